@@ -1,0 +1,83 @@
+// Base services: disks and current directories, files, and memory objects.
+#pragma once
+
+#include "platform/types.h"
+
+typedef ULONG APIRET;
+typedef LHANDLE HFILE;
+typedef HFILE* PHFILE;
+typedef PVOID PEAOP2;
+
+#define NO_ERROR 0
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_TOO_MANY_OPEN_FILES 4
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_INVALID_DRIVE 15
+#define ERROR_WRITE_FAULT 29
+#define ERROR_READ_FAULT 30
+#define ERROR_SHARING_VIOLATION 32
+#define ERROR_DISK_FULL 112
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_BUFFER_OVERFLOW 111
+#define ERROR_FILENAME_EXCED_RANGE 206
+#define ERROR_OPEN_FAILED 110
+
+// File attributes
+#define FILE_NORMAL 0x0000
+#define FILE_READONLY 0x0001
+#define FILE_HIDDEN 0x0002
+#define FILE_SYSTEM 0x0004
+#define FILE_DIRECTORY 0x0010
+#define FILE_ARCHIVED 0x0020
+
+// Open actions (DosOpen's fsOpenFlags)
+#define OPEN_ACTION_FAIL_IF_EXISTS 0x0000
+#define OPEN_ACTION_OPEN_IF_EXISTS 0x0001
+#define OPEN_ACTION_REPLACE_IF_EXISTS 0x0002
+#define OPEN_ACTION_FAIL_IF_NEW 0x0000
+#define OPEN_ACTION_CREATE_IF_NEW 0x0010
+
+// Open modes (DosOpen's fsOpenMode)
+#define OPEN_ACCESS_READONLY 0x0000
+#define OPEN_ACCESS_WRITEONLY 0x0001
+#define OPEN_ACCESS_READWRITE 0x0002
+#define OPEN_SHARE_DENYREADWRITE 0x0010
+#define OPEN_SHARE_DENYWRITE 0x0020
+#define OPEN_SHARE_DENYREAD 0x0030
+#define OPEN_SHARE_DENYNONE 0x0040
+#define OPEN_FLAGS_NOINHERIT 0x0080
+#define OPEN_FLAGS_WRITE_THROUGH 0x4000
+#define OPEN_FLAGS_FAIL_ON_ERROR 0x2000
+
+// Actions reported by DosOpen
+#define FILE_EXISTED 0x0001
+#define FILE_CREATED 0x0002
+#define FILE_TRUNCATED 0x0003
+
+// DosSetFilePtr methods
+#define FILE_BEGIN 0x0000
+#define FILE_CURRENT 0x0001
+#define FILE_END 0x0002
+
+// Memory object attributes
+#define PAG_READ 0x00000001UL
+#define PAG_WRITE 0x00000002UL
+#define PAG_EXECUTE 0x00000004UL
+#define PAG_GUARD 0x00000008UL
+#define PAG_COMMIT 0x00000010UL
+
+APIRET DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical);
+APIRET DosSetDefaultDisk(ULONG disknum);
+APIRET DosSetCurrentDir(PCSZ pszDir);
+APIRET DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG pcbBuf);
+APIRET DosOpen(PCSZ pszFileName, PHFILE pHf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
+               ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 peaop2);
+APIRET DosSetFilePtr(HFILE hFile, LONG ib, ULONG method, PULONG ibActual);
+APIRET DosRead(HFILE hFile, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
+APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, PULONG pcbActual);
+APIRET DosClose(HFILE hFile);
+APIRET DosAllocMem(PPVOID ppb, ULONG cb, ULONG flag);
+APIRET DosFreeMem(PVOID pb);

@@ -1,0 +1,40 @@
+// Drawing into a window's visible cells, for WM_PAINT and for the built-in controls.
+#pragma once
+
+#include <string_view>
+
+#include "pm/core/window.h"
+#include "pm/display/display.h"
+
+namespace pm {
+
+// Draws in a window's own cell coordinates (column 0, row 0 is its top-left cell), clipped to
+// the cells where that window is the topmost visible one.
+class Painter {
+public:
+    explicit Painter(HWND hwnd);
+    int cols() const { return area_.cols; }
+    int rows() const { return area_.rows; }
+    void put(int col, int row, std::uint8_t ch, display::Attr attr);
+    // Code page 850 text from (col, row) on; stops at the window's right edge.
+    void text(int col, int row, std::string_view cp850, display::Attr attr);
+    void fill(int col, int row, int cols, int rows, std::uint8_t ch, display::Attr attr);
+    // Text with "~" mnemonics: the marked character is underlined, the "~" not shown.
+    // Returns the number of columns drawn.
+    int mnemonic_text(int col, int row, std::string_view cp850, display::Attr attr, display::Attr mnemonic);
+    // The terminal cursor at a cell of this window, or hidden.
+    void set_cursor(int col, int row, bool overtype = false);
+
+private:
+    HWND hwnd_;
+    CellRect area_;
+};
+
+// The painter behind a presentation space from WinBeginPaint or WinGetPS.
+Painter* painter_from_hps(HPS hps);
+
+// Converts a window's pixel rectangle (origin bottom left) to its cell rectangle (origin top
+// left); partly covered cells count.
+CellRect window_rect_to_cells(HWND hwnd, const RECTL& rect);
+
+}  // namespace pm
