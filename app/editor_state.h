@@ -1,0 +1,43 @@
+/* The editor state: program-wide variables, zero or empty at start, living for the whole run. */
+#pragma once
+
+#include "platform/all.h"
+
+extern HAB hab;
+extern HWND hwndFrame;
+extern HWND hwndClient;
+extern HWND hwndMenu;
+extern HWND hwndEdit;
+extern HWND hwndHelp;
+extern PFNWP pfnEditProc;
+extern USHORT cyStatus;
+extern USHORT cxClient;
+extern USHORT cyClient;
+extern char szFileName[80];
+extern char szDrive[3];
+extern char szFindText[60];
+extern char szReplaceText[60];
+extern char szLineText[20];
+extern SHORT fModified;
+extern BOOL fNamed;
+extern BOOL fUndoDone;
+extern SHORT usNewResult;
+extern SHORT usSaveResult;
+extern USHORT usLine;
+extern USHORT usColumn;
+extern SHORT fShownModified;
+extern HELPINIT HelpInit;
+
+/* Outcomes kept in usNewResult and usSaveResult. */
+#define RESULT_DONE 1
+#define RESULT_CANCELLED 2
+
+/* The four kinds of message box. */
+#define MB_ERRORBOX (MB_OK | MB_ERROR | MB_MOVEABLE)
+#define MB_WARNINGBOX (MB_OK | MB_WARNING | MB_MOVEABLE)
+#define MB_INFOBOX (MB_OK | MB_INFORMATION | MB_MOVEABLE)
+#define MB_QUESTIONBOX (MB_YESNOCANCEL | MB_ICONQUESTION | MB_MOVEABLE)
+
+/* The private messages of the client window. */
+#define WM_LOADDOCUMENT WM_USER
+#define WM_MARKCLEAN (WM_USER + 1)

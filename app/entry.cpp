@@ -1,0 +1,89 @@
+/* The entry routine: start-up in its fixed order, the message loop with the exit question, and
+   the teardown. */
+#include "app/entry.h"
+
+#include <string.h>
+
+#include "app/client_window.h"
+#include "app/editor_state.h"
+#include "document/document_commands.h"
+#include "document/recovery_file.h"
+#include "help/help_integration.h"
+#include "resources/ids.h"
+
+/* The frame creation flags, handed to the frame by address. */
+static ULONG flFrameCreateFlags = FCF_STANDARD;
+
+/* Records the current drive as a letter, a colon and a NUL. */
+static void RecordCurrentDrive(void)
+{
+    ULONG ulDisk = 0;
+    ULONG ulLogical = 0;
+    DosQueryCurrentDisk(&ulDisk, &ulLogical);
+    szDrive[0] = (char)('A' + ulDisk - 1);
+    szDrive[1] = ':';
+    szDrive[2] = '\0';
+}
+
+/* Asks whether to save before the program ends. Returns TRUE when the loop may end, FALSE when
+   the quit is refused and the loop goes on. */
+static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow)
+{
+    ULONG ulAnswer;
+
+    if (!fModified)
+        return TRUE;
+    ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClientWindow, "Datei vor dem Verlassen sichern?",
+                             "Editor beenden", 0, MB_QUESTIONBOX);
+    switch (ulAnswer) {
+    case MBID_YES:
+        WinSendMsg(hwndClientWindow, WM_COMMAND, MPFROMSHORT(IDM_SAVE), MPVOID);
+        if (usSaveResult == RESULT_DONE)
+            return TRUE;
+        break; /* a Save that did not write keeps the text: the quit is refused */
+    case MBID_NO:
+        return TRUE;
+    case MBID_ERROR:
+        /* No answer can come (the terminal is gone): keep the text in a recovery file. */
+        WriteRecoveryFile();
+        return TRUE;
+    default:
+        break;
+    }
+    WinCancelShutdown(hmq, TRUE);
+    return FALSE;
+}
+
+int MorvexMain(int argc, char** argv)
+{
+    HMQ hmq;
+    HWND hwndFrameWindow;
+    HWND hwndClientWindow = NULLHANDLE;
+    QMSG qmsg;
+
+    RecordCurrentDrive();
+    hab = WinInitialize(0);
+    hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "Edit", ClientWndProc, CS_SIZEREDRAW, 0);
+    CreateHelpInstance();
+    hwndFrameWindow = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flFrameCreateFlags, "Edit", NULL, 0, 0,
+                                         ID_MAINWND, &hwndClientWindow);
+    WinStartTimer(hab, hwndClientWindow, ID_STATUSTIMER, 200);
+    if (argc > 1 && AcceptFileName(argv[1])) {
+        strcpy(szFileName, argv[1]);
+        WinSendMsg(hwndClientWindow, WM_LOADDOCUMENT, MPVOID, MPVOID);
+    }
+    AssociateHelpInstance(hwndFrameWindow);
+
+    do {
+        while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0))
+            WinDispatchMsg(hab, &qmsg);
+    } while (!ConfirmQuit(hmq, hwndClientWindow));
+
+    DestroyHelpInstance();
+    WinStopTimer(hab, hwndClientWindow, ID_STATUSTIMER);
+    WinDestroyWindow(hwndFrameWindow);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    return 0;
+}

@@ -1,0 +1,203 @@
+/* Ties the document to a file: loads it, carries out New, Open, Save and Save as with their
+   questions and boxes, and keeps the frame's title naming the file. */
+#include "document/document_commands.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "app/busy_pointer.h"
+#include "app/editor_state.h"
+#include "document/file_transfer.h"
+#include "document/working_directory.h"
+#include "resources/ids.h"
+
+#define TITLE_BASE "MORVEX"
+#define TITLE_PREFIX "MORVEX -- "
+#define TITLE_MAX 59 /* characters of a title, without its NUL */
+#define FILE_LIMIT 65535
+
+static void ShowError(HWND hwndOwner, PCSZ pszText)
+{
+    WinMessageBox(HWND_DESKTOP, hwndOwner, pszText, "Fehler", 0, MB_ERRORBOX);
+}
+
+/* A name the document can take: at most 79 characters. A longer one is refused with a box. */
+BOOL AcceptFileName(PCSZ pszName)
+{
+    if (strlen(pszName) < sizeof szFileName)
+        return TRUE;
+    ShowError(hwndClient, "Dateiname ist zu lang.");
+    return FALSE;
+}
+
+/* "MORVEX -- " and the file name; a name too long for the title shows its end after "...". */
+static void SetNamedTitle(HWND hwndTitle)
+{
+    char szTitle[TITLE_MAX + 1];
+    size_t cchRoom = TITLE_MAX - strlen(TITLE_PREFIX);
+    size_t cchName = strlen(szFileName);
+
+    if (cchName <= cchRoom)
+        snprintf(szTitle, sizeof szTitle, TITLE_PREFIX "%s", szFileName);
+    else
+        snprintf(szTitle, sizeof szTitle, TITLE_PREFIX "...%s", szFileName + cchName - (cchRoom - 3));
+    WinSetWindowText(hwndTitle, szTitle);
+}
+
+static void SendCommand(USHORT usCommand)
+{
+    WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(usCommand), MPVOID);
+}
+
+void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl)
+{
+    PVOID pBuffer = NULL;
+    LONG lResult;
+    IPT iptInsert;
+
+    BusyPointerOn();
+    lResult = ReadFileToBuffer(szFileName, &pBuffer);
+    BusyPointerOff();
+
+    switch (lResult) {
+    case RC_NOFILE:
+        WinMessageBox(HWND_DESKTOP, hwndOwner, "Angegebene Datei ist nicht vorhanden.", "Neue Datei", 0, MB_INFOBOX);
+        fNamed = 1;
+        SetNamedTitle(hwndTitle);
+        fModified = 1;
+        FollowFileDirectory(hwndOwner);
+        return;
+    case RC_TOOBIG:
+        ShowError(hwndOwner, "Datei ist zu groß -- 64K Grenze überschritten.");
+        WinSetWindowText(hwndTitle, TITLE_BASE);
+        return;
+    case RC_NOMEM:
+        ShowError(hwndOwner, "Speicher kann nicht angefordert werden.");
+        return;
+    default:
+        break;
+    }
+
+    BusyPointerOn();
+    WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)lResult));
+    iptInsert = 0;
+    WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)lResult));
+    FreeFileBuffer(pBuffer);
+    fNamed = 1;
+    SetNamedTitle(hwndTitle);
+    WinPostMsg(hwndOwner, WM_MARKCLEAN, MPVOID, MPVOID);
+    FollowFileDirectory(hwndOwner);
+    BusyPointerOff();
+}
+
+void NewDocument(void)
+{
+    IPT iptLength;
+
+    if (fModified) {
+        switch (WinMessageBox(HWND_DESKTOP, hwndClient, "Aktuelle Datei sichern?", "Neu", 0, MB_QUESTIONBOX)) {
+        case MBID_YES:
+            SendCommand(IDM_SAVE);
+            if (usSaveResult == RESULT_DONE)
+                break;
+            usNewResult = RESULT_CANCELLED; /* a Save that did not write keeps the text */
+            return;
+        case MBID_NO:
+            break;
+        default:
+            usNewResult = RESULT_CANCELLED;
+            return;
+        }
+    }
+    BusyPointerOn();
+    iptLength = LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
+    WinSendMsg(hwndEdit, MLM_DELETE, MPFROMLONG(0), MPFROMLONG((ULONG)iptLength));
+    fNamed = 0;
+    WinSetWindowText(hwndFrame, TITLE_BASE);
+    WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
+    BusyPointerOff();
+    usNewResult = RESULT_DONE;
+}
+
+/* Shows the file dialog of the given kind; TRUE when the user chose a name the document can take. */
+static BOOL ChooseFile(ULONG flKind, FILEDLG* pfd)
+{
+    memset(pfd, 0, sizeof *pfd);
+    pfd->cbSize = FILEDLG_CB;
+    pfd->fl = flKind | FDS_CENTER;
+    pfd->pszIDrive = szDrive;
+    WinFileDlg(HWND_DESKTOP, hwndClient, pfd);
+    return pfd->lReturn == DID_OK && AcceptFileName(pfd->szFullFile);
+}
+
+void OpenDocument(void)
+{
+    FILEDLG fd;
+
+    if (!ChooseFile(FDS_OPEN_DIALOG, &fd))
+        return;
+    SendCommand(IDM_NEW);
+    if (usNewResult == RESULT_CANCELLED)
+        return;
+    strcpy(szFileName, fd.szFullFile);
+    LoadDocument(hwndClient, hwndFrame, hwndEdit);
+}
+
+void SaveDocument(void)
+{
+    ULONG cbText;
+    PVOID pBuffer = NULL;
+    IPT iptExport;
+    ULONG cbExport;
+    LONG lResult;
+
+    usSaveResult = RESULT_CANCELLED;
+    if (!fNamed) {
+        SendCommand(IDM_SAVEAS);
+        return;
+    }
+    cbText = (ULONG)LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
+    if (cbText > FILE_LIMIT) {
+        ShowError(hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.");
+        return;
+    }
+    if (AllocExportBuffer(cbText, &pBuffer) == RC_NOMEM) {
+        ShowError(hwndClient, "Speicher kann nicht angefordert werden.");
+        return;
+    }
+    BusyPointerOn();
+    WinSendMsg(hwndEdit, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG(cbText));
+    iptExport = 0;
+    cbExport = cbText;
+    WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
+    lResult = WriteBufferToFile(szFileName, cbText, pBuffer);
+    if (lResult == RC_WRITEERR)
+        ShowError(hwndClient, "Datei kann nicht gesichert werden.");
+    FreeFileBuffer(pBuffer);
+    if (lResult == 0) {
+        WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
+        usSaveResult = RESULT_DONE;
+    }
+    BusyPointerOff();
+}
+
+void SaveDocumentAs(void)
+{
+    FILEDLG fd;
+
+    if (!ChooseFile(FDS_SAVEAS_DIALOG, &fd))
+        return;
+    strcpy(szFileName, fd.szFullFile);
+    fNamed = 1;
+    SetNamedTitle(hwndFrame);
+    SendCommand(IDM_SAVE);
+    FollowFileDirectory(hwndClient);
+}
+
+void TitleOnMinMax(PSWP pswp)
+{
+    if (pswp->fl & SWP_MINIMIZE)
+        WinSetWindowText(hwndFrame, TITLE_BASE);
+    else if (fNamed == 1)
+        SetNamedTitle(hwndFrame);
+}
