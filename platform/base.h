@@ -16,6 +16,7 @@ typedef PVOID PEAOP2;
 #define ERROR_INVALID_HANDLE 6
 #define ERROR_NOT_ENOUGH_MEMORY 8
 #define ERROR_INVALID_DRIVE 15
+#define ERROR_FILE_EXISTS 80
 #define ERROR_WRITE_FAULT 29
 #define ERROR_READ_FAULT 30
 #define ERROR_SHARING_VIOLATION 32
@@ -24,6 +25,8 @@ typedef PVOID PEAOP2;
 #define ERROR_BUFFER_OVERFLOW 111
 #define ERROR_FILENAME_EXCED_RANGE 206
 #define ERROR_OPEN_FAILED 110
+#define ERROR_NEGATIVE_SEEK 131
+#define ERROR_INVALID_ADDRESS 487
 
 // File attributes
 #define FILE_NORMAL 0x0000
@@ -81,3 +84,12 @@ APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, PULONG pcbActua
 APIRET DosClose(HFILE hFile);
 APIRET DosAllocMem(PPVOID ppb, ULONG cb, ULONG flag);
 APIRET DosFreeMem(PVOID pb);
+
+// Services of our own for saving safely.
+// Replaces the contents of a file, or creates it, without ever losing the old contents when the
+// write fails: symbolic links are followed to the real file, a file without any write bit is
+// refused with ERROR_ACCESS_DENIED, and the old bytes stay until the new ones are on disk.
+APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer);
+// Writes the bytes to a new file that must not exist yet (ERROR_FILE_EXISTS otherwise, also for
+// a symbolic link of that name); on failure nothing of the new file is left.
+APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer);

@@ -1,0 +1,71 @@
+/* File transfer: whole documents between disk files and memory objects, in one piece. */
+#include "document/file_transfer.h"
+
+#define BUFFER_ATTRIBUTES (PAG_COMMIT | PAG_WRITE | PAG_READ)
+
+/* Reads the whole file into a new memory object; returns its size, or RC_NOFILE, RC_TOOBIG or
+   RC_NOMEM with *ppBuffer unchanged. */
+LONG ReadFileToBuffer(PCSZ pszName, PVOID *ppBuffer)
+{
+    HFILE hf;
+    ULONG ulAction;
+    ULONG cbFile;
+    ULONG ulPosition;
+    ULONG cbRead = 0;
+    PVOID pObject;
+    APIRET rcRead;
+
+    if (DosOpen(pszName, &hf, &ulAction, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+                OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY,
+                NULL) != NO_ERROR)
+        return RC_NOFILE;
+    if (ulAction != FILE_EXISTED) {
+        DosClose(hf);
+        return RC_NOFILE;
+    }
+    /* A size that cannot even be reported (past 4 GiB) is too big as well. */
+    if (DosSetFilePtr(hf, 0, FILE_END, &cbFile) != NO_ERROR || cbFile > FILE_TRANSFER_LIMIT) {
+        DosClose(hf);
+        return RC_TOOBIG;
+    }
+    DosSetFilePtr(hf, 0, FILE_BEGIN, &ulPosition);
+    if (DosAllocMem(&pObject, cbFile, BUFFER_ATTRIBUTES) != NO_ERROR) {
+        DosClose(hf);
+        return RC_NOMEM;
+    }
+    rcRead = DosRead(hf, pObject, cbFile, &cbRead);
+    DosClose(hf);
+    /* A file that cannot be read in full is not handed over in part. */
+    if (rcRead != NO_ERROR || cbRead != cbFile) {
+        DosFreeMem(pObject);
+        return RC_NOFILE;
+    }
+    *ppBuffer = pObject;
+    return (LONG)cbFile;
+}
+
+/* Obtains a memory object of exactly cbSize bytes for the edit control's export. */
+LONG AllocExportBuffer(ULONG cbSize, PVOID *ppBuffer)
+{
+    PVOID pObject;
+
+    if (DosAllocMem(&pObject, cbSize, BUFFER_ATTRIBUTES) != NO_ERROR)
+        return RC_NOMEM;
+    *ppBuffer = pObject;
+    return 0;
+}
+
+/* Creates or replaces the file with the buffer's bytes; the old file survives a failed write. */
+LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer)
+{
+    if (cbLength > FILE_TRANSFER_LIMIT)
+        return RC_WRITEERR;
+    if (DosReplaceFileContents(pszName, pBuffer, cbLength) != NO_ERROR)
+        return RC_WRITEERR;
+    return 0;
+}
+
+void FreeFileBuffer(PVOID pBuffer)
+{
+    DosFreeMem(pBuffer);
+}

@@ -1,0 +1,18 @@
+/* File transfer: whole documents between disk files and memory objects, in one piece. */
+#pragma once
+
+#include "platform/all.h"
+
+/* Results of the file routines; a successful read returns the file's size instead. */
+#define RC_NOFILE (-1)
+#define RC_WRITEERR (-2)
+#define RC_TOOBIG (-3)
+#define RC_NOMEM (-4)
+
+/* The largest file that is read or written. */
+#define FILE_TRANSFER_LIMIT 65535UL
+
+LONG ReadFileToBuffer(PCSZ pszName, PVOID *ppBuffer);
+LONG AllocExportBuffer(ULONG cbSize, PVOID *ppBuffer);
+LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer);
+void FreeFileBuffer(PVOID pBuffer);

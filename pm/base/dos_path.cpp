@@ -1,0 +1,28 @@
+// File names of drive C: (the host's root) translated to host paths and back.
+#include "pm/base/dos_path.h"
+
+#include <algorithm>
+
+namespace pm {
+
+APIRET host_path_from_name(std::string_view name, std::string& host_path) {
+    if (name.size() > kMaxNameLength) return ERROR_FILENAME_EXCED_RANGE;
+    if (name.size() >= 2 && name[1] == ':') {
+        if (name[0] != 'C' && name[0] != 'c') return ERROR_INVALID_DRIVE;
+        name.remove_prefix(2);
+        if (name.empty()) name = ".";
+    }
+    if (name.empty()) return ERROR_PATH_NOT_FOUND;
+    host_path.assign(name);
+    std::replace(host_path.begin(), host_path.end(), '\\', '/');
+    return NO_ERROR;
+}
+
+std::string name_from_host_path(std::string_view host_path) {
+    std::string name = "C:";
+    name.append(host_path);
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+}
+
+}  // namespace pm
