@@ -1,0 +1,22 @@
+// Letters of code page 850: case folding for searches that ignore case, and word characters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pm::mle {
+
+using ByteTable = std::array<std::uint8_t, 256>;
+
+// Maps every byte to itself except capital letters, which map to their small letters
+// (A-Z, Ä, Ö, Ü, É, Ç, ... ); letters without a partner in the code page map to themselves.
+const ByteTable& fold_table();
+// Maps every byte to itself.
+const ByteTable& identity_table();
+
+inline std::uint8_t fold_case(std::uint8_t ch) { return fold_table()[ch]; }
+
+// A letter or digit of code page 850: the characters that make up a word.
+bool is_word_char(std::uint8_t ch);
+
+}  // namespace pm::mle

@@ -1,0 +1,113 @@
+// Changes to the edit control's document, with the text limit and the undo history.
+#include "pm/mle/edit_model.h"
+
+#include <algorithm>
+
+namespace pm::mle {
+namespace {
+
+// Where a position ends up when count characters at pos are replaced by inserted ones.
+std::size_t shifted(std::size_t p, std::size_t pos, std::size_t count, std::size_t inserted) {
+    if (p <= pos) return p;
+    if (p < pos + count) return pos;
+    return p - count + inserted;
+}
+
+}  // namespace
+
+std::string EditModel::selected_text() const {
+    return text_.copy(selection_.min(), selection_.max() - selection_.min());
+}
+
+void EditModel::select(std::size_t anchor, std::size_t cursor) {
+    selection_ = {std::min(anchor, text_.size()), std::min(cursor, text_.size())};
+    undo_.seal();
+}
+
+Change EditModel::edit(std::size_t pos, std::size_t count, std::string_view bytes, EditKind kind,
+                       Selection after) {
+    if (count == 0 && bytes.empty()) return Change::None;
+    if (!fits(count, bytes.size())) return Change::Overflow;
+    TextEdit change{pos, text_.copy(pos, count), std::string(bytes)};
+    Selection before = selection_;
+    text_.replace(pos, count, bytes);
+    selection_ = after;
+    undo_.record(std::move(change), before, kind);
+    return Change::Changed;
+}
+
+Change EditModel::replace_selection(std::string_view bytes, EditKind kind) {
+    std::size_t pos = selection_.min();
+    std::size_t end = pos + bytes.size();
+    return edit(pos, selection_.max() - pos, bytes, kind, {end, end});
+}
+
+Change EditModel::type_char(char ch) {
+    std::string_view typed(&ch, 1);
+    std::size_t cursor = selection_.cursor;
+    if (overtype_ && selection_.empty() && cursor < text_.size() && text_.at(cursor) != '\n' && ch != '\n')
+        return edit(cursor, 1, typed, EditKind::Typing, {cursor + 1, cursor + 1});
+    return replace_selection(typed, EditKind::Typing);
+}
+
+Change EditModel::backspace() {
+    if (!selection_.empty()) return delete_selection();
+    std::size_t cursor = selection_.cursor;
+    if (cursor == 0) return Change::None;
+    return edit(cursor - 1, 1, {}, EditKind::Backspace, {cursor - 1, cursor - 1});
+}
+
+Change EditModel::delete_forward() {
+    if (!selection_.empty()) return delete_selection();
+    std::size_t cursor = selection_.cursor;
+    if (cursor >= text_.size()) return Change::None;
+    return edit(cursor, 1, {}, EditKind::Delete, {cursor, cursor});
+}
+
+Change EditModel::delete_selection() { return replace_selection({}); }
+
+Change EditModel::insert_at(std::size_t pos, std::string_view bytes) {
+    pos = std::min(pos, text_.size());
+    Selection after{shifted(selection_.anchor, pos, 0, bytes.size()), shifted(selection_.cursor, pos, 0, bytes.size())};
+    return edit(pos, 0, bytes, EditKind::Command, after);
+}
+
+Change EditModel::delete_range(std::size_t pos, std::size_t count) {
+    pos = std::min(pos, text_.size());
+    count = std::min(count, text_.size() - pos);
+    Selection after{shifted(selection_.anchor, pos, count, 0), shifted(selection_.cursor, pos, count, 0)};
+    return edit(pos, count, {}, EditKind::Command, after);
+}
+
+std::optional<std::size_t> EditModel::find(std::string_view needle, std::size_t from, std::size_t stop,
+                                           bool case_sensitive) {
+    stop = std::min(stop, text_.size());
+    return find_text(text_.contiguous(), needle, from, stop, case_sensitive);
+}
+
+Change EditModel::replace_all(std::string_view needle, std::string_view replacement, std::size_t from,
+                              std::size_t stop, bool case_sensitive, std::size_t* matches) {
+    if (matches) *matches = 0;
+    stop = std::min(stop, text_.size());
+    if (from >= stop) return Change::None;
+    std::size_t outside = text_.size() - (stop - from);
+    std::size_t room = limit_ > outside ? limit_ - outside : 0;
+    // A result that does not grow the range always fits, whatever the limit.
+    room = std::max(room, stop - from);
+    ReplaceAll result = mle::replace_all(text_.contiguous(), needle, replacement, from, stop, case_sensitive, room);
+    if (result.outcome == ReplaceAll::Outcome::NoMatch) return Change::None;
+    if (result.outcome == ReplaceAll::Outcome::TooLong) return Change::Overflow;
+    if (matches) *matches = result.matches;
+    std::size_t cursor = from + result.last_end;
+    return edit(from, stop - from, result.text, EditKind::Command, {cursor, cursor});
+}
+
+Change EditModel::undo() {
+    std::optional<UndoStep> step = undo_.pop();
+    if (!step) return Change::None;
+    text_.replace(step->edit.pos, step->edit.inserted.size(), step->edit.removed);
+    selection_ = step->before;
+    return Change::Changed;
+}
+
+}  // namespace pm::mle

@@ -1,0 +1,79 @@
+// The edit control's document without a window: text, selection, text limit and undo, and
+// every change to them, each refused whole when it would pass the limit.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pm/mle/search.h"
+#include "pm/mle/text_buffer.h"
+#include "pm/mle/undo_history.h"
+
+namespace pm::mle {
+
+// What a request did to the text: nothing, a change, or nothing because the result would
+// have passed the text limit.
+enum class Change { None, Changed, Overflow };
+
+class EditModel {
+public:
+    static constexpr std::size_t kDefaultLimit = 65535;
+
+    const TextBuffer& text() const { return text_; }
+    TextBuffer& text() { return text_; }
+    Selection selection() const { return selection_; }
+    std::string selected_text() const;
+
+    std::size_t limit() const { return limit_; }
+    void set_limit(std::size_t limit) { limit_ = limit; }
+
+    bool overtype() const { return overtype_; }
+    void set_overtype(bool on) { overtype_ = on; }
+
+    // Moves the selection (both ends clamped to the text); the next typing starts a new step.
+    void select(std::size_t anchor, std::size_t cursor);
+
+    // Replaces the selection with bytes (or inserts them at the cursor); the cursor ends
+    // behind them. kind tells the undo history how it may join the change to earlier ones.
+    Change replace_selection(std::string_view bytes, EditKind kind = EditKind::Command);
+    // A typed character: replaces the selection; in overtype mode replaces the character
+    // under the cursor unless that is a line break.
+    Change type_char(char ch);
+    // Backspace and Del: remove the selection, else the character before / after the cursor.
+    Change backspace();
+    Change delete_forward();
+    Change delete_selection();
+    // Inserts bytes at pos without touching the selection except to keep it on its text.
+    Change insert_at(std::size_t pos, std::string_view bytes);
+    // Removes count characters from pos (both clamped to the text).
+    Change delete_range(std::size_t pos, std::size_t count);
+
+    // Replaces every match in [from, stop) as one step; the cursor ends behind the last
+    // replacement. matches tells how many were replaced.
+    Change replace_all(std::string_view needle, std::string_view replacement, std::size_t from, std::size_t stop,
+                       bool case_sensitive, std::size_t* matches = nullptr);
+    std::optional<std::size_t> find(std::string_view needle, std::size_t from, std::size_t stop,
+                                    bool case_sensitive);
+
+    bool can_undo() const { return undo_.can_undo(); }
+    Change undo();
+    void reset_undo() { undo_.clear(); }
+    const UndoHistory& history() const { return undo_; }
+
+private:
+    // Replaces count characters at pos; the one place where the text changes.
+    Change edit(std::size_t pos, std::size_t count, std::string_view bytes, EditKind kind, Selection after);
+    bool fits(std::size_t removed, std::size_t inserted) const {
+        return text_.size() - removed + inserted <= limit_ || inserted <= removed;
+    }
+
+    TextBuffer text_;
+    Selection selection_;
+    UndoHistory undo_;
+    std::size_t limit_ = kDefaultLimit;
+    bool overtype_ = false;
+};
+
+}  // namespace pm::mle

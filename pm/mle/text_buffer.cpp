@@ -1,0 +1,135 @@
+// Gap buffer and line-start index of the edit control's text.
+#include "pm/mle/text_buffer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <iterator>
+
+namespace pm::mle {
+namespace {
+
+constexpr std::size_t kMinGap = 4096;
+
+// Writes the position after every '\n' in bytes, counted from base, to out.
+template <class Out>
+void write_line_starts(std::string_view bytes, std::size_t base, Out out) {
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    for (const char* p = begin; p < end;) {
+        const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (!hit) break;
+        p = static_cast<const char*>(hit) + 1;
+        *out++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(p - begin));
+    }
+}
+
+}  // namespace
+
+TextBuffer::TextBuffer() : line_starts_{0} {}
+
+std::size_t TextBuffer::line_of(std::size_t pos) const {
+    auto it = std::upper_bound(line_starts_.begin(), line_starts_.end(), static_cast<std::uint32_t>(pos));
+    return static_cast<std::size_t>(it - line_starts_.begin()) - 1;
+}
+
+void TextBuffer::move_gap(std::size_t pos) {
+    char* data = buffer_.data();
+    if (pos < gap_begin_) {
+        std::size_t n = gap_begin_ - pos;
+        std::memmove(data + gap_end_ - n, data + pos, n);
+        gap_begin_ -= n;
+        gap_end_ -= n;
+    } else if (pos > gap_begin_) {
+        std::size_t n = pos - gap_begin_;
+        std::memmove(data + gap_begin_, data + gap_end_, n);
+        gap_begin_ += n;
+        gap_end_ += n;
+    }
+}
+
+void TextBuffer::reserve_gap(std::size_t needed) {
+    if (gap_size() >= needed) return;
+    std::size_t text = size();
+    std::size_t capacity = std::max(buffer_.size() * 2, text + needed + kMinGap);
+    std::vector<char> grown(capacity);
+    std::size_t tail = buffer_.size() - gap_end_;
+    std::copy_n(buffer_.begin(), gap_begin_, grown.begin());
+    std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(gap_end_), tail,
+                grown.begin() + static_cast<std::ptrdiff_t>(capacity - tail));
+    gap_end_ = capacity - tail;
+    buffer_.swap(grown);
+}
+
+void TextBuffer::insert(std::size_t pos, std::string_view bytes) {
+    assert(pos <= size());
+    if (bytes.empty()) return;
+    reserve_gap(bytes.size());
+    move_gap(pos);
+    std::memcpy(buffer_.data() + gap_begin_, bytes.data(), bytes.size());
+    gap_begin_ += bytes.size();
+
+    // Later lines move by the inserted length; the inserted line breaks start new lines.
+    std::size_t line = line_of(pos);
+    auto delta = static_cast<std::uint32_t>(bytes.size());
+    for (std::size_t i = line + 1; i < line_starts_.size(); ++i) line_starts_[i] += delta;
+    auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (breaks > 0) {
+        auto at = line_starts_.insert(line_starts_.begin() + static_cast<std::ptrdiff_t>(line + 1), breaks, 0);
+        write_line_starts(bytes, pos, at);
+    }
+}
+
+void TextBuffer::erase(std::size_t pos, std::size_t count) {
+    assert(pos + count <= size());
+    if (count == 0) return;
+    move_gap(pos);
+    gap_end_ += count;
+
+    // Lines that started inside (pos, pos + count] lost their line break.
+    auto lo = std::upper_bound(line_starts_.begin(), line_starts_.end(), static_cast<std::uint32_t>(pos));
+    auto hi = std::upper_bound(lo, line_starts_.end(), static_cast<std::uint32_t>(pos + count));
+    auto delta = static_cast<std::uint32_t>(count);
+    for (auto it = hi; it != line_starts_.end(); ++it) *it -= delta;
+    line_starts_.erase(lo, hi);
+}
+
+void TextBuffer::replace(std::size_t pos, std::size_t count, std::string_view bytes) {
+    erase(pos, count);
+    insert(pos, bytes);
+}
+
+void TextBuffer::assign(std::string_view bytes) {
+    buffer_.assign(bytes.begin(), bytes.end());
+    buffer_.resize(bytes.size() + kMinGap);
+    gap_begin_ = bytes.size();
+    gap_end_ = buffer_.size();
+    line_starts_.assign(1, 0);
+    write_line_starts(bytes, 0, std::back_inserter(line_starts_));
+}
+
+TextPieces TextBuffer::pieces(std::size_t pos, std::size_t count) const {
+    assert(pos + count <= size());
+    const char* data = buffer_.data();
+    std::size_t end = pos + count;
+    if (end <= gap_begin_) return {{data + pos, count}, {}};
+    if (pos >= gap_begin_) return {{data + pos + gap_size(), count}, {}};
+    return {{data + pos, gap_begin_ - pos}, {data + gap_end_, end - gap_begin_}};
+}
+
+std::string TextBuffer::copy(std::size_t pos, std::size_t count) const {
+    TextPieces p = pieces(pos, count);
+    std::string out;
+    out.reserve(count);
+    out.append(p.first);
+    out.append(p.second);
+    return out;
+}
+
+std::string_view TextBuffer::contiguous() {
+    if (buffer_.empty()) return {};
+    move_gap(size());
+    return {buffer_.data(), size()};
+}
+
+}  // namespace pm::mle

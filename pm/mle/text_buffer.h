@@ -1,0 +1,60 @@
+// The edit control's text: a gap buffer of code page 850 bytes with an index of line starts
+// that every insertion and removal keeps up to date.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pm::mle {
+
+// Two pieces of text that together form one range (the gap may lie between them).
+struct TextPieces {
+    std::string_view first;
+    std::string_view second;
+    std::size_t size() const { return first.size() + second.size(); }
+};
+
+class TextBuffer {
+public:
+    TextBuffer();
+
+    std::size_t size() const { return buffer_.size() - gap_size(); }
+    bool empty() const { return size() == 0; }
+    char at(std::size_t pos) const { return pos < gap_begin_ ? buffer_[pos] : buffer_[pos + gap_size()]; }
+
+    // Lines are separated by '\n'; there is always at least one line.
+    std::size_t line_count() const { return line_starts_.size(); }
+    std::size_t line_start(std::size_t line) const { return line_starts_[line]; }
+    // Position of the line's '\n', or the end of the text for the last line.
+    std::size_t line_end(std::size_t line) const {
+        return line + 1 < line_starts_.size() ? line_starts_[line + 1] - 1 : size();
+    }
+    std::size_t line_length(std::size_t line) const { return line_end(line) - line_start(line); }
+    // The line that holds a position (0 to size()).
+    std::size_t line_of(std::size_t pos) const;
+
+    void insert(std::size_t pos, std::string_view bytes);
+    void erase(std::size_t pos, std::size_t count);
+    void replace(std::size_t pos, std::size_t count, std::string_view bytes);
+    void assign(std::string_view bytes);
+
+    std::string copy(std::size_t pos, std::size_t count) const;
+    TextPieces pieces(std::size_t pos, std::size_t count) const;
+    // The whole text in one piece; moves the gap to the end.
+    std::string_view contiguous();
+
+private:
+    std::size_t gap_size() const { return gap_end_ - gap_begin_; }
+    void move_gap(std::size_t pos);
+    void reserve_gap(std::size_t needed);
+
+    std::vector<char> buffer_;
+    std::size_t gap_begin_ = 0;
+    std::size_t gap_end_ = 0;
+    std::vector<std::uint32_t> line_starts_;
+};
+
+}  // namespace pm::mle

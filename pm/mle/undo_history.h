@@ -1,0 +1,58 @@
+// The edit control's undo history: each step is one replacement of a range of text, typing
+// and runs of deletions coalesced into words.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace pm::mle {
+
+struct Selection {
+    std::size_t anchor = 0;
+    std::size_t cursor = 0;
+    std::size_t min() const { return anchor < cursor ? anchor : cursor; }
+    std::size_t max() const { return anchor < cursor ? cursor : anchor; }
+    bool empty() const { return anchor == cursor; }
+    bool operator==(const Selection&) const = default;
+};
+
+// One change of the text: at pos, removed was replaced by inserted.
+struct TextEdit {
+    std::size_t pos = 0;
+    std::string removed;
+    std::string inserted;
+};
+
+// How a change was made; only typing and runs of Backspace or Del join earlier steps.
+enum class EditKind { Command, Typing, Backspace, Delete };
+
+struct UndoStep {
+    TextEdit edit;
+    Selection before;  // the selection to restore when the step is undone
+    EditKind kind = EditKind::Command;
+};
+
+class UndoHistory {
+public:
+    // Takes a change; joins it to the last step when both are typing (or both Backspace, or
+    // both Del) at adjoining positions and the change does not begin a new word.
+    void record(TextEdit edit, Selection before, EditKind kind);
+    // The next change starts a step of its own (the cursor moved, a command ran).
+    void seal() { sealed_ = true; }
+    bool can_undo() const { return !steps_.empty(); }
+    std::optional<UndoStep> pop();
+    void clear();
+    std::size_t step_count() const { return steps_.size(); }
+
+private:
+    bool join(const TextEdit& edit, EditKind kind);
+    void trim();
+
+    std::deque<UndoStep> steps_;
+    std::size_t bytes_ = 0;  // text held by all steps
+    bool sealed_ = true;
+};
+
+}  // namespace pm::mle

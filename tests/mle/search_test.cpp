@@ -1,0 +1,114 @@
+// Finding text with and without case, and replacing every match in one pass.
+#include "pm/mle/search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pm::mle {
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+struct FindCase {
+    const char* name;
+    std::string text;
+    std::string needle;
+    std::size_t from, stop;
+    bool case_sensitive;
+    std::size_t expected;  // npos: not found
+};
+
+class Find : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(Find, FindsTheFirstMatchInTheRange) {
+    const FindCase& c = GetParam();
+    std::optional<std::size_t> hit = find_text(c.text, c.needle, c.from, std::min(c.stop, c.text.size()), c.case_sensitive);
+    EXPECT_EQ(hit.value_or(npos), c.expected);
+}
+
+// The test source is compiled to code page 850: "Ä" and "ä" are single bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Find,
+    ::testing::Values(FindCase{"Plain", "eins zwei drei", "zwei", 0, npos, false, 5},
+                      FindCase{"AsciiCaseFolds", "eins ZWEI drei", "Zwei", 0, npos, false, 5},
+                      FindCase{"UmlautsFold", "Größe ÄNDERN", "änDERN", 0, npos, false, 6},
+                      FindCase{"AccentsFold", "CAFÉ", "café", 0, npos, false, 0},
+                      FindCase{"CaseSensitiveDoesNotFold", "ÄNDERN ändern", "ändern", 0, npos, true, 7},
+                      FindCase{"SharpSHasNoCapital", "STRASSE Straße", "straße", 0, npos, false, 8},
+                      FindCase{"StartsAtFrom", "abc abc", "abc", 1, npos, false, 4},
+                      FindCase{"MatchMustEndBeforeStop", "abc abc", "abc", 1, 6, false, npos},
+                      FindCase{"MatchEndingAtStop", "abc abc", "abc", 1, 7, false, 4},
+                      FindCase{"OnlyBeforeFromIsNotFound", "abc xyz", "abc", 1, npos, false, npos},
+                      FindCase{"EmptyNeedleFindsNothing", "abc", "", 0, npos, false, npos},
+                      FindCase{"NeedleLongerThanText", "ab", "abc", 0, npos, false, npos},
+                      FindCase{"AcrossLineBreaks", "ab\ncd", "b\nc", 0, npos, false, 1},
+                      FindCase{"RepeatedPrefix", "aaaaab", "aab", 0, npos, false, 3},
+                      FindCase{"FromPastStop", "abc", "a", 3, 2, false, npos}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReplaceCase {
+    const char* name;
+    std::string text;
+    std::string needle, replacement;
+    std::size_t from, stop;
+    std::string expected;  // the whole text afterwards
+    std::size_t matches;
+};
+
+class ReplaceAllCases : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceAllCases, ReplacesEveryMatchInTheRange) {
+    const ReplaceCase& c = GetParam();
+    std::size_t stop = std::min(c.stop, c.text.size());
+    ReplaceAll r = replace_all(c.text, c.needle, c.replacement, c.from, stop, false, 1 << 20);
+    std::string whole = c.text;
+    if (r.outcome == ReplaceAll::Outcome::Replaced) whole.replace(c.from, stop - c.from, r.text);
+    EXPECT_EQ(whole, c.expected);
+    EXPECT_EQ(r.matches, c.matches);
+    EXPECT_EQ(r.outcome, c.matches ? ReplaceAll::Outcome::Replaced : ReplaceAll::Outcome::NoMatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceAllCases,
+    ::testing::Values(ReplaceCase{"EveryMatchAnyCase", "Abc abc ABC", "abc", "x", 0, npos, "x x x", 3},
+                      ReplaceCase{"NonOverlapping", "aaaaa", "aa", "b", 0, npos, "bba", 2},
+                      ReplaceCase{"ReplacementHoldsTheNeedle", "a a", "a", "aa", 0, npos, "aa aa", 2},
+                      ReplaceCase{"OnlyFromOn", "ab ab ab", "ab", "X", 1, npos, "ab X X", 2},
+                      ReplaceCase{"OnlyUpToStop", "ab ab ab", "ab", "X", 0, 5, "X X ab", 2},
+                      ReplaceCase{"Umlauts", "Äpfel äpfel", "ÄPFEL", "Birnen", 0, npos, "Birnen Birnen", 2},
+                      ReplaceCase{"ByNothing", "a-b-c", "-", "", 0, npos, "abc", 2},
+                      ReplaceCase{"LineBreaks", "a\nb\nc", "\n", " ", 0, npos, "a b c", 2},
+                      ReplaceCase{"NoMatch", "abc", "x", "y", 0, npos, "abc", 0},
+                      ReplaceCase{"EmptyNeedle", "abc", "", "y", 0, npos, "abc", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplaceAll, LastEndIsBehindTheLastReplacement) {
+    ReplaceAll r = replace_all("x ab y ab z", "ab", "1234", 0, 11, false, 100);
+    EXPECT_EQ(r.text, "x 1234 y 1234 z");
+    EXPECT_EQ(r.last_end, 13u);
+}
+
+TEST(ReplaceAll, ResultPastTheRoomIsRefusedWhole) {
+    ReplaceAll fits = replace_all("a a a", "a", "bb", 0, 5, false, 8);
+    EXPECT_EQ(fits.outcome, ReplaceAll::Outcome::Replaced);
+    ReplaceAll refused = replace_all("a a a", "a", "bb", 0, 5, false, 7);
+    EXPECT_EQ(refused.outcome, ReplaceAll::Outcome::TooLong);
+    EXPECT_TRUE(refused.text.empty());
+    EXPECT_EQ(refused.matches, 0u);
+    // The text after the last match counts as well.
+    EXPECT_EQ(replace_all("a tail", "a", "bb", 0, 6, false, 6).outcome, ReplaceAll::Outcome::TooLong);
+}
+
+TEST(ReplaceAll, ThousandsOfMatchesInALargeText) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "Zeile mit Text und noch mehr Text, TEXT überall.\n";
+    ReplaceAll r = replace_all(text, "text", "Wort", 0, text.size(), false, 1 << 20);
+    EXPECT_EQ(r.matches, 3000u);
+    EXPECT_EQ(r.text.size(), text.size());
+    EXPECT_EQ(r.text.find("Text"), std::string::npos);
+    EXPECT_EQ(r.text.substr(0, 49), "Zeile mit Wort und noch mehr Wort, Wort überall.\n");
+}
+
+}  // namespace
+}  // namespace pm::mle

@@ -1,0 +1,114 @@
+// The gap buffer and its line index, checked against a plain string after every edit.
+#include "pm/mle/text_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace pm::mle {
+namespace {
+
+std::vector<std::size_t> line_starts_of(const std::string& s) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '\n') starts.push_back(i + 1);
+    return starts;
+}
+
+void expect_same(const TextBuffer& buffer, const std::string& model) {
+    ASSERT_EQ(buffer.size(), model.size());
+    ASSERT_EQ(buffer.copy(0, buffer.size()), model);
+    std::vector<std::size_t> starts = line_starts_of(model);
+    ASSERT_EQ(buffer.line_count(), starts.size());
+    for (std::size_t line = 0; line < starts.size(); ++line) {
+        ASSERT_EQ(buffer.line_start(line), starts[line]) << "line " << line;
+        std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1 : model.size();
+        ASSERT_EQ(buffer.line_end(line), end) << "line " << line;
+    }
+    for (std::size_t pos = 0; pos <= model.size(); ++pos) {
+        std::size_t line = 0;
+        while (line + 1 < starts.size() && starts[line + 1] <= pos) ++line;
+        ASSERT_EQ(buffer.line_of(pos), line) << "pos " << pos;
+    }
+}
+
+TEST(TextBuffer, EmptyTextHasOneEmptyLine) {
+    TextBuffer buffer;
+    EXPECT_EQ(buffer.size(), 0u);
+    EXPECT_EQ(buffer.line_count(), 1u);
+    EXPECT_EQ(buffer.line_start(0), 0u);
+    EXPECT_EQ(buffer.line_end(0), 0u);
+    EXPECT_EQ(buffer.line_of(0), 0u);
+}
+
+struct EditCase {
+    const char* name;
+    std::string initial;
+    std::size_t pos;
+    std::size_t erase;
+    std::string insert;
+};
+
+class TextBufferEdits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(TextBufferEdits, MatchesAPlainString) {
+    const EditCase& c = GetParam();
+    TextBuffer buffer;
+    buffer.assign(c.initial);
+    expect_same(buffer, c.initial);
+    std::string model = c.initial;
+    model.replace(c.pos, c.erase, c.insert);
+    buffer.replace(c.pos, c.erase, c.insert);
+    expect_same(buffer, model);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBufferEdits,
+    ::testing::Values(EditCase{"IntoEmpty", "", 0, 0, "a\nb"}, EditCase{"BreakAtStart", "abc\ndef", 0, 0, "\n"},
+                      EditCase{"BreakAtEnd", "abc\ndef", 7, 0, "\n"},
+                      EditCase{"BreakBeforeBreak", "abc\ndef", 3, 0, "\n"},
+                      EditCase{"BreakAfterBreak", "abc\ndef", 4, 0, "\n\n"},
+                      EditCase{"JoinLines", "abc\ndef\nghi", 3, 1, ""},
+                      EditCase{"EraseSeveralLines", "a\nb\nc\nd\ne", 1, 6, ""},
+                      EditCase{"EraseEverything", "a\nb\n", 0, 4, ""},
+                      EditCase{"ReplaceAcrossLines", "one\ntwo\nthree", 2, 7, "X\nY\nZ"},
+                      EditCase{"OnlyBreaks", "\n\n\n", 1, 1, "\n\n"},
+                      EditCase{"LongInsertGrowsTheGap", "x\ny", 1, 0, std::string(20000, 'q') + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextBuffer, SeededEditSequenceKeepsTextAndIndexRight) {
+    std::mt19937 rng(1234);
+    TextBuffer buffer;
+    std::string model;
+    const std::string alphabet = "ab \n\x84\x81";
+    for (int step = 0; step < 400; ++step) {
+        std::size_t pos = model.empty() ? 0 : rng() % (model.size() + 1);
+        if (rng() % 3 == 0 && pos < model.size()) {
+            std::size_t count = rng() % std::min<std::size_t>(model.size() - pos, 40) + 1;
+            model.erase(pos, count);
+            buffer.erase(pos, count);
+        } else {
+            std::string add;
+            for (std::size_t n = rng() % 30 + 1; n > 0; --n) add += alphabet[rng() % alphabet.size()];
+            model.insert(pos, add);
+            buffer.insert(pos, add);
+        }
+        ASSERT_NO_FATAL_FAILURE(expect_same(buffer, model)) << "step " << step;
+    }
+}
+
+TEST(TextBuffer, PiecesAroundTheGapFormTheRange) {
+    TextBuffer buffer;
+    buffer.assign("hello world");
+    buffer.insert(5, ",");  // the gap now follows the comma
+    TextPieces p = buffer.pieces(2, 8);
+    EXPECT_EQ(std::string(p.first) + std::string(p.second), "llo, wor");
+    EXPECT_FALSE(p.second.empty());
+    EXPECT_EQ(buffer.contiguous(), "hello, world");
+    EXPECT_EQ(buffer.at(5), ',');
+}
+
+}  // namespace
+}  // namespace pm::mle
