@@ -10,22 +10,6 @@
 
 #define RECOVERY_TRIES 99
 
-/* Creates the file only when it does not exist yet and writes the bytes; TRUE when it is there. */
-static BOOL WriteNewFile(PCSZ pszName, PVOID pBuffer, ULONG cbBuffer)
-{
-    HFILE hf;
-    ULONG ulAction;
-    ULONG cbWritten = 0;
-    BOOL fWritten;
-
-    if (DosOpen(pszName, &hf, &ulAction, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW,
-                OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY,
-                NULL) != NO_ERROR)
-        return FALSE;
-    fWritten = DosWrite(hf, pBuffer, cbBuffer, &cbWritten) == NO_ERROR && cbWritten == cbBuffer;
-    return DosClose(hf) == NO_ERROR && fWritten;
-}
-
 void WriteRecoveryFile(void)
 {
     PCSZ pszBase = fNamed ? szFileName : "morvex";
@@ -45,7 +29,7 @@ void WriteRecoveryFile(void)
             snprintf(szRecovery, sizeof szRecovery, "%s.save", pszBase);
         else
             snprintf(szRecovery, sizeof szRecovery, "%s-%d.save", pszBase, i);
-        if (WriteNewFile(szRecovery, pBuffer, cbText))
+        if (DosWriteNewFile(szRecovery, pBuffer, cbText) != ERROR_FILE_EXISTS)
             break;
     }
     FreeFileBuffer(pBuffer);
