@@ -30,11 +30,18 @@ private:
     CellRect area_;
 };
 
-// The painter behind a presentation space from WinBeginPaint or WinGetPS.
+// The painter behind a presentation space from WinBeginPaint or WinGetPS, and its window.
 Painter* painter_from_hps(HPS hps);
+HWND window_from_hps(HPS hps);
+
+// A CLR_ colour as a palette colour: CLR_BACKGROUND is the window background, CLR_NEUTRAL the
+// window text colour, CLR_DEFAULT either of them as the colour is used for text or background.
+display::Color color_from_clr(LONG clr, bool background);
 
 // Converts a window's pixel rectangle (origin bottom left) to its cell rectangle (origin top
 // left); partly covered cells count.
 CellRect window_rect_to_cells(HWND hwnd, const RECTL& rect);
+// The pixel rectangle of a cell rectangle in the window's own cells.
+RECTL cells_to_window_rect(HWND hwnd, const CellRect& local);
 
 }  // namespace pm

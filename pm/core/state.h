@@ -1,0 +1,122 @@
+// The one state object behind the window system's global API, alive from WinInitialize to WinTerminate.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "pm/core/paint.h"
+#include "pm/core/testing.h"
+#include "pm/core/window.h"
+#include "pm/display/display.h"
+
+namespace pm {
+
+struct WindowClass {
+    PFNWP proc = nullptr;
+    ULONG style = 0;
+};
+
+struct Timer {
+    HWND hwnd = 0;
+    ULONG id = 0;
+    std::uint64_t interval = 0;
+    std::uint64_t due = 0;
+};
+
+// A presentation space from WinBeginPaint or WinGetPS.
+struct PresentationSpace {
+    HWND hwnd = 0;
+    bool from_begin_paint = false;
+    std::unique_ptr<Painter> painter;
+};
+
+// An ownership-map entry that matches no window, so that the next layout repaints the cell.
+inline constexpr HWND kUnknownOwner = ~HWND{0};
+
+// Marks a WM_QUIT that a shutdown request posted, so that WinCancelShutdown can take it back.
+inline constexpr ULONG kShutdownQuit = 1;
+
+struct State {
+    std::unique_ptr<display::Display> display;
+    HAB hab = 0;
+    HMQ hmq = 0;
+    LHANDLE next_handle = 0x100;  // handles count up and are never reused within a run
+
+    Window desktop;               // parent of the top-level windows; never in `windows`
+    Window object;                // parent of object windows, never shown
+    std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+    std::map<std::string, WindowClass> classes;
+
+    std::deque<QMSG> posted;
+    std::deque<display::InputEvent> input;  // display events not yet turned into messages
+    std::vector<HWND> invalid_windows;      // windows that may have an area to paint
+    std::vector<Timer> timers;
+    bool cancel_shutdown_always = false;
+    bool terminal_lost = false;
+
+    HWND focus = 0;
+    HWND active = 0;
+    HWND capture = 0;
+
+    // Double clicks: the last press.
+    int last_press_button = 0;
+    int last_press_col = -1, last_press_row = -1;
+    std::uint64_t last_press_time = 0;
+
+    // Screen cell -> the window that shows there (0: the desktop).
+    std::vector<HWND> owners;
+    bool layout_dirty = true;
+    display::CursorState cursor_sent;
+
+    std::unordered_map<HPS, PresentationSpace> spaces;
+
+    std::optional<std::string> clipboard;
+    bool clipboard_open = false;
+
+    HPOINTER pointer = 0;
+    int pointer_level = 0;        // shown while >= 0
+    std::vector<testing::PointerRecord> pointer_history;
+
+    LHANDLE new_handle() { return next_handle++; }
+};
+
+// The state of the running window system; only valid between WinInitialize and WinTerminate.
+State& state();
+State* state_if_any();
+
+// A window record or the desktop's / object window's record for their handles.
+Window* find_window_or_root(HWND hwnd);
+
+// The window and all its parents have WS_VISIBLE.
+bool is_showing(const Window& w);
+// Geometry, z-order or visibility changed: the ownership map is rebuilt before it is used next.
+inline void layout_changed() { state().layout_dirty = true; }
+// Rebuilds the ownership map when needed and invalidates what became exposed.
+void update_layout();
+// The window that shows at a screen cell (0 for the desktop).
+HWND owner_at(int col, int row);
+
+// Invalidates a cell rectangle given in the window's own cells.
+void invalidate_cells(Window& w, const CellRect& local);
+void invalidate_window(Window& w, bool include_children);
+
+// Sets the terminal cursor from the focus window and sends changed cells out.
+void refresh_display();
+
+// Turns the oldest waiting display event into messages.
+void process_input_event();
+
+// Forgets what the window system keeps about a window that is being removed.
+void forget_focus_of(HWND hwnd);
+void forget_timers_of(HWND hwnd);
+void forget_paint_of(HWND hwnd);
+
+void install_builtin_classes();
+
+}  // namespace pm
