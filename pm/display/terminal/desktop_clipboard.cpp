@@ -1,0 +1,195 @@
+// Running the desktop clipboard tools: a child with pipes, bounded in time and size.
+#include "pm/display/terminal/desktop_clipboard.h"
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace pm::terminal {
+namespace {
+
+constexpr int tool_timeout_ms = 1000;
+constexpr std::size_t paste_limit = std::size_t{1} << 20;
+
+using Clock = std::chrono::steady_clock;
+
+std::string find_on_path(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return {};
+    std::string_view dirs = path;
+    while (!dirs.empty()) {
+        const std::size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
+        if (dir.empty() || dir[0] != '/') continue;  // only absolute directories
+        std::string candidate = std::string(dir) + "/" + std::string(name);
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+int remaining_ms(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// A file descriptor closed when it goes.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+struct ToolResult {
+    bool ok = false;
+    std::string output;
+};
+
+// Runs the tool with the arguments, gives it `input` on standard input (or an empty one) and
+// collects its standard output when asked; standard error goes nowhere.
+ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std::string_view input, bool capture) {
+    std::array<int, 2> in_pipe{};
+    std::array<int, 2> out_pipe{};
+    if (::pipe2(in_pipe.data(), O_CLOEXEC) != 0) return {};
+    Fd in_read(in_pipe[0]), in_write(in_pipe[1]);
+    if (::pipe2(out_pipe.data(), O_CLOEXEC) != 0) return {};
+    Fd out_read(out_pipe[0]), out_write(out_pipe[1]);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in_read.get(), STDIN_FILENO);
+    if (capture) {
+        posix_spawn_file_actions_adddup2(&actions, out_write.get(), STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // The tool gets its own session: it must never reach the program's terminal.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(tool.c_str()));
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, tool.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    in_read.reset();
+    out_write.reset();
+    if (spawned != 0) return {};
+
+    const auto deadline = Clock::now() + std::chrono::milliseconds(tool_timeout_ms);
+    bool timed_out = false;
+    while (!input.empty() && !timed_out) {
+        pollfd pfd{in_write.get(), POLLOUT, 0};
+        if (::poll(&pfd, 1, remaining_ms(deadline)) <= 0) {
+            timed_out = remaining_ms(deadline) == 0;
+            if (!timed_out && errno == EINTR) continue;
+            break;
+        }
+        const ssize_t n = ::write(in_write.get(), input.data(), input.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        input.remove_prefix(static_cast<std::size_t>(n));
+    }
+    in_write.reset();
+
+    ToolResult result;
+    if (capture) {
+        std::array<char, 4096> chunk{};
+        while (!timed_out) {
+            pollfd pfd{out_read.get(), POLLIN, 0};
+            const int ready = ::poll(&pfd, 1, remaining_ms(deadline));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) {
+                timed_out = true;
+                break;
+            }
+            const ssize_t n = ::read(out_read.get(), chunk.data(), chunk.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (result.output.size() < paste_limit) result.output.append(chunk.data(), static_cast<std::size_t>(n));
+        }
+    }
+    out_read.reset();
+
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) return {};
+        if (timed_out || remaining_ms(deadline) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return {};
+        }
+        ::poll(nullptr, 0, 5);  // the tool is finishing: look again shortly
+    }
+    result.ok = !timed_out && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+}  // namespace
+
+DesktopClipboard::DesktopClipboard() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x_display = std::getenv("DISPLAY");
+    if (wayland != nullptr && *wayland != '\0') {
+        copy_tool_ = find_on_path("wl-copy");
+        paste_tool_ = find_on_path("wl-paste");
+        wayland_ = !copy_tool_.empty();
+    }
+    if (copy_tool_.empty() && x_display != nullptr && *x_display != '\0') {
+        copy_tool_ = paste_tool_ = find_on_path("xclip");
+    }
+    if (copy_tool_.empty()) paste_tool_.clear();
+}
+
+bool DesktopClipboard::copy(std::string_view utf8) const {
+    if (copy_tool_.empty()) return false;
+    std::vector<std::string> args;
+    if (wayland_) {
+        args = {"--type", "text/plain;charset=utf-8"};
+    } else {
+        args = {"-selection", "clipboard", "-in"};
+    }
+    return run_tool(copy_tool_, std::move(args), utf8, false).ok;
+}
+
+std::optional<std::string> DesktopClipboard::paste() const {
+    if (paste_tool_.empty()) return std::nullopt;
+    std::vector<std::string> args;
+    if (wayland_) {
+        args = {"--no-newline", "--type", "text/plain"};
+    } else {
+        args = {"-selection", "clipboard", "-out"};
+    }
+    ToolResult result = run_tool(paste_tool_, std::move(args), {}, true);
+    if (!result.ok) return std::nullopt;
+    return std::move(result.output);
+}
+
+}  // namespace pm::terminal

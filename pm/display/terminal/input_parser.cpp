@@ -1,0 +1,424 @@
+// Escape-sequence parser: keys of xterm, the Linux console, rxvt and tmux, SGR and X10 mouse
+// reports, bracketed paste, UTF-8 characters.
+#include "pm/display/terminal/input_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/window.h"
+#include "pm/display/terminal/cp850.h"
+
+namespace pm::terminal {
+namespace {
+
+using display::InputEvent;
+using display::KeyEvent;
+using display::MouseEvent;
+
+constexpr char esc = '\x1b';
+constexpr std::string_view paste_end = "\x1b[201~";
+constexpr std::size_t longest_sequence = 64;  // an unfinished CSI longer than this is garbage
+
+KeyEvent virtual_key(std::uint16_t vk, std::uint16_t modifiers = 0) {
+    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | modifiers), 1, 0, 0, vk};
+}
+
+// A virtual key that also has a character (space, Enter, Tab, Backspace).
+KeyEvent virtual_char_key(std::uint16_t vk, std::uint16_t ch, std::uint16_t modifiers = 0) {
+    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | KC_CHAR | modifiers), 1, 0, ch, vk};
+}
+
+KeyEvent char_key(std::uint16_t ch, std::uint16_t modifiers = 0) {
+    return KeyEvent{static_cast<std::uint16_t>(KC_CHAR | modifiers), 1, 0, ch, 0};
+}
+
+KeyEvent esc_key(std::uint16_t modifiers = 0) { return virtual_key(VK_ESC, modifiers); }
+
+// A printable code page 850 character.
+KeyEvent printable_key(std::uint8_t ch, std::uint16_t modifiers = 0) {
+    if (ch == ' ') return virtual_char_key(VK_SPACE, ' ', modifiers);
+    return char_key(ch, modifiers);
+}
+
+// The control bytes as the keys that send them.
+KeyEvent control_key(std::uint8_t byte, std::uint16_t modifiers = 0) {
+    switch (byte) {
+    case 0x00: return virtual_char_key(VK_SPACE, ' ', modifiers | KC_CTRL);
+    case 0x08:
+    case 0x7F: return virtual_char_key(VK_BACKSPACE, 0x08, modifiers);
+    case 0x09: return virtual_char_key(VK_TAB, 0x09, modifiers);
+    case 0x0D: return virtual_char_key(VK_NEWLINE, 0x0D, modifiers);
+    case 0x1B: return esc_key(modifiers);
+    default: break;
+    }
+    const std::uint16_t letter = byte <= 0x1A ? static_cast<std::uint16_t>('a' + byte - 1)
+                                              : static_cast<std::uint16_t>(byte + 0x40);
+    return char_key(letter, modifiers | KC_CTRL);
+}
+
+// The KC_ flags of an xterm modifier parameter (1 + shift 1, alt 2, ctrl 4, meta 8).
+std::uint16_t modifier_flags(int parameter) {
+    if (parameter < 2) return 0;
+    const int bits = parameter - 1;
+    std::uint16_t flags = 0;
+    if (bits & 1) flags |= KC_SHIFT;
+    if (bits & (2 | 8)) flags |= KC_ALT;
+    if (bits & 4) flags |= KC_CTRL;
+    return flags;
+}
+
+// Keys of the form CSI n ~ (and rxvt's CSI n $, ^, @).
+std::optional<std::uint16_t> tilde_key(int number) {
+    switch (number) {
+    case 1: case 7: return VK_HOME;
+    case 2: return VK_INSERT;
+    case 3: return VK_DELETE;
+    case 4: case 8: return VK_END;
+    case 5: return VK_PAGEUP;
+    case 6: return VK_PAGEDOWN;
+    case 11: case 12: case 13: case 14: case 15: return static_cast<std::uint16_t>(VK_F1 + number - 11);
+    case 17: case 18: case 19: case 20: case 21: return static_cast<std::uint16_t>(VK_F6 + number - 17);
+    case 23: case 24: return static_cast<std::uint16_t>(VK_F11 + number - 23);
+    default: return std::nullopt;
+    }
+}
+
+// Keys named by the final byte of CSI or SS3: cursor keys, Home/End, F1-F4.
+std::optional<std::uint16_t> letter_key(char final) {
+    switch (final) {
+    case 'A': return VK_UP;
+    case 'B': return VK_DOWN;
+    case 'C': return VK_RIGHT;
+    case 'D': return VK_LEFT;
+    case 'H': return VK_HOME;
+    case 'F': return VK_END;
+    case 'P': return VK_F1;
+    case 'Q': return VK_F2;
+    case 'R': return VK_F3;
+    case 'S': return VK_F4;
+    default: return std::nullopt;
+    }
+}
+
+// rxvt's lower-case cursor finals: a b c d are Up Down Right Left.
+std::optional<std::uint16_t> rxvt_cursor_key(char final) {
+    if (final < 'a' || final > 'd') return std::nullopt;
+    return letter_key(static_cast<char>(final - 'a' + 'A'));
+}
+
+// A key given by its character code (CSI code ; mod u and xterm's CSI 27 ; mod ; code ~).
+std::optional<KeyEvent> code_key(int code, std::uint16_t modifiers) {
+    switch (code) {
+    case 8: case 127: return virtual_char_key(VK_BACKSPACE, 0x08, modifiers);
+    case 9:
+        if (modifiers & KC_SHIFT) return virtual_key(VK_BACKTAB, modifiers);
+        return virtual_char_key(VK_TAB, 0x09, modifiers);
+    case 13: return virtual_char_key(VK_NEWLINE, 0x0D, modifiers);
+    case 27: return esc_key(modifiers);
+    case 32: return virtual_char_key(VK_SPACE, ' ', modifiers);
+    default: break;
+    }
+    if ((modifiers & KC_CTRL) && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')))
+        return char_key(static_cast<std::uint16_t>(code | 0x20), modifiers);
+    if (code < 0x20) return std::nullopt;
+    auto byte = unicode_to_cp850(static_cast<char32_t>(code));
+    if (!byte || *byte == 0x7F) return std::nullopt;
+    return char_key(*byte, modifiers);
+}
+
+// The characters of the keypad in application mode (SS3 j ... y, X).
+std::optional<std::uint8_t> keypad_char(char final) {
+    constexpr std::string_view keypad = "*+,-./0123456789";
+    if (final >= 'j' && final <= 'y') return static_cast<std::uint8_t>(keypad[static_cast<std::size_t>(final - 'j')]);
+    if (final == 'X') return static_cast<std::uint8_t>('=');
+    return std::nullopt;
+}
+
+void add_alt(std::vector<InputEvent>& events, std::size_t from) {
+    for (std::size_t i = from; i < events.size(); ++i)
+        if (auto* key = std::get_if<KeyEvent>(&events[i])) key->flags |= KC_ALT;
+}
+
+// Longest tail of the bytes that could begin the end-of-paste marker.
+std::size_t marker_prefix_at_end(std::string_view bytes) {
+    for (std::size_t keep = std::min(bytes.size(), paste_end.size() - 1); keep > 0; --keep)
+        if (paste_end.starts_with(bytes.substr(bytes.size() - keep))) return keep;
+    return 0;
+}
+
+// One key of plain bytes (no ESC): a control byte, ASCII or one UTF-8 character. Gives
+// nothing for a character that code page 850 lacks or invalid bytes.
+enum class Step { Done, Incomplete };
+Step plain_key(std::string_view bytes, std::size_t& used, std::optional<KeyEvent>& key) {
+    const auto byte = static_cast<std::uint8_t>(bytes[0]);
+    if (byte < 0x20 || byte == 0x7F) {
+        key = control_key(byte);
+        used = 1;
+        return Step::Done;
+    }
+    if (byte < 0x80) {
+        key = printable_key(byte);
+        used = 1;
+        return Step::Done;
+    }
+    const Utf8Step step = decode_utf8(bytes);
+    if (step.status == Utf8Step::Status::Incomplete) return Step::Incomplete;
+    used = step.length;
+    if (step.status == Utf8Step::Status::Char) {
+        auto cp850 = unicode_to_cp850(step.code_point);
+        // A character above ASCII that maps to a control byte does not exist in code page 850.
+        if (cp850 && *cp850 >= 0x80) key = printable_key(*cp850);
+    }
+    return Step::Done;
+}
+
+}  // namespace
+
+void InputParser::feed(std::string_view bytes, std::vector<InputEvent>& out) {
+    buffer_.append(bytes);
+    std::size_t pos = 0;
+    while (pos < buffer_.size()) {
+        const std::string_view rest = std::string_view(buffer_).substr(pos);
+        if (in_paste_) {
+            const std::size_t end = rest.find(paste_end);
+            const std::size_t content = end == std::string_view::npos ? rest.size() - marker_prefix_at_end(rest) : end;
+            const std::size_t room = paste_limit - std::min(paste_limit, paste_.size());
+            paste_.append(rest.substr(0, std::min(content, room)));
+            if (end == std::string_view::npos) {
+                pos += content;
+                break;
+            }
+            pos += end + paste_end.size();
+            in_paste_ = false;
+            take_paste(out);
+            continue;
+        }
+        std::size_t used = 0;
+        if (parse_one(rest, used, out) == Parse::Incomplete) break;
+        pos += used;
+    }
+    buffer_.erase(0, pos);
+}
+
+void InputParser::flush_pending(std::vector<InputEvent>& out) {
+    if (!pending()) return;
+    std::string_view rest = buffer_;
+    // Each ESC directly followed by another ESC (or by nothing) was the Esc key.
+    while (!rest.empty() && rest[0] == esc && (rest.size() == 1 || rest[1] == esc)) {
+        out.emplace_back(std::in_place_type<KeyEvent>, esc_key());
+        rest.remove_prefix(1);
+    }
+    // ESC and one byte that could have begun a sequence ('[' or 'O'): Alt with that key.
+    if (rest.size() == 2 && rest[0] == esc) {
+        std::size_t used = 0;
+        std::optional<KeyEvent> key;
+        if (plain_key(rest.substr(1), used, key) == Step::Done && key) {
+            key->flags |= KC_ALT;
+            out.push_back(*key);
+        }
+    }
+    buffer_.clear();
+}
+
+InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+    if (bytes[0] == esc) return parse_escape(bytes, used, out);
+    std::optional<KeyEvent> key;
+    if (plain_key(bytes, used, key) == Step::Incomplete) return Parse::Incomplete;
+    if (key) out.push_back(*key);
+    return Parse::Done;
+}
+
+InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+    if (bytes.size() < 2) return Parse::Incomplete;
+    switch (bytes[1]) {
+    case '[': return parse_csi(bytes, used, out);
+    case 'O': return parse_ss3(bytes, used, out);
+    case esc: {
+        // ESC ESC [ ... is Alt with that sequence (rxvt); otherwise the first ESC was Esc.
+        if (bytes.size() < 3) return Parse::Incomplete;
+        if (bytes[2] == '[' || bytes[2] == 'O') {
+            const std::size_t first = out.size();
+            std::size_t inner = 0;
+            if (parse_escape(bytes.substr(1), inner, out) == Parse::Incomplete) return Parse::Incomplete;
+            add_alt(out, first);
+            used = 1 + inner;
+            return Parse::Done;
+        }
+        out.push_back(esc_key());
+        used = 1;
+        return Parse::Done;
+    }
+    default: {
+        // ESC and a key: Alt with that key.
+        std::optional<KeyEvent> key;
+        std::size_t inner = 0;
+        if (plain_key(bytes.substr(1), inner, key) == Step::Incomplete) return Parse::Incomplete;
+        if (key) {
+            key->flags |= KC_ALT;
+            out.push_back(*key);
+        }
+        used = 1 + inner;
+        return Parse::Done;
+    }
+    }
+}
+
+InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+    std::size_t i = 2;
+    // The Linux console's F1-F5: ESC [ [ A ... E.
+    if (bytes.size() > i && bytes[i] == '[') {
+        if (bytes.size() < 4) return Parse::Incomplete;
+        if (bytes[3] >= 'A' && bytes[3] <= 'E') out.push_back(virtual_key(static_cast<std::uint16_t>(VK_F1 + bytes[3] - 'A')));
+        used = 4;
+        return Parse::Done;
+    }
+    char prefix = 0;
+    if (i < bytes.size() && (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?')) prefix = bytes[i++];
+    std::array<int, 8> params{};
+    std::size_t count = 0;
+    bool digits = false;
+    while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
+        const char c = bytes[i++];
+        if (c >= '0' && c <= '9') {
+            if (count < params.size()) params[count] = std::min(params[count] * 10 + (c - '0'), 99999);
+            digits = true;
+        } else if (c == ';' || c == ':') {
+            ++count;
+            digits = false;
+        }
+    }
+    if (digits || count > 0) ++count;
+    count = std::min(count, params.size());
+    // rxvt ends modified keys with '$' (shift), which is otherwise an intermediate byte.
+    const bool rxvt_shift = i < bytes.size() && bytes[i] == '$' && prefix == 0 && count > 0;
+    while (!rxvt_shift && i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
+    if (i >= bytes.size()) {
+        if (bytes.size() <= longest_sequence) return Parse::Incomplete;
+        used = bytes.size();
+        return Parse::Done;
+    }
+    const char final = bytes[i];
+    if (final < 0x40 && !rxvt_shift) {
+        used = i;  // broken off by a byte that cannot end it: drop what came so far
+        return Parse::Done;
+    }
+    used = i + 1;
+
+    if (final == 'M' && prefix == 0 && count == 0 && i == 2) {  // X10 mouse: three raw bytes follow
+        if (bytes.size() < 6) return Parse::Incomplete;
+        const auto raw = [&](std::size_t at) { return static_cast<int>(static_cast<std::uint8_t>(bytes[at])) - 32; };
+        mouse_report(raw(3), raw(4) - 1, raw(5) - 1, false, out);
+        used = 6;
+        return Parse::Done;
+    }
+    if (prefix == '<') {
+        if ((final == 'M' || final == 'm') && count >= 3) mouse_report(params[0], params[1] - 1, params[2] - 1, final == 'm', out);
+        return Parse::Done;
+    }
+    if (prefix != 0) return Parse::Done;  // answers to queries never made
+
+    const int first = count > 0 ? params[0] : 0;
+    const std::uint16_t modifiers = count > 1 ? modifier_flags(params[1]) : 0;
+    switch (final) {
+    case '~':
+    case '$':
+    case '^':
+    case '@': {
+        if (final == '~' && first == 200) {
+            in_paste_ = true;
+            paste_.clear();
+            return Parse::Done;
+        }
+        if (final == '~' && first == 27 && count >= 3) {
+            if (auto key = code_key(params[2], modifiers)) out.push_back(*key);
+            return Parse::Done;
+        }
+        std::uint16_t flags = modifiers;
+        if (final == '$') flags = KC_SHIFT;
+        if (final == '^') flags = KC_CTRL;
+        if (final == '@') flags = KC_CTRL | KC_SHIFT;
+        if (auto vk = tilde_key(first)) out.push_back(virtual_key(*vk, flags));
+        return Parse::Done;
+    }
+    case 'Z': out.push_back(virtual_key(VK_BACKTAB, KC_SHIFT | modifiers)); return Parse::Done;
+    case 'u':
+        if (auto key = code_key(first, modifiers)) out.push_back(*key);
+        return Parse::Done;
+    default: break;
+    }
+    if (auto vk = letter_key(final)) {
+        out.push_back(virtual_key(*vk, modifiers));
+    } else if (auto arrow = rxvt_cursor_key(final)) {
+        out.push_back(virtual_key(*arrow, KC_SHIFT));
+    }
+    return Parse::Done;
+}
+
+InputParser::Parse InputParser::parse_ss3(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+    std::size_t i = 2;
+    int modifier = 0;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') modifier = std::min(modifier * 10 + (bytes[i++] - '0'), 99);
+    if (i >= bytes.size()) return Parse::Incomplete;
+    const char final = bytes[i];
+    used = i + 1;
+    const std::uint16_t modifiers = modifier_flags(modifier);
+    if (auto vk = letter_key(final)) {
+        out.push_back(virtual_key(*vk, modifiers));
+    } else if (auto arrow = rxvt_cursor_key(final)) {
+        out.push_back(virtual_key(*arrow, KC_CTRL));
+    } else if (final == 'M') {
+        out.push_back(virtual_char_key(VK_ENTER, 0x0D, modifiers));
+    } else if (auto ch = keypad_char(final)) {
+        out.push_back(printable_key(*ch, modifiers));
+    }
+    return Parse::Done;
+}
+
+void InputParser::mouse_report(int code, int col, int row, bool release, std::vector<InputEvent>& out) {
+    MouseEvent mouse;
+    mouse.col = std::max(col, 0);
+    mouse.row = std::max(row, 0);
+    if (code & 4) mouse.modifiers |= KC_SHIFT;
+    if (code & 8) mouse.modifiers |= KC_ALT;
+    if (code & 16) mouse.modifiers |= KC_CTRL;
+    const int low = code & 3;
+    if (code & 64) {
+        if (low > 1) return;  // sideways wheel
+        mouse.kind = low == 0 ? MouseEvent::Kind::WheelUp : MouseEvent::Kind::WheelDown;
+        mouse.button = 0;
+        out.push_back(mouse);
+        return;
+    }
+    constexpr std::array<int, 4> buttons = {1, 3, 2, 0};  // left, middle, right, none
+    mouse.button = buttons[static_cast<std::size_t>(low)];
+    if (code & 32) {
+        mouse.kind = MouseEvent::Kind::Move;
+    } else if (release || low == 3) {
+        mouse.kind = MouseEvent::Kind::Release;
+        if (low == 3) mouse.button = last_button_;  // X10 does not say which button was let go
+    } else {
+        mouse.kind = MouseEvent::Kind::Press;
+        last_button_ = mouse.button;
+    }
+    out.push_back(mouse);
+}
+
+void InputParser::take_paste(std::vector<InputEvent>& out) {
+    const std::string converted = utf8_to_cp850(paste_);
+    paste_.clear();
+    display::PasteEvent paste;
+    paste.text.reserve(converted.size());
+    // Line ends become line feeds, whatever the terminal sent (CR LF, CR or LF).
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        if (converted[i] == '\r') {
+            paste.text += '\n';
+            if (i + 1 < converted.size() && converted[i + 1] == '\n') ++i;
+        } else {
+            paste.text += converted[i];
+        }
+    }
+    if (!paste.text.empty()) out.push_back(std::move(paste));
+}
+
+}  // namespace pm::terminal

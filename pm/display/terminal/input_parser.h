@@ -1,0 +1,47 @@
+// The terminal's input bytes -> keys, mouse reports and pastes; pure, fed with byte strings.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pm/display/display.h"
+
+namespace pm::terminal {
+
+// Turns what a terminal sends into input events. Keys come as WM_CHAR's fields: KC_CHAR with
+// a code page 850 character in ch, KC_VIRTUALKEY with a VK_ code in vk, KC_SHIFT/KC_CTRL/KC_ALT,
+// repeat 1. Sequences may arrive split across reads: the parser keeps what is unfinished until
+// the next feed. A lone ESC stays pending until more bytes come or flush_pending() is called
+// after the Esc delay has passed with nothing following.
+class InputParser {
+public:
+    // How long a lone ESC waits for a following byte before it counts as the Esc key.
+    static constexpr int esc_delay_ms = 35;
+    // A paste longer than this many bytes is cut off.
+    static constexpr std::size_t paste_limit = std::size_t{1} << 20;
+
+    void feed(std::string_view bytes, std::vector<display::InputEvent>& out);
+    // Something unfinished is waiting that the Esc delay would settle (not a paste in progress).
+    bool pending() const { return !in_paste_ && !buffer_.empty(); }
+    // The Esc delay passed: a lone ESC becomes Esc, ESC with one byte Alt+that byte; the rest of
+    // an unfinished sequence is dropped.
+    void flush_pending(std::vector<display::InputEvent>& out);
+
+private:
+    enum class Parse { Done, Incomplete };
+    Parse parse_one(std::string_view bytes, std::size_t& used, std::vector<display::InputEvent>& out);
+    Parse parse_escape(std::string_view bytes, std::size_t& used, std::vector<display::InputEvent>& out);
+    Parse parse_csi(std::string_view bytes, std::size_t& used, std::vector<display::InputEvent>& out);
+    Parse parse_ss3(std::string_view bytes, std::size_t& used, std::vector<display::InputEvent>& out);
+    void take_paste(std::vector<display::InputEvent>& out);
+    void mouse_report(int code, int col, int row, bool release, std::vector<display::InputEvent>& out);
+
+    std::string buffer_;       // bytes not yet turned into events
+    bool in_paste_ = false;
+    std::string paste_;        // raw paste bytes so far
+    int last_button_ = 1;      // for X10 releases, which do not say which button
+};
+
+}  // namespace pm::terminal

@@ -1,0 +1,100 @@
+// Colour mapping: VGA order to ANSI order, bright colours by depth, SGR sequences.
+#include "pm/display/terminal/palette.h"
+
+#include <array>
+#include <charconv>
+
+namespace pm::terminal {
+namespace {
+
+using Colors = TerminalProfile::Colors;
+
+// VGA's order (black, blue, green, cyan, red, magenta, brown, grey) in ANSI's (black, red,
+// green, yellow, blue, magenta, cyan, white).
+constexpr std::array<std::uint8_t, 8> vga_to_ansi = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The 256-colour palette's nearest entries to the 16 VGA colours (brown is not dark yellow).
+constexpr std::array<std::uint8_t, 16> vga_in_256 = {
+    16, 19, 34, 37, 124, 127, 130, 248,    // black blue green cyan red magenta brown light grey
+    240, 63, 83, 87, 203, 207, 227, 231,   // dark grey and the bright colours, white
+};
+
+void append_number(std::string& out, unsigned value) {
+    std::array<char, 8> digits{};
+    auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)error;
+    out.append(digits.data(), end);
+}
+
+// SGR parameters selecting colour `index` of the depth as foreground (base 30) or background (40).
+void append_color(std::string& out, std::uint8_t index, unsigned base, Colors colors) {
+    if (colors == Colors::Palette256) {
+        append_number(out, base + 8);
+        out += ";5;";
+        append_number(out, index);
+    } else if (index >= 8) {
+        append_number(out, base + 60 + (index - 8u));  // 90-97, 100-107
+    } else {
+        append_number(out, base + index);
+    }
+}
+
+}  // namespace
+
+Style style_for(const display::Attr& attr, Colors colors) {
+    const auto fg = static_cast<std::uint8_t>(attr.fg);
+    const auto bg = static_cast<std::uint8_t>(attr.bg);
+    Style style;
+    style.bold = (attr.flags & display::Bold) != 0;
+    style.underline = (attr.flags & display::Underline) != 0;
+    switch (colors) {
+    case Colors::Palette256:
+        style.fg = vga_in_256[fg & 15u];
+        style.bg = vga_in_256[bg & 15u];
+        break;
+    case Colors::Sixteen:
+        style.fg = static_cast<std::uint8_t>(vga_to_ansi[fg & 7u] + (fg & 8u));
+        style.bg = static_cast<std::uint8_t>(vga_to_ansi[bg & 7u] + (bg & 8u));
+        break;
+    case Colors::Eight:
+        // Bright foregrounds are bold; bright backgrounds fall back to their dark form.
+        style.fg = vga_to_ansi[fg & 7u];
+        style.bg = vga_to_ansi[bg & 7u];
+        style.bold = style.bold || (fg & 8u) != 0;
+        break;
+    }
+    return style;
+}
+
+void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to, Colors colors) {
+    if (from && *from == to) return;
+    out += "\x1b[";
+    bool first = true;
+    const auto separate = [&] {
+        if (!first) out += ';';
+        first = false;
+    };
+    if (!from) {
+        out += '0';
+        first = false;
+    }
+    if (!from ? to.bold : from->bold != to.bold) {
+        separate();
+        out += to.bold ? "1" : "22";
+    }
+    if (!from ? to.underline : from->underline != to.underline) {
+        separate();
+        out += to.underline ? "4" : "24";
+    }
+    if (!from || from->fg != to.fg) {
+        separate();
+        append_color(out, to.fg, 30, colors);
+    }
+    if (!from || from->bg != to.bg) {
+        separate();
+        append_color(out, to.bg, 40, colors);
+    }
+    out += 'm';
+}
+
+}  // namespace pm::terminal

@@ -1,0 +1,38 @@
+// Signals while the terminal is in use: resize, shutdown and hang-up are passed on through a
+// self-pipe; fatal signals and stops first put the terminal back as it was.
+#pragma once
+
+#include <string_view>
+
+#include <termios.h>
+
+namespace pm::terminal {
+
+// One at a time. While it lives: SIGWINCH, SIGTERM and SIGHUP set flags and wake wake_fd();
+// SIGHUP also restores the terminal at once. SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL
+// and SIGABRT write the restore string and the saved terminal modes and then take their
+// previous course (default action or the handler installed before). SIGTSTP restores, stops,
+// and on continuing sets the raw modes and the enter string again and reports `resumed`.
+class SignalRelay {
+public:
+    SignalRelay(int tty_fd, const termios& saved, const termios& raw, std::string_view enter, std::string_view restore);
+    ~SignalRelay();
+    SignalRelay(const SignalRelay&) = delete;
+    SignalRelay& operator=(const SignalRelay&) = delete;
+
+    int wake_fd() const;
+
+    struct Pending {
+        bool resized = false;
+        bool shutdown = false;
+        bool hangup = false;
+        bool resumed = false;
+    };
+    // Empties the self-pipe and hands over the signals that came since the last call.
+    Pending take();
+
+    // Puts the terminal back (restore string, saved modes) now; once only, safe in handlers.
+    static void restore_terminal();
+};
+
+}  // namespace pm::terminal

@@ -1,0 +1,298 @@
+// The terminal display: raw set-up, drawing in one write per flush, input with the Esc delay,
+// signals, title, pointer shape and clipboard.
+#include "pm/display/terminal/terminal_display.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "pm/display/terminal/cp850.h"
+#include "pm/display/terminal/desktop_clipboard.h"
+#include "pm/display/terminal/input_parser.h"
+#include "pm/display/terminal/screen_writer.h"
+#include "pm/display/terminal/signal_relay.h"
+#include "pm/display/terminal/terminal_profile.h"
+#include "pm/display/terminal/terminal_sequences.h"
+#include "pm/display/terminal/terminfo.h"
+
+namespace pm::terminal {
+namespace {
+
+using namespace pm::display;
+
+std::uint64_t monotonic_ms() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+}
+
+// Raw input: every byte as it comes, no echo, no signals from keys, no XON/XOFF, no output
+// processing.
+termios raw_modes(const termios& saved) {
+    termios raw = saved;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+// Line ends as line feeds, whatever the desktop used.
+std::string with_line_feeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+class TerminalDisplay final : public Display {
+public:
+    TerminalDisplay(int in_fd, int out_fd, bool own_out_fd);
+    ~TerminalDisplay() override;
+
+    CellGrid& grid() override { return grid_; }
+    void flush() override;
+    void set_cursor(const CursorState& cursor) override { cursor_ = cursor; }
+    void set_title(std::string_view cp850) override;
+    void set_pointer(PointerShape shape, bool shown) override;
+    void set_clipboard(std::string_view cp850) override;
+    std::optional<std::string> get_clipboard() override;
+    bool mouse_present() const override { return profile_.mouse; }
+    std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override;
+    std::uint64_t now_ms() override { return monotonic_ms(); }
+
+private:
+    std::pair<int, int> terminal_size() const;
+    void take_signals(std::vector<InputEvent>& events);
+    void read_input(std::vector<InputEvent>& events);
+    void lose_terminal(std::vector<InputEvent>& events);
+    void write_out(std::string_view bytes);
+
+    int in_fd_;
+    int out_fd_;
+    bool own_out_fd_;
+    TerminalProfile profile_;
+    termios saved_{};
+    CellGrid grid_{80, 25};
+    ScreenWriter writer_;
+    InputParser parser_;
+    CursorState cursor_{};
+    std::string out_;            // the bytes of one flush, kept to reuse its memory
+    std::string pending_;        // control strings that go out with the next flush
+    std::string title_;
+    std::optional<PointerShape> pointer_;
+    DesktopClipboard desktop_clipboard_;
+    std::optional<SignalRelay> signals_;
+    struct sigaction previous_sigpipe_ {};
+    bool hung_up_ = false;       // the terminal is gone: nothing is read or written any more
+    std::uint64_t last_byte_ms_ = 0;
+};
+
+TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd)
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      own_out_fd_(own_out_fd),
+      profile_(profile_for(std::getenv("TERM") ? std::getenv("TERM") : "", terminfo_max_colors(out_fd))),
+      writer_(profile_) {
+    ::tcgetattr(in_fd_, &saved_);
+    const termios raw = raw_modes(saved_);
+    // A clipboard tool that ends early must not end the program with SIGPIPE.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &previous_sigpipe_);
+    const std::string enter = enter_sequence(profile_);
+    signals_.emplace(out_fd_, saved_, raw, enter, restore_sequence(profile_));
+    ::tcsetattr(in_fd_, TCSANOW, &raw);
+    write_out(enter);
+    const auto [cols, rows] = terminal_size();
+    grid_.resize(cols, rows);
+}
+
+TerminalDisplay::~TerminalDisplay() {
+    SignalRelay::restore_terminal();
+    signals_.reset();
+    ::sigaction(SIGPIPE, &previous_sigpipe_, nullptr);
+    if (own_out_fd_) ::close(out_fd_);
+}
+
+std::pair<int, int> TerminalDisplay::terminal_size() const {
+    winsize size{};
+    if (::ioctl(out_fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+        if (::ioctl(in_fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {80, 25};
+    }
+    return {size.ws_col, size.ws_row};
+}
+
+void TerminalDisplay::write_out(std::string_view bytes) {
+    while (!bytes.empty() && !hung_up_) {
+        const ssize_t n = ::write(out_fd_, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd pfd{out_fd_, POLLOUT, 0};
+            ::poll(&pfd, 1, 100);
+        } else {
+            return;  // the terminal is going; reading will tell
+        }
+    }
+}
+
+void TerminalDisplay::flush() {
+    if (hung_up_) {
+        grid_.clear_changes();
+        return;
+    }
+    out_.clear();
+    out_ += pending_;
+    pending_.clear();
+    writer_.render(grid_, cursor_, out_);
+    grid_.clear_changes();
+    if (!out_.empty()) write_out(out_);
+}
+
+void TerminalDisplay::set_title(std::string_view cp850) {
+    if (cp850 == title_) return;
+    title_ = cp850;
+    pending_ += title_sequence(profile_, cp850);
+}
+
+void TerminalDisplay::set_pointer(PointerShape shape, bool) {
+    // A terminal's pointer cannot be hidden; only its shape follows.
+    if (pointer_ == shape) return;
+    pointer_ = shape;
+    write_out(pointer_sequence(profile_, shape));
+}
+
+void TerminalDisplay::set_clipboard(std::string_view cp850) {
+    write_out(clipboard_sequence(profile_, cp850));
+    desktop_clipboard_.copy(cp850_to_utf8(cp850));
+}
+
+std::optional<std::string> TerminalDisplay::get_clipboard() {
+    auto text = desktop_clipboard_.paste();
+    if (!text) return std::nullopt;
+    return with_line_feeds(utf8_to_cp850(*text));
+}
+
+void TerminalDisplay::lose_terminal(std::vector<InputEvent>& events) {
+    if (hung_up_) return;
+    SignalRelay::restore_terminal();
+    hung_up_ = true;
+    events.emplace_back(HangupEvent{});
+}
+
+void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
+    const SignalRelay::Pending pending = signals_->take();
+    if (pending.resumed && !hung_up_) {
+        writer_.invalidate();
+        if (!title_.empty()) pending_ += title_sequence(profile_, title_);
+        if (pointer_) pending_ += pointer_sequence(profile_, *pointer_);
+        flush();
+    }
+    if (pending.resized && !hung_up_) {
+        const auto [cols, rows] = terminal_size();
+        if (cols != grid_.cols() || rows != grid_.rows()) {
+            grid_.resize(cols, rows);
+            writer_.invalidate();
+            events.emplace_back(ResizeEvent{cols, rows});
+        }
+    }
+    if (pending.shutdown) events.emplace_back(ShutdownEvent{});
+    if (pending.hangup) lose_terminal(events);
+}
+
+void TerminalDisplay::read_input(std::vector<InputEvent>& events) {
+    std::array<char, 4096> buffer{};
+    const ssize_t n = ::read(in_fd_, buffer.data(), buffer.size());
+    if (n > 0) {
+        last_byte_ms_ = monotonic_ms();
+        parser_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), events);
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        lose_terminal(events);  // end of input or a read error
+    }
+}
+
+std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t> timeout_ms) {
+    std::vector<InputEvent> events;
+    const std::uint64_t start = monotonic_ms();
+    for (;;) {
+        take_signals(events);
+        if (!events.empty()) return events;
+        const std::uint64_t now = monotonic_ms();
+        // The Esc delay settles a pending ESC once no byte followed it in time.
+        if (parser_.pending() && now >= last_byte_ms_ + InputParser::esc_delay_ms) {
+            parser_.flush_pending(events);
+            if (!events.empty()) return events;
+        }
+        std::optional<std::uint64_t> wait;
+        if (timeout_ms) {
+            const std::uint64_t end = start + *timeout_ms;
+            if (now >= end) return events;
+            wait = end - now;
+        }
+        if (parser_.pending()) {
+            const std::uint64_t esc_left = last_byte_ms_ + InputParser::esc_delay_ms - now;
+            wait = wait ? std::min(*wait, esc_left) : esc_left;
+        }
+        std::array<pollfd, 2> fds{{{signals_->wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}}};
+        // After a hang-up only signals are waited for: the terminal would report at once, forever.
+        const nfds_t count = hung_up_ ? 1 : 2;
+        const int poll_ms = wait ? static_cast<int>(std::min<std::uint64_t>(*wait, 60000)) : -1;
+        const int ready = ::poll(fds.data(), count, poll_ms);
+        if (ready < 0 && errno != EINTR) {
+            lose_terminal(events);
+            return events;
+        }
+        if (ready > 0 && count == 2) {
+            if (fds[1].revents & POLLIN) {
+                read_input(events);
+            } else if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+                lose_terminal(events);
+            }
+        }
+        take_signals(events);
+        if (!events.empty()) return events;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Display> open_terminal_display() {
+    if (!::isatty(STDIN_FILENO)) {
+        std::fputs("MORVEX: Die Standardeingabe ist kein Terminal.\n", stderr);
+        std::exit(1);
+    }
+    int out_fd = STDOUT_FILENO;
+    bool own = false;
+    if (!::isatty(out_fd)) {
+        out_fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        own = out_fd >= 0;
+        if (!own) out_fd = STDIN_FILENO;
+    }
+    return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own);
+}
+
+}  // namespace pm::terminal

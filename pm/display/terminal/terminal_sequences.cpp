@@ -1,0 +1,97 @@
+// Control strings for entering, leaving and talking to the terminal.
+#include "pm/display/terminal/terminal_sequences.h"
+
+#include "pm/display/terminal/cp850.h"
+
+namespace pm::terminal {
+namespace {
+
+constexpr std::string_view mouse_on = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view mouse_off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view paste_on = "\x1b[?2004h";
+constexpr std::string_view paste_off = "\x1b[?2004l";
+// Terminals pass on OSC 52 strings up to about this length.
+constexpr std::size_t clipboard_limit = 100000;
+
+}  // namespace
+
+std::string enter_sequence(const TerminalProfile& profile) {
+    std::string out;
+    if (profile.title_stack) out += "\x1b[22;0t";
+    if (profile.alternate_screen) out += "\x1b[?1049h";
+    out += mouse_on;
+    out += paste_on;
+    out += "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
+    return out;
+}
+
+std::string restore_sequence(const TerminalProfile& profile) {
+    std::string out = "\x1b[0m";
+    if (profile.cursor_shape) out += "\x1b[0 q";
+    if (profile.linux_console) out += "\x1b[?0c";
+    if (profile.pointer_shape) out += pointer_sequence(profile, display::PointerShape::Text);
+    out += paste_off;
+    out += mouse_off;
+    out += "\x1b[?25h";
+    // Without an alternate screen, the drawing is wiped rather than left behind.
+    out += profile.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
+    if (profile.title_stack) out += "\x1b[23;0t";
+    return out;
+}
+
+std::string title_sequence(const TerminalProfile& profile, std::string_view cp850) {
+    if (!profile.title) return {};
+    return "\x1b]2;" + cp850_to_utf8_drawn(cp850) + "\a";
+}
+
+std::string pointer_sequence(const TerminalProfile& profile, display::PointerShape shape) {
+    if (!profile.pointer_shape) return {};
+    std::string_view name = "left_ptr";
+    switch (shape) {
+    case display::PointerShape::Arrow: name = "left_ptr"; break;
+    case display::PointerShape::Text: name = "xterm"; break;
+    case display::PointerShape::Wait: name = "watch"; break;
+    case display::PointerShape::Size: name = "sizing"; break;
+    case display::PointerShape::Move: name = "fleur"; break;
+    }
+    return "\x1b]22;" + std::string(name) + "\a";
+}
+
+std::string clipboard_sequence(const TerminalProfile& profile, std::string_view cp850) {
+    if (!profile.clipboard) return {};
+    std::string encoded = base64(cp850_to_utf8(cp850));
+    if (encoded.size() > clipboard_limit) return {};
+    return "\x1b]52;c;" + encoded + "\a";
+}
+
+std::string cursor_shape_sequence(const TerminalProfile& profile, bool overtype) {
+    if (profile.cursor_shape) return overtype ? "\x1b[1 q" : "\x1b[3 q";
+    if (profile.linux_console) return overtype ? "\x1b[?6c" : "\x1b[?2c";
+    return {};
+}
+
+std::string base64(std::string_view bytes) {
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned n = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        out += alphabet[n >> 18];
+        out += alphabet[(n >> 12) & 63];
+        out += alphabet[(n >> 6) & 63];
+        out += alphabet[n & 63];
+    }
+    if (const std::size_t rest = bytes.size() - i; rest > 0) {
+        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+        if (rest == 2) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += alphabet[n >> 18];
+        out += alphabet[(n >> 12) & 63];
+        out += rest == 2 ? alphabet[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+}  // namespace pm::terminal
