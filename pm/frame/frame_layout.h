@@ -54,7 +54,7 @@ CellRect keep_on_screen(const CellRect& place, int screen_cols, int screen_rows)
 
 // A minimised frame: an icon box with the title under it at the bottom left of the screen.
 inline constexpr int kIconCols = 12;
-inline constexpr int kIconRows = 4;
+inline constexpr int kIconRows = 5;
 CellRect icon_place(int screen_cols, int screen_rows);
 
 }  // namespace pm

@@ -122,7 +122,7 @@ TEST(FrameLayout, ScreenChangesKeepFramesOnScreen) {
 }
 
 TEST(FrameLayout, IconSitsAtTheBottomLeft) {
-    EXPECT_RECT(pm::icon_place(80, 25), {0, 21, pm::kIconCols, pm::kIconRows});
+    EXPECT_RECT(pm::icon_place(80, 25), {0, 20, pm::kIconCols, pm::kIconRows});
     EXPECT_RECT(pm::icon_place(8, 2), {0, 0, 8, 2});
 }
 
