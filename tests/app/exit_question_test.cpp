@@ -1,0 +1,118 @@
+// The exit question: asked only for a changed document, and Cancel keeps everything.
+#include <gtest/gtest.h>
+
+#include "app/editor_state.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using app_test::kStatusRow;
+using app_test::status_text;
+using test_support::ScriptedUser;
+
+TEST(ExitQuestion, UnchangedDocumentEndsWithoutAQuestion) {
+    ScriptedUser user;
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(ExitQuestion, CancelKeepsTheDocumentAndTheNextCloseAsksAgain) {
+    ScriptedUser user;
+    user.type("Hallo");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden").answer(MBID_CANCEL);
+    user.wait(200);
+    user.expectScreenLine(kStatusRow, status_text(1, 6, true));
+    user.check([](test_support::Screen&) {
+        EXPECT_EQ(app_test::editor_text(), "Hallo");
+        EXPECT_EQ(fModified, 1);
+        EXPECT_NE(SHORT1FROMMR(WinSendMsg(hwndEdit, MLM_QUERYUNDO, MPVOID, MPVOID)), 0);
+    });
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(ExitQuestion, NoEndsWithoutWriting) {
+    app_test::ScratchDir dir;
+    const std::string name = dir.write("brief.txt", "alt\r\n");
+    ScriptedUser user;
+    user.type("neu");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex", name}), 0);
+    EXPECT_EQ(app_test::read_file(name), "alt\r\n");
+}
+
+TEST(ExitQuestion, YesWritesANamedDocumentAndEnds) {
+    app_test::ScratchDir dir;
+    const std::string name = dir.write("brief.txt", "alt");
+    ScriptedUser user;
+    user.type("neu ");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_YES);
+    EXPECT_EQ(user.run({"morvex", name}), 0);
+    EXPECT_EQ(app_test::read_file(name), "neu alt");
+}
+
+TEST(ExitQuestion, YesWhoseSaveWasCancelledKeepsTheProgramRunning) {
+    ScriptedUser user;
+    user.type("Hallo");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_YES);
+    user.expectDialog("Sichern unter");
+    user.press(VK_ESC);
+    user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "Hallo"); });
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(ExitQuestion, OnlyTheFirstArgumentIsUsed) {
+    app_test::ScratchDir dir;
+    const std::string first = dir.write("eins.txt", "eins");
+    const std::string second = dir.write("zwei.txt", "zwei");
+    ScriptedUser user;
+    user.expectTitle("MORVEX -- " + first);
+    user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "eins"); });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex", first, second}), 0);
+}
+
+TEST(ExitQuestion, ShutdownAsksTooAndCancelRefusesIt) {
+    ScriptedUser user;
+    user.type("x");
+    user.shutdown();
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_CANCEL);
+    user.shutdown();  // refused always after Cancel: the program keeps running
+    user.type("y");
+    user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "xy"); });
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(ExitQuestion, HangUpWithChangesKeepsTheTextInARecoveryFile) {
+    app_test::ScratchDir dir;
+    const std::string name = dir.write("brief.txt", "alt");
+    ScriptedUser user;
+    user.type("neu ");
+    user.hangup();
+    EXPECT_EQ(user.run({"morvex", name}), 0);
+    EXPECT_EQ(app_test::read_file(name), "alt");
+    EXPECT_EQ(app_test::read_file(name + ".save"), "neu alt");
+}
+
+TEST(ExitQuestion, RecoveryFileNeverReplacesAnExistingFile) {
+    app_test::ScratchDir dir;
+    const std::string name = dir.write("brief.txt", "alt");
+    dir.write("brief.txt.save", "frueher");
+    ScriptedUser user;
+    user.type("neu ");
+    user.hangup();
+    EXPECT_EQ(user.run({"morvex", name}), 0);
+    EXPECT_EQ(app_test::read_file(name + ".save"), "frueher");
+    EXPECT_EQ(app_test::read_file(dir.file("brief.txt-2.save")), "neu alt");
+}
+
+}  // namespace
