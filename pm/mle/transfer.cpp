@@ -29,6 +29,20 @@ std::string import_text(std::string_view bytes, TransferFormat format) {
     return out;
 }
 
+std::string pasted_text(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r') {
+            out.push_back(bytes[i]);
+            continue;
+        }
+        out.push_back('\n');
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    }
+    return out;
+}
+
 std::size_t format_length(const TextBuffer& text, std::size_t pos, std::size_t count, TransferFormat format) {
     if (format == TransferFormat::NoTrans || count == 0) return count;
     // Line breaks in [pos, pos + count) are the line starts in (pos, pos + count].

@@ -18,6 +18,10 @@ enum class TransferFormat { CfText, NoTrans };
 // The text that the transfer bytes stand for.
 std::string import_text(std::string_view bytes, TransferFormat format);
 
+// Text pasted into the terminal: CR LF, a lone CR (what terminals send for Enter) and a lone
+// LF each become a line break.
+std::string pasted_text(std::string_view bytes);
+
 // The size in transfer form of count characters from pos.
 std::size_t format_length(const TextBuffer& text, std::size_t pos, std::size_t count, TransferFormat format);
 

@@ -62,6 +62,11 @@ TEST(Transfer, NoTransPassesBytesUnchanged) {
     EXPECT_EQ(export_all(b, TransferFormat::NoTrans), bytes);
 }
 
+TEST(Transfer, PastedLineEndsAllBecomeLineBreaks) {
+    EXPECT_EQ(pasted_text("a\rb\r\nc\nd\r"), "a\nb\nc\nd\n");
+    EXPECT_EQ(pasted_text(std::string("\x1b]52;c;x\a", 9)), std::string("\x1b]52;c;x\a", 9));
+}
+
 TEST(Transfer, FormatLengthCountsEachLineBreakTwice) {
     TextBuffer b = buffer_of("ab\ncd\n\nef");
     EXPECT_EQ(format_length(b, 0, b.size(), TransferFormat::CfText), 9u + 3u);

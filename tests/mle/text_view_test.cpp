@@ -1,0 +1,86 @@
+// Display columns with tab stops, positions under columns, and scrolling the view.
+#include "pm/mle/text_view.h"
+
+#include <gtest/gtest.h>
+
+namespace pm::mle {
+namespace {
+
+TextBuffer buffer_of(std::string_view text) {
+    TextBuffer b;
+    b.assign(text);
+    return b;
+}
+
+TEST(TextView, ColumnsExpandTabsToTheStops) {
+    TextBuffer b = buffer_of("a\tb\t\tc\n\tx");
+    struct {
+        std::size_t pos, col;
+    } cases[] = {{0, 0}, {1, 1}, {2, 8}, {3, 9}, {4, 16}, {5, 24}, {6, 25}, {7, 0}, {8, 8}, {9, 9}};
+    for (const auto& c : cases) EXPECT_EQ(column_of(b, c.pos, 8), c.col) << "pos " << c.pos;
+    EXPECT_EQ(column_of(b, 2, 3), 3u);
+    EXPECT_EQ(line_width(b, 0, 8), 25u);
+}
+
+TEST(TextView, PositionUnderAColumn) {
+    TextBuffer b = buffer_of("a\tb\nxy");
+    struct {
+        std::size_t line, col, pos;
+    } cases[] = {
+        {0, 0, 0}, {0, 1, 1}, {0, 4, 1},  // left half of the tab: before it
+        {0, 5, 2}, {0, 7, 2},            // right half: after it
+        {0, 8, 2}, {0, 9, 3}, {0, 50, 3}, {1, 0, 4}, {1, 1, 5}, {1, 9, 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pos_at_column(b, c.line, c.col, 8), c.pos) << c.line << "/" << c.col;
+}
+
+TEST(TextView, FollowScrollsAsLittleAsNeededDownAndUp) {
+    TextView v;
+    v.set_size(80, 20);
+    v.follow(19, 0);
+    EXPECT_EQ(v.first_line(), 0u);
+    v.follow(20, 0);
+    EXPECT_EQ(v.first_line(), 1u);
+    v.follow(100, 0);
+    EXPECT_EQ(v.first_line(), 81u);
+    v.follow(50, 0);
+    EXPECT_EQ(v.first_line(), 50u);
+}
+
+TEST(TextView, FollowJumpsSidewaysByAQuarter) {
+    TextView v;
+    v.set_size(80, 20);
+    v.follow(0, 79);
+    EXPECT_EQ(v.first_col(), 0u);
+    v.follow(0, 80);  // the right edge moves to column 80 + 20
+    EXPECT_EQ(v.first_col(), 21u);
+    v.follow(0, 100);
+    EXPECT_EQ(v.first_col(), 21u);
+    v.follow(0, 20);  // back left of the view: it stands a quarter before the cursor
+    EXPECT_EQ(v.first_col(), 0u);
+    v.follow(0, 200);
+    EXPECT_EQ(v.first_col(), 141u);
+    v.follow(0, 130);
+    EXPECT_EQ(v.first_col(), 110u);
+}
+
+TEST(TextView, ScrollingStopsAtTheLastPageUnlessAlreadyBeyond) {
+    TextView v;
+    v.set_size(80, 10);
+    v.scroll_lines(5, 30);
+    EXPECT_EQ(v.first_line(), 5u);
+    v.scroll_lines(100, 30);
+    EXPECT_EQ(v.first_line(), 20u);
+    v.scroll_lines(-100, 30);
+    EXPECT_EQ(v.first_line(), 0u);
+    v.scroll_to(28, 0);  // a line put at the top stays there
+    v.scroll_lines(3, 30);
+    EXPECT_EQ(v.first_line(), 28u);
+    v.scroll_lines(-3, 30);
+    EXPECT_EQ(v.first_line(), 25u);
+    v.scroll_lines(4, 5);  // everything fits: no scrolling
+    EXPECT_EQ(v.first_line(), 25u);
+}
+
+}  // namespace
+}  // namespace pm::mle
