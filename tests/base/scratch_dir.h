@@ -1,0 +1,76 @@
+// A fresh directory for one test, removed with everything in it afterwards, and file helpers.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <vector>
+
+namespace test_files {
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void write(const std::string& path, std::string_view bytes, mode_t mode = 0644) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ::chmod(path.c_str(), mode);
+}
+
+// A recognisable text of the given length, lines of 32 bytes ending in CR LF.
+inline std::string text_of_size(std::size_t size, char first = 'a') {
+    std::string text(size, ' ');
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = i % 32 == 30 ? '\r' : i % 32 == 31 ? '\n' : static_cast<char>(first + i % 26);
+    return text;
+}
+
+inline struct stat status(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvex-test-XXXXXX").string();
+        // The real path, so that it compares equal to what the current directory reports.
+        if (::mkdtemp(pattern.data())) root_ = std::filesystem::canonical(pattern).string();
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    const std::string& root() const { return root_; }
+    std::string path(std::string_view name) const { return root_ + "/" + std::string(name); }
+    // The name of a file in it as the base services write it: "C:\tmp\...\name".
+    std::string dos_name(std::string_view name) const {
+        std::string dos = "C:" + path(name);
+        std::replace(dos.begin(), dos.end(), '/', '\\');
+        return dos;
+    }
+    // The names of its entries, sorted; shows left-over side files.
+    std::vector<std::string> entries(std::string_view sub = "") const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(sub.empty() ? root_ : path(sub)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::string root_;
+};
+
+}  // namespace test_files
