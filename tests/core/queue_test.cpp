@@ -1,0 +1,199 @@
+// The message queue: sending and posting, the fetch order, nested loops, WM_QUIT and shutdown.
+#include <gtest/gtest.h>
+
+#include "pm/core/testing.h"
+#include "tests/core/core_fixture.h"
+
+using namespace core_test;
+
+namespace {
+
+constexpr ULONG kA = WM_USER + 1, kB = WM_USER + 2, kC = WM_USER + 3, kNested = WM_USER + 9;
+
+class Queue : public CoreTest {};
+
+TEST_F(Queue, SentMessagesRunAtOncePostedOnesInOrderWhenFetched) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 80, 32, 0);
+    on(w, [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        if (msg == kA) return MRFROMLONG(42);
+        return WinDefWindowProc(h, msg, mp1, mp2);
+    });
+    WinPostMsg(w, kB, MPFROMLONG(1), MPVOID);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(w, kA, MPVOID, MPVOID)), 42);
+    WinPostMsg(w, kC, MPFROMLONG(2), MPVOID);
+    EXPECT_EQ(seen({kA, kB, kC}), (std::vector<Seen>{{w, kA, 0, 0}}));
+    drain();
+    EXPECT_EQ(seen({kA, kB, kC}), (std::vector<Seen>{{w, kA, 0, 0}, {w, kB, 1, 0}, {w, kC, 2, 0}}));
+}
+
+TEST_F(Queue, PostingToAWindowThatDoesNotExistFails) {
+    EXPECT_FALSE(WinPostMsg(0xDEAD, kA, MPVOID, MPVOID));
+    EXPECT_EQ(WinSendMsg(0xDEAD, kA, MPVOID, MPVOID), nullptr);
+}
+
+TEST_F(Queue, PostedMessagesComeBeforePaintingAndPaintingBeforeTimers) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 80, 32);
+    drain();
+    WinStartTimer(hab_, w, 7, 10);
+    terminal_->advance_clock(50);
+    WinInvalidateRect(w, nullptr, FALSE);
+    WinPostMsg(w, kA, MPVOID, MPVOID);
+    forget_seen();
+    drain();
+    const auto got = seen({kA, WM_PAINT, WM_TIMER});
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].msg, kA);
+    EXPECT_EQ(got[1].msg, WM_PAINT);
+    EXPECT_EQ(got[2].msg, WM_TIMER);
+}
+
+TEST_F(Queue, NestedLoopDispatchesWhatWasPostedBeforeIt) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 80, 32, 0);
+    std::vector<ULONG> order;
+    on(w, [&](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        if (msg == kNested) {
+            // A modal loop of its own that ends when kC arrives.
+            order.push_back(kNested);
+            QMSG q;
+            while (WinGetMsg(hab_, &q, 0, 0, 0)) {
+                WinDispatchMsg(hab_, &q);
+                if (q.msg == kC) break;
+            }
+            order.push_back(0);
+            return nullptr;
+        }
+        if (msg == kA || msg == kB || msg == kC) order.push_back(msg);
+        return WinDefWindowProc(h, msg, mp1, mp2);
+    });
+    WinPostMsg(w, kA, MPVOID, MPVOID);
+    WinPostMsg(w, kB, MPVOID, MPVOID);
+    WinPostMsg(w, kC, MPVOID, MPVOID);
+    WinSendMsg(w, kNested, MPVOID, MPVOID);
+    EXPECT_EQ(order, (std::vector<ULONG>{kNested, kA, kB, kC, 0}));
+}
+
+TEST_F(Queue, GetMsgAnswersFalseForQuitAndTheLoopGoesOnAfterwards) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 80, 32, 0);
+    WinPostMsg(w, WM_CLOSE, MPVOID, MPVOID);  // WinDefWindowProc posts WM_QUIT
+    WinPostMsg(w, kA, MPVOID, MPVOID);
+    QMSG q;
+    ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, ULONG(WM_CLOSE));
+    WinDispatchMsg(hab_, &q);
+    ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, kA);
+    EXPECT_FALSE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, ULONG(WM_QUIT));
+    WinPostMsg(w, kB, MPVOID, MPVOID);
+    ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, kB);
+}
+
+TEST_F(Queue, FiltersLeaveOtherMessagesWaiting) {
+    HWND a = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    HWND b = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    HWND child = make(b, 0, 0, 8, 16, 0);
+    WinPostMsg(a, kA, MPVOID, MPVOID);
+    WinPostMsg(child, kB, MPVOID, MPVOID);
+    WinPostMsg(b, kC, MPVOID, MPVOID);
+    QMSG q;
+    ASSERT_TRUE(WinPeekMsg(hab_, &q, b, 0, 0, PM_REMOVE));  // the window and the ones inside it
+    EXPECT_EQ(q.msg, kB);
+    ASSERT_TRUE(WinPeekMsg(hab_, &q, 0, kC, kC, PM_NOREMOVE));
+    EXPECT_EQ(q.msg, kC);
+    ASSERT_TRUE(WinPeekMsg(hab_, &q, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(q.msg, kA);
+    ASSERT_TRUE(WinPeekMsg(hab_, &q, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(q.msg, kC);
+}
+
+struct ShutdownCase {
+    const char* name;
+    bool cancel;
+    BOOL always;
+    bool second_quit;  // a second shutdown request still ends the loop
+};
+
+class Shutdown : public CoreTest, public ::testing::WithParamInterface<ShutdownCase> {};
+
+TEST_P(Shutdown, CancellingKeepsOrDropsLaterRequests) {
+    const ShutdownCase& c = GetParam();
+    input({pm::display::ShutdownEvent{}});
+    QMSG q;
+    ASSERT_FALSE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, ULONG(WM_QUIT));
+    if (c.cancel) WinCancelShutdown(hmq_, c.always);
+    HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    input({pm::display::ShutdownEvent{}});
+    input({pm::display::KeyEvent{}});  // something to fetch when the request is ignored
+    WinSetFocus(HWND_DESKTOP, w);
+    const BOOL got = WinGetMsg(hab_, &q, 0, 0, 0);
+    EXPECT_EQ(got == FALSE, c.second_quit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, Shutdown,
+                         ::testing::Values(ShutdownCase{"NotCancelled", false, FALSE, true},
+                                           ShutdownCase{"CancelledOnce", true, FALSE, true},
+                                           ShutdownCase{"CancelledAlways", true, TRUE, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Queue, CancellingTakesBackAShutdownQuitStillWaiting) {
+    input({pm::display::ShutdownEvent{}, pm::display::ShutdownEvent{}});
+    HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    WinSetFocus(HWND_DESKTOP, w);
+    QMSG q;
+    ASSERT_FALSE(WinGetMsg(hab_, &q, 0, 0, 0));
+    WinCancelShutdown(hmq_, TRUE);
+    WinPostMsg(w, kA, MPVOID, MPVOID);
+    ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, kA);
+}
+
+TEST_F(Queue, HangUpPostsOneQuitAndWaitingNeverBlocksAfterwards) {
+    input({pm::display::HangupEvent{}, pm::display::HangupEvent{}});
+    QMSG q;
+    EXPECT_FALSE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_TRUE(pm::terminal_lost());
+    const auto waits = terminal_->input_waits();
+    HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    WinStartTimer(hab_, w, 1, 1000);
+    WinPostMsg(w, kA, MPVOID, MPVOID);
+    EXPECT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));  // what is queued still comes
+    EXPECT_EQ(q.msg, kA);
+    WinDispatchMsg(hab_, &q);
+    while (WinGetMsg(hab_, &q, 0, 0, 0)) WinDispatchMsg(hab_, &q);  // painting, then the end
+    EXPECT_EQ(q.msg, ULONG(WM_QUIT));
+    EXPECT_EQ(terminal_->input_waits(), waits);
+}
+
+TEST_F(Queue, AcceleratorHookSeesKeysBeforeGetMsgReturnsThem) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    WinSetFocus(HWND_DESKTOP, w);
+    pm::hooks().translate_accelerator = [](QMSG& msg) {
+        if (CHAR1FROMMP(msg.mp2) != 'x') return false;
+        msg.msg = WM_COMMAND;
+        msg.mp1 = MPFROMSHORT(100);
+        msg.mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE);
+        return true;
+    };
+    input({char_key('x'), char_key('y')});
+    QMSG q;
+    ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, ULONG(WM_COMMAND));
+    ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, ULONG(WM_CHAR));
+    pm::hooks().translate_accelerator = nullptr;
+}
+
+TEST_F(Queue, TheWholeSystemStartsAndEndsSeveralTimesInOneProcess) {
+    for (int run = 0; run < 3; ++run) {
+        HWND w = make(HWND_DESKTOP, 0, 0, 80, 32);
+        ASSERT_TRUE(WinIsWindow(hab_, w));
+        WinPostMsg(w, kA, MPVOID, MPVOID);
+        restart();
+        EXPECT_FALSE(WinIsWindow(hab_, w));
+        EXPECT_EQ(pm::testing::queued_messages(), 0u);
+    }
+}
+
+}  // namespace
