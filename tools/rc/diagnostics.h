@@ -1,10 +1,10 @@
-// Compile errors of the resource compiler: where in which file, and what is wrong.
+// Compile errors of the build-time compilers: where in which file, and what is wrong.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
-namespace rc {
+namespace tools {
 
 struct Location {
     std::string file;
@@ -19,4 +19,10 @@ public:
 
 [[noreturn]] inline void fail(const Location& where, const std::string& message) { throw CompileError(where, message); }
 
+}  // namespace tools
+
+namespace rc {
+using tools::CompileError;
+using tools::fail;
+using tools::Location;
 }  // namespace rc

@@ -1,0 +1,107 @@
+// The help compiler: help source files -> the help library MORVEX.HLP.
+//   hlpc source... -o MORVEX.HLP [--require-file panels.txt] [--require number]...
+// It refuses a source that lacks a required panel, defines a panel twice or links to a panel
+// that does not exist.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/hlpc/help_source.h"
+#include "tools/hlpc/library_writer.h"
+
+namespace {
+
+struct Options {
+    std::vector<std::filesystem::path> sources;
+    std::filesystem::path output;
+    std::set<unsigned> required;
+};
+
+bool add_required(const std::string& text, std::set<unsigned>& required) {
+    std::size_t used = 0;
+    unsigned long n = 0;
+    try {
+        n = std::stoul(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (used != text.size() || n == 0 || n > 65535) return false;
+    required.insert(static_cast<unsigned>(n));
+    return true;
+}
+
+bool read_required_file(const std::filesystem::path& path, std::set<unsigned>& required) {
+    std::ifstream in(path);
+    std::string word;
+    if (!in) return false;
+    while (in >> word)
+        if (!add_required(word, required)) return false;
+    return true;
+}
+
+bool parse_options(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool has_value = i + 1 < argc;
+        if (arg == "-o" && has_value) options.output = argv[++i];
+        else if (arg == "--require" && has_value) {
+            if (!add_required(argv[++i], options.required)) return false;
+        } else if (arg == "--require-file" && has_value) {
+            if (!read_required_file(argv[++i], options.required)) {
+                std::cerr << "hlpc: cannot read the required panels from " << argv[i] << "\n";
+                return false;
+            }
+        } else if (!arg.empty() && arg[0] != '-') options.sources.push_back(arg);
+        else return false;
+    }
+    return !options.sources.empty() && !options.output.empty();
+}
+
+void write_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse_options(argc, argv, options)) {
+        std::cerr << "usage: hlpc source... -o MORVEX.HLP [--require-file panels.txt] [--require number]...\n";
+        return 2;
+    }
+    try {
+        std::vector<hlpc::SourcePanel> source;
+        for (const auto& path : options.sources) {
+            auto panels = hlpc::read_help_source(path);
+            source.insert(source.end(), std::make_move_iterator(panels.begin()), std::make_move_iterator(panels.end()));
+        }
+        hlpc::resolve_links(source);
+        std::vector<pm::help::Panel> panels;
+        for (auto& p : source) panels.push_back(std::move(p.panel));
+        std::sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+
+        std::string missing;
+        for (unsigned n : options.required)
+            if (std::none_of(panels.begin(), panels.end(), [n](const auto& p) { return p.number == n; }))
+                missing += " " + std::to_string(n);
+        if (!missing.empty()) throw std::runtime_error("the help source lacks the required panels" + missing);
+
+        write_file(options.output, hlpc::write_library(panels));
+    } catch (const std::exception& e) {
+        std::cerr << "hlpc: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
