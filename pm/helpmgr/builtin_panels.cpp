@@ -1,0 +1,71 @@
+// The help for help (how to use the help window) and the help index, in German (code page 850).
+#include "pm/helpmgr/builtin_panels.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pm::help {
+namespace {
+
+Block paragraph(std::string text) { return {BlockKind::Paragraph, {{std::move(text), 0}}}; }
+Block item(std::string text) { return {BlockKind::ListItem, {{std::move(text), 0}}}; }
+Block line(std::string text) { return {BlockKind::Line, {{std::move(text), 0}}}; }
+
+// Letters compared without case and with umlauts as their base letters, for the index order.
+std::string sort_key(const std::string& cp850) {
+    std::string key;
+    for (unsigned char c : cp850) {
+        switch (c) {
+        case 0x84: case 0x8E: key += "ae"; break;  // ä Ä
+        case 0x94: case 0x99: key += "oe"; break;  // ö Ö
+        case 0x81: case 0x9A: key += "ue"; break;  // ü Ü
+        case 0xE1: key += "ss"; break;             // ß
+        default: key += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+Panel help_for_help_panel() {
+    Panel panel;
+    panel.title = "Hilfe f\x81r Hilfefunktionen";
+    panel.blocks = {
+        paragraph("Das Hilfefenster erkl\x84rt jeden Befehl des Editors. Es bleibt offen, w\x84hrend Sie "
+                  "weiterarbeiten: ein Klick in das Editorfenster kehrt zum Text zur\x81"
+                  "ck, Esc schlie\xE1t das Hilfefenster."),
+        paragraph("So erreichen Sie die Hilfe:"),
+        item("F1 zeigt die Hilfe zum markierten Men\x81punkt, sonst die allgemeine Hilfe zum Editor."),
+        item("Das Men\x81 \"Hilfe\" bietet den Hilfeindex, die erweiterte Hilfe, diese Hilfe und die "
+             "Hilfe f\x81r Tasten."),
+        paragraph("Im Hilfefenster:"),
+        line("Pfeiltasten, Bild auf/ab  Text bl\x84ttern"),
+        line("Pos1, Ende               Anfang, Ende der Seite"),
+        line("Tab, Umschalt+Tab        n\x84" "chster, voriger Verweis"),
+        line("Eingabe                  dem Verweis folgen"),
+        line("R\x81" "cktaste                zur\x81" "ck zur vorigen Seite"),
+        line("Alt+I                    Hilfeindex"),
+        line("Esc                      Hilfefenster schlie\xE1" "en"),
+        paragraph("Mit der Maus: einen Verweis anklicken, um ihm zu folgen; mit dem Rad oder der "
+                  "Bildlaufleiste bl\x84ttern; das Fenster an der Titelleiste verschieben."),
+    };
+    return panel;
+}
+
+Panel index_panel(const HelpLibrary& library) {
+    std::vector<std::pair<std::string, const Panel*>> entries;
+    for (const Panel& panel : library.panels()) {
+        entries.emplace_back(panel.title, &panel);
+        for (const std::string& term : panel.index_terms)
+            if (term != panel.title) entries.emplace_back(term, &panel);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return sort_key(a.first) < sort_key(b.first); });
+    Panel panel;
+    panel.title = "Hilfeindex";
+    for (const auto& [term, target] : entries) panel.blocks.push_back({BlockKind::Line, {{term, target->number}}});
+    return panel;
+}
+
+}  // namespace pm::help

@@ -1,0 +1,285 @@
+// The help window's client: draws the panel, scrolls, and follows links.
+#include "pm/helpmgr/help_view.h"
+
+#include <algorithm>
+
+#include "pm/core/paint.h"
+#include "pm/core/theme.h"
+#include "pm/helpmgr/help_instance.h"
+
+namespace pm::help {
+namespace {
+
+using display::Attr;
+using display::Color;
+
+constexpr int kMargin = 1;           // blank columns left of the text
+constexpr int kBodyTop = 2;          // title, then a blank row
+constexpr int kHintRows = 1;         // the key hint at the bottom
+constexpr Attr kBody{Color::Black, Color::White};
+constexpr Attr kTitle{Color::Blue, Color::White, display::Bold};
+constexpr Attr kLink{Color::Blue, Color::White, display::Underline};
+constexpr Attr kLinkSelected{Color::White, Color::Blue, display::Underline};
+constexpr Attr kHint{Color::Black, Color::LightGray};
+constexpr std::string_view kHintText = " Tab Verweis  Eingabe Folgen  R\x81" "cktaste Zur\x81" "ck  Alt+I Index  Esc Schlie\xE1" "en";
+
+struct HelpView : WindowData {
+    HWND instance = 0;
+    Panel panel;
+    int laid_out_width = -1;
+    std::vector<ViewLine> lines;
+    std::vector<std::uint16_t> targets;  // panel number of each link
+    int top = 0;                         // first body line shown
+    int selected = -1;                   // selected link, or -1
+};
+
+// Words of a block with the link they belong to; a blank after a word is kept as "space".
+struct Word {
+    std::string text;
+    int link;
+    bool space_after;
+};
+
+std::vector<Word> words_of(const Block& block, std::vector<std::uint16_t>& targets) {
+    std::vector<Word> words;
+    for (const Span& span : block.spans) {
+        const int link = span.link ? static_cast<int>(targets.size()) : -1;
+        if (span.link) targets.push_back(span.link);
+        std::size_t i = 0;
+        while (i < span.text.size()) {
+            if (span.text[i] == ' ') {
+                if (!words.empty()) words.back().space_after = true;
+                ++i;
+                continue;
+            }
+            const std::size_t end = std::min(span.text.find(' ', i), span.text.size());
+            words.push_back({span.text.substr(i, end - i), link, false});
+            i = end;
+        }
+    }
+    return words;
+}
+
+void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targets, std::vector<ViewLine>& out) {
+    if (block.kind == BlockKind::Line) {
+        ViewLine line;
+        for (const Span& span : block.spans) {
+            const int link = span.link ? static_cast<int>(targets.size()) : -1;
+            if (span.link) targets.push_back(span.link);
+            line.pieces.push_back({span.text, link});
+        }
+        out.push_back(std::move(line));
+        return;
+    }
+    // A list item starts with a bullet; its further lines hang under the text.
+    const int indent = block.kind == BlockKind::ListItem ? 2 : 0;
+    const int room = std::max(8, width - indent);
+    ViewLine line{0, {}};
+    if (indent) line.pieces.push_back({"\xFE ", -1});  // a small square as the bullet
+    int used = 0;
+    bool pending_space = false;
+    const auto next_line = [&] {
+        out.push_back(std::move(line));
+        line = ViewLine{indent, {}};
+        used = 0;
+    };
+    for (const Word& word : words_of(block, targets)) {
+        const bool space = pending_space && used > 0;
+        if (used > 0 && used + (space ? 1 : 0) + static_cast<int>(word.text.size()) > room) next_line();
+        else if (space) line.pieces.push_back({" ", -1}), ++used;
+        std::string_view rest = word.text;
+        while (static_cast<int>(rest.size()) > room) {  // a word longer than a line is cut
+            line.pieces.push_back({std::string(rest.substr(0, static_cast<std::size_t>(room))), word.link});
+            rest.remove_prefix(static_cast<std::size_t>(room));
+            next_line();
+        }
+        line.pieces.push_back({std::string(rest), word.link});
+        used += static_cast<int>(rest.size());
+        pending_space = word.space_after;
+    }
+    out.push_back(std::move(line));
+}
+
+HelpView* view_of(HWND hwnd) { return window_data<HelpView>(hwnd); }
+
+int body_rows(const Painter& p) { return std::max(0, p.rows() - kBodyTop - kHintRows); }
+int text_width(int cols) { return std::max(10, cols - 2 * kMargin - 1); }  // one column for the scroll bar
+
+void ensure_layout(HelpView& v, int cols) {
+    const int width = text_width(cols);
+    if (v.laid_out_width == width) return;
+    v.targets.clear();
+    v.lines = lay_out_panel(v.panel, width, v.targets);
+    v.laid_out_width = width;
+    if (v.selected >= static_cast<int>(v.targets.size())) v.selected = -1;
+}
+
+int first_line_of_link(const HelpView& v, int link) {
+    for (std::size_t i = 0; i < v.lines.size(); ++i)
+        for (const ViewPiece& piece : v.lines[i].pieces)
+            if (piece.link == link) return static_cast<int>(i);
+    return 0;
+}
+
+void clamp_top(HelpView& v, int rows) {
+    v.top = std::clamp(v.top, 0, std::max(0, static_cast<int>(v.lines.size()) - rows));
+}
+
+void paint(HWND hwnd, HelpView& v) {
+    HPS hps = WinBeginPaint(hwnd, 0, nullptr);
+    Painter* p = painter_from_hps(hps);
+    if (p) {
+        ensure_layout(v, p->cols());
+        const int rows = body_rows(*p);
+        clamp_top(v, rows);
+        p->fill(0, 0, p->cols(), p->rows(), ' ', kBody);
+        p->text(kMargin, 0, v.panel.title, kTitle);
+        for (int r = 0; r < rows && v.top + r < static_cast<int>(v.lines.size()); ++r) {
+            const ViewLine& line = v.lines[static_cast<std::size_t>(v.top + r)];
+            int col = kMargin + line.indent;
+            for (const ViewPiece& piece : line.pieces) {
+                const Attr attr = piece.link < 0 ? kBody : (piece.link == v.selected ? kLinkSelected : kLink);
+                p->text(col, kBodyTop + r, piece.text, attr);
+                col += static_cast<int>(piece.text.size());
+            }
+        }
+        // The scroll bar: a track in the last column with a thumb where the view stands.
+        const int total = static_cast<int>(v.lines.size());
+        if (total > rows && rows > 0) {
+            const int bar = p->cols() - 1;
+            p->fill(bar, kBodyTop, 1, rows, 0xB0, theme::scrollbar);
+            const int thumb = std::min(rows - 1, v.top * rows / std::max(1, total - rows + 1));
+            p->put(bar, kBodyTop + thumb, 0xDB, theme::scrollbar_thumb);
+        }
+        p->fill(0, p->rows() - 1, p->cols(), 1, ' ', kHint);
+        p->text(0, p->rows() - 1, kHintText, kHint);
+    }
+    WinEndPaint(hps);
+}
+
+void scroll(HWND hwnd, HelpView& v, int lines) {
+    v.top += lines;
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// Selects the next or previous link, scrolling it into view.
+void step_link(HWND hwnd, HelpView& v, int direction, int rows) {
+    const int count = static_cast<int>(v.targets.size());
+    if (count == 0) return;
+    v.selected = v.selected < 0 ? (direction > 0 ? 0 : count - 1) : (v.selected + direction + count) % count;
+    const int line = first_line_of_link(v, v.selected);
+    if (line < v.top || line >= v.top + rows) v.top = line - rows / 2;
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void follow(HelpView& v, int link) {
+    if (link < 0 || link >= static_cast<int>(v.targets.size())) return;
+    show_panel(v.instance, PanelRef{PanelRef::Kind::Library, v.targets[static_cast<std::size_t>(link)]});
+}
+
+int visible_body_rows(HWND hwnd) {
+    RECTL r{};
+    WinQueryWindowRect(hwnd, &r);
+    return std::max(0, static_cast<int>((r.yTop - r.yBottom) / kCellHeight) - kBodyTop - kHintRows);
+}
+
+MRESULT on_char(HWND hwnd, HelpView& v, MPARAM mp1, MPARAM mp2) {
+    const USHORT flags = SHORT1FROMMP(mp1);
+    if (flags & KC_KEYUP) return MRFROMLONG(FALSE);
+    const int rows = visible_body_rows(hwnd);
+    if ((flags & KC_ALT) && (flags & KC_CHAR) && (SHORT1FROMMP(mp2) | 0x20) == 'i') {
+        show_panel(v.instance, PanelRef{PanelRef::Kind::Index, 0});
+        return MRFROMLONG(TRUE);
+    }
+    if (!(flags & KC_VIRTUALKEY)) return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+    switch (SHORT2FROMMP(mp2)) {
+    case VK_UP: scroll(hwnd, v, -1); break;
+    case VK_DOWN: scroll(hwnd, v, 1); break;
+    case VK_PAGEUP: scroll(hwnd, v, -std::max(1, rows - 1)); break;
+    case VK_PAGEDOWN: scroll(hwnd, v, std::max(1, rows - 1)); break;
+    case VK_HOME: v.top = 0; WinInvalidateRect(hwnd, nullptr, FALSE); break;
+    case VK_END: v.top = static_cast<int>(v.lines.size()); WinInvalidateRect(hwnd, nullptr, FALSE); break;
+    case VK_TAB: step_link(hwnd, v, 1, rows); break;
+    case VK_BACKTAB: step_link(hwnd, v, -1, rows); break;
+    case VK_NEWLINE:
+    case VK_ENTER: follow(v, v.selected); break;
+    case VK_BACKSPACE: show_previous_panel(v.instance); break;
+    case VK_ESC: close_help_window(v.instance); break;
+    case VK_F1: show_panel(v.instance, PanelRef{PanelRef::Kind::HelpForHelp, 0}); break;
+    default: return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+    }
+    return MRFROMLONG(TRUE);
+}
+
+// The link under a point of the view, or -1.
+int link_at(HWND hwnd, const HelpView& v, MPARAM mp1) {
+    int col = 0, row = 0;
+    window_point_to_cell(hwnd, POINTL{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))}, col,
+                         row);
+    const CellRect own = screen_cells(hwnd);
+    col -= own.col;
+    row -= own.row;
+    const int index = v.top + row - kBodyTop;
+    if (row < kBodyTop || index < 0 || index >= static_cast<int>(v.lines.size())) return -1;
+    const ViewLine& line = v.lines[static_cast<std::size_t>(index)];
+    int at = kMargin + line.indent;
+    for (const ViewPiece& piece : line.pieces) {
+        const int end = at + static_cast<int>(piece.text.size());
+        if (col >= at && col < end) return piece.link;
+        at = end;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::vector<ViewLine> lay_out_panel(const Panel& panel, int width, std::vector<std::uint16_t>& targets) {
+    std::vector<ViewLine> lines;
+    BlockKind previous = BlockKind::Line;
+    bool first = true;
+    for (const Block& block : panel.blocks) {
+        // A blank line between paragraphs; lines and list items follow one another closely.
+        if (!first && (block.kind == BlockKind::Paragraph || block.kind != previous)) lines.push_back({});
+        wrap_block(block, width, targets, lines);
+        previous = block.kind;
+        first = false;
+    }
+    return lines;
+}
+
+void set_view_panel(HWND view, HWND instance, Panel panel) {
+    Window* w = find_window(view);
+    if (!w) return;
+    auto data = std::make_unique<HelpView>();
+    data->instance = instance;
+    data->panel = std::move(panel);
+    w->data = std::move(data);
+    WinInvalidateRect(view, nullptr, FALSE);
+}
+
+MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    HelpView* v = view_of(hwnd);
+    if (!v) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    switch (msg) {
+    case WM_PAINT:
+        paint(hwnd, *v);
+        return MRFROMLONG(0);
+    case WM_SIZE:
+        v->laid_out_width = -1;
+        WinInvalidateRect(hwnd, nullptr, FALSE);
+        return MRFROMLONG(0);
+    case WM_CHAR:
+        return on_char(hwnd, *v, mp1, mp2);
+    case WM_BUTTON1DOWN:
+        WinSetFocus(HWND_DESKTOP, hwnd);
+        if (const int link = link_at(hwnd, *v, mp1); link >= 0) follow(*v, link);
+        return MRFROMLONG(TRUE);
+    case WM_MOUSEWHEEL:
+        scroll(hwnd, *v, -static_cast<SHORT>(SHORT1FROMMP(mp2)));
+        return MRFROMLONG(TRUE);
+    default:
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+}  // namespace pm::help
