@@ -1,23 +1,21 @@
-// A fresh directory for one test, removed with everything in it afterwards, and file helpers.
+// The shared temporary directory as the base service tests see it (real path, names with
+// drive and backslashes, the entries left in it) and small file helpers.
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/support/temp_files.h"
+
 namespace test_files {
 
 // The bytes of a file; empty when it cannot be read.
-inline std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string contents(const std::string& path) { return test_support::read_file(path).value_or(""); }
 
 inline void write(const std::string& path, std::string_view bytes, mode_t mode = 0644) {
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -32,6 +30,7 @@ inline std::string text_of_size(std::size_t size, char first = 'a') {
     return text;
 }
 
+// The file's own status (a symbolic link's, not its target's).
 inline struct stat status(const std::string& path) {
     struct stat st {};
     ::lstat(path.c_str(), &st);
@@ -40,18 +39,7 @@ inline struct stat status(const std::string& path) {
 
 class ScratchDir {
 public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvex-test-XXXXXX").string();
-        // The real path, so that it compares equal to what the current directory reports.
-        if (::mkdtemp(pattern.data())) root_ = std::filesystem::canonical(pattern).string();
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
+    // The real path, so that it compares equal to what the current directory reports.
     const std::string& root() const { return root_; }
     std::string path(std::string_view name) const { return root_ + "/" + std::string(name); }
     // The name of a file in it as the base services write it: "C:\tmp\...\name".
@@ -70,7 +58,8 @@ public:
     }
 
 private:
-    std::string root_;
+    test_support::TempDir dir_;
+    std::string root_ = std::filesystem::canonical(dir_.path()).string();
 };
 
 }  // namespace test_files
