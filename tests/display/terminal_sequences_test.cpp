@@ -1,0 +1,152 @@
+// Entering and leaving the terminal, title, pointer and clipboard strings, and terminal profiles.
+#include "pm/display/terminal/terminal_sequences.h"
+
+#include <gtest/gtest.h>
+
+#include "pm/display/terminal/palette.h"
+
+namespace {
+
+using namespace pm::terminal;
+using pm::display::PointerShape;
+using Colors = TerminalProfile::Colors;
+
+const TerminalProfile xterm = profile_for("xterm-256color", 256);
+const TerminalProfile tmux = profile_for("tmux-256color", 256);
+const TerminalProfile linux_console = profile_for("linux", 8);
+
+TEST(TerminalSequences, EnterTurnsOnWhatRestoreTurnsOff) {
+    EXPECT_EQ(enter_sequence(xterm),
+              "\x1b[22;0t\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?25l\x1b[0m\x1b[H\x1b[2J");
+    EXPECT_EQ(restore_sequence(xterm),
+              "\x1b[0m\x1b[0 q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[23;0t");
+}
+
+TEST(TerminalSequences, RestoreOnTmuxLeavesTheAlternateScreen) {
+    EXPECT_EQ(restore_sequence(tmux), "\x1b[0m\x1b[0 q\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l");
+}
+
+TEST(TerminalSequences, RestoreOnTheLinuxConsoleWipesTheDrawing) {
+    EXPECT_EQ(restore_sequence(linux_console),
+              "\x1b[0m\x1b[?0c\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[H\x1b[2J");
+}
+
+TEST(TerminalSequences, TitleIsFilteredLikeTheScreen) {
+    EXPECT_EQ(title_sequence(xterm, "MORVEX"), "\x1b]2;MORVEX\a");
+    EXPECT_EQ(title_sequence(xterm, "MORVEX -- C:\\\x84.txt"), "\x1b]2;MORVEX -- C:\\\xc3\xa4.txt\a");
+    // A file name carrying BEL and ESC cannot end the title or start a sequence.
+    const std::string title = title_sequence(xterm, "x\a\x1b]52;c;AA==\a");
+    EXPECT_EQ(title, "\x1b]2;x\xe2\x80\xa2\xe2\x86\x90]52;c;AA==\xe2\x80\xa2\a");
+    EXPECT_EQ(title.find('\a'), title.size() - 1);
+    EXPECT_EQ(title.find('\x1b', 1), std::string::npos);
+    EXPECT_EQ(title_sequence(linux_console, "MORVEX"), "");
+}
+
+TEST(TerminalSequences, PointerShapesOnlyWhereSupported) {
+    const std::pair<PointerShape, std::string> names[] = {
+        {PointerShape::Arrow, "left_ptr"}, {PointerShape::Text, "xterm"}, {PointerShape::Wait, "watch"},
+        {PointerShape::Size, "sizing"},    {PointerShape::Move, "fleur"},
+    };
+    for (const auto& [shape, name] : names) {
+        EXPECT_EQ(pointer_sequence(xterm, shape), "\x1b]22;" + name + "\a");
+        EXPECT_EQ(pointer_sequence(linux_console, shape), "");
+        EXPECT_EQ(pointer_sequence(tmux, shape), "");
+    }
+}
+
+TEST(TerminalSequences, ClipboardIsBase64OfUtf8) {
+    EXPECT_EQ(clipboard_sequence(xterm, "Gr\x81\xe1" "e"), "\x1b]52;c;R3LDvMOfZQ==\a");
+    EXPECT_EQ(clipboard_sequence(tmux, "a"), "\x1b]52;c;YQ==\a");
+    EXPECT_EQ(clipboard_sequence(linux_console, "a"), "");
+    EXPECT_EQ(clipboard_sequence(xterm, std::string(200000, 'x')), "") << "too long for terminals";
+}
+
+TEST(TerminalSequences, Base64) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\xfd", "//79"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(base64(in), out) << in;
+}
+
+struct ProfileCase {
+    const char* term;
+    int colors;
+    Colors depth;
+    bool alternate, title, pointer, clipboard, cursor_shape, mouse;
+};
+
+TEST(TerminalProfile, ByTerminalType) {
+    const ProfileCase cases[] = {
+        {"xterm-256color", 256, Colors::Palette256, true, true, true, true, true, true},
+        {"xterm", 8, Colors::Eight, true, true, true, true, true, true},
+        {"xterm-16color", 16, Colors::Sixteen, true, true, true, true, true, true},
+        {"tmux-256color", 256, Colors::Palette256, true, true, false, true, true, true},
+        {"screen-256color", 256, Colors::Palette256, true, false, false, true, false, true},
+        {"rxvt-unicode-256color", 256, Colors::Palette256, true, true, false, true, true, true},
+        {"linux", 8, Colors::Eight, false, false, false, false, false, false},
+        {"linux-16color", 16, Colors::Eight, false, false, false, false, false, false},
+        {"dumb", 0, Colors::Eight, false, false, false, false, false, false},
+        {"", 0, Colors::Eight, false, false, false, false, false, false},
+        {"some-unknown", 0, Colors::Eight, true, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        const TerminalProfile p = profile_for(c.term, c.colors);
+        EXPECT_EQ(p.colors, c.depth) << c.term;
+        EXPECT_EQ(p.alternate_screen, c.alternate) << c.term;
+        EXPECT_EQ(p.title, c.title) << c.term;
+        EXPECT_EQ(p.pointer_shape, c.pointer) << c.term;
+        EXPECT_EQ(p.clipboard, c.clipboard) << c.term;
+        EXPECT_EQ(p.cursor_shape, c.cursor_shape) << c.term;
+        EXPECT_EQ(p.mouse, c.mouse) << c.term;
+    }
+    EXPECT_TRUE(profile_for("linux", 8).linux_console);
+}
+
+struct PaletteCase {
+    pm::display::Color vga;
+    int ansi8;      // ANSI number on 8 colours (bright: the dark one and bold)
+    bool bold8;
+    int ansi16;
+    int index256;
+};
+
+TEST(Palette, VgaColoursInAnsiOrder) {
+    using pm::display::Color;
+    const PaletteCase cases[] = {
+        {Color::Black, 0, false, 0, 16},       {Color::Blue, 4, false, 4, 19},
+        {Color::Green, 2, false, 2, 34},       {Color::Cyan, 6, false, 6, 37},
+        {Color::Red, 1, false, 1, 124},        {Color::Magenta, 5, false, 5, 127},
+        {Color::Brown, 3, false, 3, 130},      {Color::LightGray, 7, false, 7, 248},
+        {Color::DarkGray, 0, true, 8, 240},    {Color::LightBlue, 4, true, 12, 63},
+        {Color::LightGreen, 2, true, 10, 83},  {Color::LightCyan, 6, true, 14, 87},
+        {Color::LightRed, 1, true, 9, 203},    {Color::LightMagenta, 5, true, 13, 207},
+        {Color::Yellow, 3, true, 11, 227},     {Color::White, 7, true, 15, 231},
+    };
+    for (const auto& c : cases) {
+        const pm::display::Attr attr{c.vga, c.vga, 0};
+        const Style eight = style_for(attr, Colors::Eight);
+        EXPECT_EQ(eight.fg, c.ansi8) << int(c.vga);
+        EXPECT_EQ(eight.bg, c.ansi8) << int(c.vga) << ": bright backgrounds are dark on 8 colours";
+        EXPECT_EQ(eight.bold, c.bold8) << int(c.vga);
+        EXPECT_EQ(style_for(attr, Colors::Sixteen).fg, c.ansi16) << int(c.vga);
+        EXPECT_EQ(style_for(attr, Colors::Sixteen).bg, c.ansi16) << int(c.vga);
+        EXPECT_FALSE(style_for(attr, Colors::Sixteen).bold) << int(c.vga);
+        EXPECT_EQ(style_for(attr, Colors::Palette256).fg, c.index256) << int(c.vga);
+    }
+}
+
+TEST(Palette, SgrForEachDepth) {
+    const Style bright{14, 9, false, false};  // ANSI bright cyan on bright red
+    std::string out;
+    append_style_change(out, std::nullopt, bright, Colors::Sixteen);
+    EXPECT_EQ(out, "\x1b[0;96;101m");
+    out.clear();
+    append_style_change(out, Style{14, 1, false, false}, bright, Colors::Sixteen);
+    EXPECT_EQ(out, "\x1b[101m");
+    out.clear();
+    append_style_change(out, bright, bright, Colors::Sixteen);
+    EXPECT_EQ(out, "");
+}
+
+}  // namespace
