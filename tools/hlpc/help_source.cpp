@@ -29,11 +29,28 @@ std::string to_cp850(const std::string& utf8, const Location& where) {
     return result.bytes;
 }
 
-// A block being collected: its kind, its text so far, and the line it started on.
+// A block being collected: its kind, its text so far, and where each of its source lines begins.
 struct PendingBlock {
     BlockKind kind;
     std::string text;
     Location where;
+    std::vector<std::pair<std::size_t, int>> line_starts;  // offset in text -> source line
+
+    PendingBlock(BlockKind k, std::string first_line, Location at) : kind(k), text(std::move(first_line)), where(at) {
+        line_starts.emplace_back(0, at.line);
+    }
+    void append(const std::string& line, int line_number) {
+        text += ' ';
+        line_starts.emplace_back(text.size(), line_number);
+        text += line;
+    }
+    // The source location of the character at `offset`.
+    Location location_of(std::size_t offset) const {
+        Location at = where;
+        for (auto [start, line] : line_starts)
+            if (start <= offset) at.line = line;
+        return at;
+    }
 };
 
 // Splits a block's text into plain runs and links.
@@ -53,16 +70,17 @@ void add_spans(SourcePanel& panel, const PendingBlock& pending) {
             break;
         }
         add_plain(t.substr(pos, open - pos));
+        Location at = pending.location_of(open);
         std::size_t close = t.find("]]", open);
-        if (close == std::string::npos) fail(pending.where, "a link [[ is not closed with ]]");
+        if (close == std::string::npos) fail(at, "a link [[ is not closed with ]]");
         std::string inner = t.substr(open + 2, close - open - 2);
         std::size_t bar = inner.find('|');
         auto target = panel_number(inner.substr(0, bar));
-        if (!target) fail(pending.where, "a link names no panel number: [[" + inner + "]]");
+        if (!target) fail(at, "a link names no panel number: [[" + inner + "]]");
         std::string text = bar == std::string::npos ? std::string() : inner.substr(bar + 1);
-        if (bar != std::string::npos && text.empty()) fail(pending.where, "a link with an empty text");
+        if (bar != std::string::npos && text.empty()) fail(at, "a link with an empty text");
         block.spans.push_back(Span{text, *target});
-        panel.links.push_back(LinkUse{*target, pending.where});
+        panel.links.push_back(LinkUse{*target, at});
         pos = close + 2;
     }
     panel.panel.blocks.push_back(std::move(block));
@@ -113,7 +131,7 @@ std::vector<SourcePanel> read_help_source(const std::filesystem::path& path) {
             pending = PendingBlock{BlockKind::ListItem, line.substr(2), where};
         } else {
             std::size_t start = line.find_first_not_of(" \t");
-            if (pending) pending->text += " " + line.substr(start);
+            if (pending) pending->append(line.substr(start), where.line);
             else pending = PendingBlock{BlockKind::Paragraph, line.substr(start), where};
         }
     }
