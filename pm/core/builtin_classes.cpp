@@ -3,7 +3,13 @@
 
 namespace pm {
 
+void register_controls_classes();
+void register_dialog_classes();
+
 // Each part declares and calls its own registration here, one line each.
-void install_builtin_classes() {}
+void install_builtin_classes() {
+    register_controls_classes();
+    register_dialog_classes();
+}
 
 }  // namespace pm
