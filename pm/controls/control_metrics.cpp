@@ -1,17 +1,56 @@
-// Widths and mnemonics of "~"-marked control texts.
+// Widths, mnemonics and line breaking of control texts.
 #include "pm/controls/control_metrics.h"
-
-#include <algorithm>
 
 namespace pm {
 
 int mnemonic_text_width(std::string_view cp850) {
-    return static_cast<int>(cp850.size() - std::count(cp850.begin(), cp850.end(), '~'));
+    int width = 0;
+    for (std::size_t i = 0; i < cp850.size(); ++i) {
+        if (cp850[i] == '~') {
+            if (i + 1 >= cp850.size()) break;
+            ++i;
+        }
+        ++width;
+    }
+    return width;
 }
 
 char mnemonic_of(std::string_view cp850) {
     auto at = cp850.find('~');
     return at == std::string_view::npos || at + 1 >= cp850.size() ? 0 : cp850[at + 1];
+}
+
+namespace {
+
+void wrap_paragraph(std::string_view text, std::size_t width, std::vector<std::string_view>& lines) {
+    while (true) {
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        if (text.size() <= width) break;
+        std::size_t cut = text.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) cut = width;  // a word longer than the line
+        std::string_view line = text.substr(0, cut);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(cut);
+    }
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    lines.push_back(text);
+}
+
+}  // namespace
+
+std::vector<std::string_view> wrap_text(std::string_view cp850, int width) {
+    std::vector<std::string_view> lines;
+    const std::size_t cols = width > 0 ? static_cast<std::size_t>(width) : 1;
+    while (true) {
+        const std::size_t end = cp850.find('\n');
+        std::string_view paragraph = cp850.substr(0, end);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        wrap_paragraph(paragraph, cols, lines);
+        if (end == std::string_view::npos) break;
+        cp850.remove_prefix(end + 1);
+    }
+    return lines;
 }
 
 }  // namespace pm

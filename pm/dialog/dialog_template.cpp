@@ -101,9 +101,4 @@ std::optional<DialogTemplate> parse_dialog_template(std::span<const std::uint8_t
     return result;
 }
 
-std::optional<USHORT> resource_reference(std::string_view text) {
-    if (text.size() != 3 || static_cast<std::uint8_t>(text[0]) != 0xFF) return std::nullopt;
-    return static_cast<USHORT>(static_cast<std::uint8_t>(text[1]) | (static_cast<std::uint8_t>(text[2]) << 8));
-}
-
 }  // namespace pm

@@ -5,7 +5,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -36,8 +35,5 @@ struct DialogTemplate {
 // offset or length outside the template, a frame that is not of the frame class, a control
 // with children of its own.
 std::optional<DialogTemplate> parse_dialog_template(std::span<const std::uint8_t> bytes);
-
-// The resource id an icon control's text refers to (0xFF followed by the id), if it is one.
-std::optional<USHORT> resource_reference(std::string_view text);
 
 }  // namespace pm

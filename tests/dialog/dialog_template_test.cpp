@@ -79,9 +79,7 @@ TEST(DialogTemplate, KeepsAnIconsResourceReference) {
     auto dialog = pm::parse_dialog_template(bytes);
     ASSERT_TRUE(dialog);
     ASSERT_EQ(dialog->controls[0].text.size(), 3u);
-    EXPECT_EQ(pm::resource_reference(dialog->controls[0].text), 10);
-    EXPECT_FALSE(pm::resource_reference("OK"));
-    EXPECT_FALSE(pm::resource_reference(std::string("\xFE\x0A\x00", 3)));
+    EXPECT_EQ(dialog->controls[0].text, reference);
 }
 
 TEST(DialogTemplate, TakesTheFocusItemCountingTheFrameAsFirst) {

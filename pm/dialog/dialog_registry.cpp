@@ -1,0 +1,38 @@
+// The dialogs that exist, each with its controls in order and its result.
+#include <algorithm>
+#include <memory>
+
+#include "pm/dialog/dialog_manager.h"
+
+namespace pm {
+namespace {
+
+std::vector<std::unique_ptr<DialogRecord>>& dialogs() {
+    static std::vector<std::unique_ptr<DialogRecord>> records;
+    return records;
+}
+
+}  // namespace
+
+DialogRecord* find_dialog(HWND hwnd) {
+    if (!hwnd || !find_window(hwnd)) return nullptr;
+    for (auto& record : dialogs())
+        if (record->hwnd == hwnd) return record.get();
+    return nullptr;
+}
+
+DialogRecord& add_dialog_record(HWND hwnd, PFNWP frame_proc, ULONG frame_flags) {
+    forget_dialog(hwnd);
+    auto record = std::make_unique<DialogRecord>();
+    record->hwnd = hwnd;
+    record->frame_proc = frame_proc;
+    record->frame_flags = frame_flags;
+    dialogs().push_back(std::move(record));
+    return *dialogs().back();
+}
+
+void forget_dialog(HWND hwnd) {
+    std::erase_if(dialogs(), [hwnd](const auto& record) { return record->hwnd == hwnd; });
+}
+
+}  // namespace pm
