@@ -114,10 +114,16 @@ BOOL WinDestroyMsgQueue(HMQ hmq) {
     return TRUE;
 }
 
-MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+// Calls the window's procedure, telling a test's message observer first.
+static MRESULT deliver(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, testing::Delivery delivery) {
     Window* w = find_window(hwnd);
     if (!w || !w->proc) return nullptr;
+    if (testing::message_observer) testing::message_observer(hwnd, msg, mp1, mp2, delivery);
     return w->proc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return deliver(hwnd, msg, mp1, mp2, testing::Delivery::Sent);
 }
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -166,10 +172,10 @@ MRESULT WinDispatchMsg(HAB /*hab*/, PQMSG pqmsg) {
     if (!pqmsg) return nullptr;
     Window* w = find_window(pqmsg->hwnd);
     if (!w) return nullptr;
-    if (pqmsg->msg != WM_PAINT) return WinSendMsg(pqmsg->hwnd, pqmsg->msg, pqmsg->mp1, pqmsg->mp2);
+    if (pqmsg->msg != WM_PAINT) return deliver(pqmsg->hwnd, pqmsg->msg, pqmsg->mp1, pqmsg->mp2, testing::Delivery::Posted);
     // A window that does not paint in answer to WM_PAINT is taken as painted, so it is not asked again.
     const unsigned before = w->begin_paints;
-    MRESULT r = WinSendMsg(pqmsg->hwnd, WM_PAINT, pqmsg->mp1, pqmsg->mp2);
+    MRESULT r = deliver(pqmsg->hwnd, WM_PAINT, pqmsg->mp1, pqmsg->mp2, testing::Delivery::Posted);
     if (Window* after = find_window(pqmsg->hwnd); after && after->begin_paints == before) after->invalid = {};
     return r;
 }

@@ -1,6 +1,7 @@
 // Introspection of the running window system for tests and the scripted user.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,12 @@ const std::vector<PointerRecord>& pointer_history();
 HWND focus();
 // Number of messages waiting in the queue (posted and input not yet fetched).
 std::size_t queued_messages();
+
+// How a message reached a window procedure: sent (WinSendMsg), or taken from the queue and
+// dispatched (WinDispatchMsg).
+enum class Delivery : std::uint8_t { Sent, Posted };
+// Told of each message just before a window procedure receives it, for message recorders.
+using MessageObserver = void (*)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, Delivery delivery);
+inline MessageObserver message_observer = nullptr;
 
 }  // namespace pm::testing
