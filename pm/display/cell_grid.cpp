@@ -11,7 +11,9 @@ constexpr std::pair<int, int> kClean{1, 0};  // first > last: nothing changed
 
 }  // namespace
 
-CellGrid::CellGrid(int cols, int rows) : cols_(0), rows_(0) { resize(cols, rows); }
+CellGrid::CellGrid(int cols, int rows) : cols_(0), rows_(0) {
+    resize(cols, rows);
+}
 
 void CellGrid::set(int col, int row, const Cell& cell) {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
@@ -51,7 +53,9 @@ bool CellGrid::any_changed() const {
     return std::any_of(dirty_.begin(), dirty_.end(), [](const auto& r) { return r.first <= r.second; });
 }
 
-void CellGrid::clear_changes() { std::fill(dirty_.begin(), dirty_.end(), kClean); }
+void CellGrid::clear_changes() {
+    std::fill(dirty_.begin(), dirty_.end(), kClean);
+}
 
 std::string CellGrid::row_text(int row) const {
     std::string text;

@@ -12,8 +12,12 @@ std::unique_ptr<Display>& chosen_display() {
 
 }  // namespace
 
-void choose_display(std::unique_ptr<Display> display) { chosen_display() = std::move(display); }
+void choose_display(std::unique_ptr<Display> display) {
+    chosen_display() = std::move(display);
+}
 
-std::unique_ptr<Display> take_chosen_display() { return std::move(chosen_display()); }
+std::unique_ptr<Display> take_chosen_display() {
+    return std::move(chosen_display());
+}
 
 }  // namespace pm::display

@@ -21,7 +21,9 @@ CellGrid clean_grid(int cols = 10, int rows = 3) {
     return grid;
 }
 
-Cell letter(char ch) { return Cell{static_cast<std::uint8_t>(ch), Attr{}}; }
+Cell letter(char ch) {
+    return Cell{static_cast<std::uint8_t>(ch), Attr{}};
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"one_cell", {{4, letter('x')}}, std::pair{4, 4}},
         SetCase{"widens_both_ways", {{5, letter('a')}, {2, letter('b')}, {8, letter('c')}}, std::pair{2, 8}},
         SetCase{"same_cell_is_no_change", {{3, Cell{}}}, std::nullopt},
-        SetCase{"attribute_alone_is_a_change", {{6, Cell{' ', Attr{Color::White, Color::Blue}}}}, std::pair{6, 6}},
+        SetCase{"attribute_alone_is_a_change",
+                {{6, Cell{' ', Attr{Color::White, Color::Blue}}}},
+                std::pair{6, 6}},
         SetCase{"outside_is_ignored", {{-1, letter('x')}, {10, letter('x')}}, std::nullopt},
         SetCase{"first_and_last_column", {{9, letter('z')}, {0, letter('a')}}, std::pair{0, 9}}),
     [](const auto& info) { return info.param.name; });

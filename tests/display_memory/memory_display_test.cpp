@@ -1,18 +1,21 @@
 // The memory display and its terminal: flushing, clock, input, pointer, clipboard, lifetime.
+#include "pm/display/memory/memory_display.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "pm/display/memory/memory_display.h"
 #include "platform/window.h"
 
 using namespace pm::display;
 
 namespace {
 
-Cell letter(char ch) { return Cell{static_cast<std::uint8_t>(ch), Attr{}}; }
+Cell letter(char ch) {
+    return Cell{static_cast<std::uint8_t>(ch), Attr{}};
+}
 
 }  // namespace
 
