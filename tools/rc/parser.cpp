@@ -191,7 +191,10 @@ private:
             entry.where = peek().where;
             expect_word("on");
             entry.flags = word_value();
-            entry.key = static_cast<std::uint16_t>(term());
+            Location key_at = peek().where;
+            std::int64_t key = term();
+            if (key < 0 || key > 65535) fail(key_at, "an accelerator key is a character or a virtual key code");
+            entry.key = static_cast<std::uint16_t>(key);
             expect_mark("->");
             entry.command = word_value();
             table.entries.push_back(entry);
