@@ -5,11 +5,13 @@ namespace pm {
 
 void register_controls_classes();
 void register_dialog_classes();
+void register_mle_classes();
 
 // Each part declares and calls its own registration here, one line each.
 void install_builtin_classes() {
     register_controls_classes();
     register_dialog_classes();
+    register_mle_classes();
 }
 
 }  // namespace pm

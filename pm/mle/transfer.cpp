@@ -50,6 +50,17 @@ std::size_t format_length(const TextBuffer& text, std::size_t pos, std::size_t c
     return count + breaks;
 }
 
+std::string export_string(std::string_view text, TransferFormat format) {
+    if (format == TransferFormat::NoTrans) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (char ch : text) {
+        if (ch == '\n') out.push_back('\r');
+        out.push_back(ch);
+    }
+    return out;
+}
+
 ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char> out, TransferFormat format) {
     ExportResult result;
     if (pos >= text.size()) return result;

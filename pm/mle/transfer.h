@@ -30,6 +30,9 @@ struct ExportResult {
     std::size_t chars = 0;  // characters of the text they stand for
 };
 
+// A piece of text in transfer form, whole (for the clipboard and MLM_QUERYSELTEXT).
+std::string export_string(std::string_view text, TransferFormat format);
+
 // Writes the text from pos on into out, as much as fits; a CR LF is never split.
 ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char> out, TransferFormat format);
 

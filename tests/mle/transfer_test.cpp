@@ -67,6 +67,11 @@ TEST(Transfer, PastedLineEndsAllBecomeLineBreaks) {
     EXPECT_EQ(pasted_text(std::string("\x1b]52;c;x\a", 9)), std::string("\x1b]52;c;x\a", 9));
 }
 
+TEST(Transfer, ExportStringWritesEachLineBreakAsCrLf) {
+    EXPECT_EQ(export_string("a\nb\rc\n", TransferFormat::CfText), "a\r\nb\rc\r\n");
+    EXPECT_EQ(export_string("a\nb", TransferFormat::NoTrans), "a\nb");
+}
+
 TEST(Transfer, FormatLengthCountsEachLineBreakTwice) {
     TextBuffer b = buffer_of("ab\ncd\n\nef");
     EXPECT_EQ(format_length(b, 0, b.size(), TransferFormat::CfText), 9u + 3u);

@@ -1,0 +1,80 @@
+// The state of one edit control window and what its message handlers share: the document,
+// the view, the look, the transfer settings, and the common steps after a change.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/edit_control.h"
+#include "pm/core/window.h"
+#include "pm/mle/edit_layout.h"
+#include "pm/mle/edit_model.h"
+#include "pm/mle/scroll_bar.h"
+#include "pm/mle/text_view.h"
+#include "pm/mle/transfer.h"
+
+namespace pm::mle {
+
+// What the left button is doing while it is held.
+enum class Drag { None, Text, VerticalThumb, HorizontalThumb };
+
+struct EditWindow : WindowData {
+    HWND hwnd = 0;
+    EditModel model;
+    TextView view;
+
+    LONG text_color = CLR_DEFAULT;
+    LONG back_color = CLR_BACKGROUND;
+    FATTRS font{};
+    LONG tab_pixels = 64;
+    TransferFormat format = TransferFormat::CfText;
+    char* transfer_buffer = nullptr;  // MLM_SETIMPORTEXPORT
+    std::size_t transfer_size = 0;
+    bool changed = false;             // MLM_QUERYCHANGED
+    bool read_only = false;
+    bool refresh = true;              // MLM_DISABLEREFRESH holds back painting
+
+    // Up and Down keep to the display column they started from.
+    bool has_goal = false;
+    std::size_t goal_col = 0;
+
+    Drag drag = Drag::None;
+    int drag_grab = 0;  // the thumb cell that was grabbed
+
+    // The widest line's display width, worked out again after a change when it is needed.
+    bool width_known = false;
+    std::size_t width = 0;
+};
+
+EditWindow* edit_window(HWND hwnd);
+
+// The parts' places for the window's present size; also gives the view its size.
+EditLayout sync_layout(EditWindow& e);
+std::size_t text_width(EditWindow& e);
+// What the scroll bars show: the first line among the lines, the first column across the
+// widest line (and the place behind it).
+ScrollRange vertical_range(EditWindow& e);
+ScrollRange horizontal_range(EditWindow& e);
+
+// After the cursor moved: scroll it into view and repaint.
+void cursor_moved(EditWindow& e);
+// After a request: MLN_CHANGE for a change (and the view follows the cursor), MLN_OVERFLOW
+// for a refusal. Answers whether the text changed.
+bool report(EditWindow& e, Change change);
+void notify(EditWindow& e, USHORT code);
+void repaint(EditWindow& e);
+
+// Moves the cursor; with extend the anchor stays, so the selection grows or shrinks.
+void move_cursor(EditWindow& e, std::size_t pos, bool extend);
+
+// Clipboard requests on the selection.
+bool copy_selection(EditWindow& e);
+bool cut_selection(EditWindow& e);
+bool paste_clipboard(EditWindow& e);
+
+// The parts of the window procedure that live in their own files.
+MRESULT edit_key(EditWindow& e, MPARAM mp1, MPARAM mp2);
+MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2);
+void edit_paint(EditWindow& e);
+
+}  // namespace pm::mle
