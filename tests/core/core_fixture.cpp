@@ -86,6 +86,13 @@ void CoreTest::drain() {
     while (WinPeekMsg(hab_, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab_, &qmsg);
 }
 
+QMSG CoreTest::next(ULONG msg) {
+    QMSG qmsg{};
+    while (WinGetMsg(hab_, &qmsg, 0, 0, 0) && qmsg.msg != msg) WinDispatchMsg(hab_, &qmsg);
+    EXPECT_EQ(qmsg.msg, msg);
+    return qmsg;
+}
+
 pm::display::KeyEvent char_key(char ch) {
     pm::display::KeyEvent key;
     key.flags = KC_CHAR;

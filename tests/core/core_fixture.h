@@ -54,6 +54,8 @@ protected:
     int run_loop();
     // Fetches and dispatches what there is without waiting for input.
     void drain();
+    // Fetches and dispatches until a message of this id comes, which is returned undispatched.
+    QMSG next(ULONG msg);
 
     std::shared_ptr<pm::display::MemoryTerminal> terminal_;
     HAB hab_ = 0;
