@@ -1,41 +1,11 @@
-// Scratch directories, files and the running editor's text for the scenario tests.
+// The running editor's text and the status strip's text for the scenario tests.
 #include "tests/app/app_fixture.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/editor_state.h"
 
 namespace app_test {
-
-ScratchDir::ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvex-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ScratchDir::write(std::string_view name, std::string_view bytes) const {
-    const std::string target = file(name);
-    std::ofstream(target, std::ios::binary) << bytes;
-    return target;
-}
-
-std::optional<std::string> read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-bool file_exists(const std::string& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
 
 std::string editor_text() {
     const ULONG length =

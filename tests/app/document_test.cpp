@@ -8,12 +8,12 @@
 
 namespace {
 
-using app_test::read_file;
+using test_support::read_file;
 using test_support::ScriptedUser;
 
 TEST(CommandLine, MissingFileIsAnnouncedBeforeTheFirstDispatchAndEndsNamedAndModified) {
-    app_test::ScratchDir dir;
-    const std::string name = dir.file("neu.txt");
+    test_support::TempDir dir;
+    const std::string name = (dir / "neu.txt").string();
     ScriptedUser user;
     user.expectBox("Angegebene Datei ist nicht vorhanden.", "Neue Datei").answer(MBID_OK);
     user.wait(200);
@@ -30,7 +30,7 @@ TEST(CommandLine, MissingFileIsAnnouncedBeforeTheFirstDispatchAndEndsNamedAndMod
 }
 
 TEST(CommandLine, ALoadedFileIsCleanWithItsNameInTheTitle) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "Zeile 1\r\nZeile 2");
     ScriptedUser user;
     user.wait(200);
@@ -45,7 +45,7 @@ TEST(CommandLine, ALoadedFileIsCleanWithItsNameInTheTitle) {
 }
 
 TEST(CommandLine, EmptyFileLoadsLikeAnyOther) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("leer.txt", "");
     ScriptedUser user;
     user.expectTitle("MORVEX -- " + name);
@@ -57,7 +57,7 @@ TEST(CommandLine, EmptyFileLoadsLikeAnyOther) {
 }
 
 TEST(CommandLine, FileOverTheLimitIsRefusedAndLeavesAnUnnamedDocument) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("gross.txt", std::string(65536, 'x'));
     ScriptedUser user;
     user.expectBox("Datei ist zu groß -- 64K Grenze überschritten.", "Fehler").answer(MBID_OK);
@@ -71,7 +71,7 @@ TEST(CommandLine, FileOverTheLimitIsRefusedAndLeavesAnUnnamedDocument) {
 }
 
 TEST(CommandLine, FileOfExactlyTheLimitLoads) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("voll.txt", std::string(65535, 'x'));
     ScriptedUser user;
     user.expectTitle("MORVEX -- " + name);
@@ -92,8 +92,8 @@ TEST(CommandLine, NameLongerThan79CharactersIsRefused) {
 }
 
 TEST(Title, LongNameShowsItsEndAfterDots) {
-    app_test::ScratchDir dir;
-    const std::string name = dir.write(std::string(60 - dir.path().size() % 10, 'n') + ".txt", "x");
+    test_support::TempDir dir;
+    const std::string name = dir.write(std::string(60 - dir.path().string().size() % 10, 'n') + ".txt", "x");
     ASSERT_LT(name.size(), 80u);
     ASSERT_GT(name.size(), 49u);
     ScriptedUser user;
@@ -103,7 +103,7 @@ TEST(Title, LongNameShowsItsEndAfterDots) {
 }
 
 TEST(Title, MinimisingShowsTheBareNameAndRestoringTheFileName) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "x");
     ScriptedUser user;
     user.check([](test_support::Screen&) {
@@ -145,7 +145,7 @@ TEST(NewCommand, QuestionTable) {
 }
 
 TEST(NewCommand, YesSavesANamedDocumentThenClears) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("a.txt", "");
     ScriptedUser user;
     user.type("abc");
@@ -196,7 +196,7 @@ TEST(SaveCommand, UnnamedDocumentGoesThroughSaveAsAndCancelChangesNothing) {
 }
 
 TEST(SaveCommand, FailedWriteKeepsTheChangeMarkAndTheExitQuestion) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("schreibgeschuetzt.txt", "alt");
     chmod(name.c_str(), 0444);
     ScriptedUser user;
@@ -215,7 +215,7 @@ TEST(SaveCommand, FailedWriteKeepsTheChangeMarkAndTheExitQuestion) {
 }
 
 TEST(SaveCommand, DocumentWhoseTransferFormPassesTheLimitIsNotWritten) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     std::string lines;
     for (int i = 0; i < 32500; ++i) lines += "\r\n";  // 65000 bytes, 32500 characters inside
     const std::string name = dir.write("voll.txt", lines);

@@ -58,7 +58,7 @@ TEST(EditMenu, ItemsFollowSelectionClipboardAndUndo) {
 }
 
 TEST(EditMenu, UndoStaysEnabledAfterUndoUntilTheNextChange) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("a.txt", "");
     ScriptedUser user;
     user.type("a");

@@ -34,25 +34,25 @@ TEST(ExitQuestion, CancelKeepsTheDocumentAndTheNextCloseAsksAgain) {
 }
 
 TEST(ExitQuestion, NoEndsWithoutWriting) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "alt\r\n");
     ScriptedUser user;
     user.type("neu");
     user.press(VK_F3);
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
     EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(app_test::read_file(name), "alt\r\n");
+    EXPECT_EQ(test_support::read_file(name), "alt\r\n");
 }
 
 TEST(ExitQuestion, YesWritesANamedDocumentAndEnds) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "alt");
     ScriptedUser user;
     user.type("neu ");
     user.press(VK_F3);
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_YES);
     EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(app_test::read_file(name), "neu alt");
+    EXPECT_EQ(test_support::read_file(name), "neu alt");
 }
 
 TEST(ExitQuestion, YesWhoseSaveWasCancelledKeepsTheProgramRunning) {
@@ -69,7 +69,7 @@ TEST(ExitQuestion, YesWhoseSaveWasCancelledKeepsTheProgramRunning) {
 }
 
 TEST(ExitQuestion, OnlyTheFirstArgumentIsUsed) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string first = dir.write("eins.txt", "eins");
     const std::string second = dir.write("zwei.txt", "zwei");
     ScriptedUser user;
@@ -93,26 +93,26 @@ TEST(ExitQuestion, ShutdownAsksTooAndCancelRefusesIt) {
 }
 
 TEST(ExitQuestion, HangUpWithChangesKeepsTheTextInARecoveryFile) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "alt");
     ScriptedUser user;
     user.type("neu ");
     user.hangup();
     EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(app_test::read_file(name), "alt");
-    EXPECT_EQ(app_test::read_file(name + ".save"), "neu alt");
+    EXPECT_EQ(test_support::read_file(name), "alt");
+    EXPECT_EQ(test_support::read_file(name + ".save"), "neu alt");
 }
 
 TEST(ExitQuestion, RecoveryFileNeverReplacesAnExistingFile) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "alt");
     dir.write("brief.txt.save", "frueher");
     ScriptedUser user;
     user.type("neu ");
     user.hangup();
     EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(app_test::read_file(name + ".save"), "frueher");
-    EXPECT_EQ(app_test::read_file(dir.file("brief.txt-2.save")), "neu alt");
+    EXPECT_EQ(test_support::read_file(name + ".save"), "frueher");
+    EXPECT_EQ(test_support::read_file((dir / "brief.txt-2.save").string()), "neu alt");
 }
 
 }  // namespace

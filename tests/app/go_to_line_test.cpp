@@ -24,7 +24,7 @@ struct GoToCase {
 class GoToLine : public ::testing::TestWithParam<GoToCase> {};
 
 TEST_P(GoToLine, MovesViewAndCursorToTheStartOfTheLine) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("zeilen.txt", numbered_lines(60));
     ScriptedUser user;
     user.press(VK_DOWN).press(VK_DOWN).press(VK_RIGHT);  // line 3, column 2

@@ -19,7 +19,7 @@ TEST(StatusLine, StartsAtLineOneColumnOneWithoutMark) {
 }
 
 TEST(StatusLine, MarkAppearsWithinOneTimerPeriodAndGoesAfterSaving) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("a.txt", "");
     ScriptedUser user;
     user.wait(200);
@@ -31,7 +31,7 @@ TEST(StatusLine, MarkAppearsWithinOneTimerPeriodAndGoesAfterSaving) {
     user.expectScreenLine(kStatusRow, status_text(1, 3, false));
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(app_test::read_file(name), "ab");
+    EXPECT_EQ(test_support::read_file(name), "ab");
 }
 
 TEST(StatusLine, SelectionShowsItsFirstCharacterWhicheverEndHasTheCursor) {
@@ -50,7 +50,7 @@ TEST(StatusLine, SelectionShowsItsFirstCharacterWhicheverEndHasTheCursor) {
 }
 
 TEST(StatusLine, ATabCharacterCountsAsOneColumn) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("tab.txt", "\tx");
     ScriptedUser user;
     user.press(VK_END);
@@ -74,7 +74,7 @@ TEST(StatusLine, IdleEditorWritesNothing) {
 }
 
 TEST(ChangeTracking, OverflowShowsTheBoxEachTimeAndTheTextStaysWithinTheLimit) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("full.txt", std::string(65535, 'x'));
     ScriptedUser user;
     user.type("a");

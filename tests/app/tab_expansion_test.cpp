@@ -53,7 +53,7 @@ TEST(TabKey, ReplacesAMultiLineSelectionCountingFromItsStart) {
 }
 
 TEST(TabKey, CountsATabCharacterAsOneColumnAndMarksTheDocumentChanged) {
-    app_test::ScratchDir dir;
+    test_support::TempDir dir;
     const std::string name = dir.write("t.txt", "\tab");
     ScriptedUser user;
     user.press(VK_END);
