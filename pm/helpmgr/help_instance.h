@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ void show_panel(HWND instance, PanelRef panel);
 bool show_previous_panel(HWND instance);
 void close_help_window(HWND instance);
 
-// Makes the next WinCreateHelpInstance fail (for tests of a help manager that is unavailable).
+// For tests: makes the next WinCreateHelpInstance fail (a help manager that is unavailable), and
+// looks for help libraries in another directory instead of beside the executable.
 void refuse_next_instance_for_testing();
+void use_library_directory_for_testing(std::filesystem::path directory);
 
 }  // namespace pm::help

@@ -17,9 +17,11 @@ namespace {
 
 constexpr const char* kInstanceClass = "#HelpInstance";
 bool refuse_next_instance = false;
+std::optional<std::filesystem::path> library_directory_for_testing;
 
 // Where the help library is looked for: beside the executable, then in the current directory.
 std::filesystem::path find_library(const std::string& name) {
+    if (library_directory_for_testing) return *library_directory_for_testing / name;
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error && std::filesystem::exists(exe.parent_path() / name)) return exe.parent_path() / name;
@@ -185,6 +187,9 @@ void close_help_window(HWND instance_window) {
 }
 
 void refuse_next_instance_for_testing() { refuse_next_instance = true; }
+void use_library_directory_for_testing(std::filesystem::path directory) {
+    library_directory_for_testing = std::move(directory);
+}
 
 }  // namespace pm::help
 

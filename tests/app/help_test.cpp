@@ -1,0 +1,141 @@
+// Online help: the help instance at start, the Help menu, F1, keys help, the index and help errors.
+#include <gtest/gtest.h>
+
+#include "app/editor_state.h"
+#include "pm/helpmgr/help_instance.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using test_support::ScriptedUser;
+
+constexpr const char* kHelpTitle = "Morvex Hilfe";
+
+TEST(Help, MissingLibraryEndsHelpAtStartAndTheEditorRunsWithoutIt) {
+    test_support::TempDir empty;
+    pm::help::use_library_directory_for_testing(empty.path());
+    ScriptedUser user;
+    user.expectBox("Hilfe wegen Fehler beendet", "Fehler").answer(MBID_OK);
+    user.check([](test_support::Screen&) { EXPECT_EQ(hwndHelp, NULLHANDLE); });
+    user.alt('h');
+    user.type("h");  // Hilfe für Hilfefunktionen: nothing without help
+    user.expectScreenLacks(kHelpTitle);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, DamagedLibraryEndsHelpAtStart) {
+    test_support::TempDir dir;
+    dir.write("MORVEX.HLP", "MXHL kaputt");
+    pm::help::use_library_directory_for_testing(dir.path());
+    ScriptedUser user;
+    user.expectBox("Hilfe wegen Fehler beendet", "Fehler").answer(MBID_OK);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, UnavailableHelpManagerIsReportedOnce) {
+    pm::help::refuse_next_instance_for_testing();
+    ScriptedUser user;
+    user.expectBox("Hilfe ist nicht verfügbar.", "Fehler").answer(MBID_OK);
+    user.expectTitle("MORVEX");
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, KeysHelpShowsTheKeysPanel) {
+    ScriptedUser user;
+    user.alt('h');
+    user.type("t");  // Hilfe für Tasten
+    user.expectDialog(kHelpTitle);
+    user.expectScreenContains("Tasten");
+    user.expectScreenContains("Strg+N");
+    user.press(VK_ESC);
+    user.expectScreenLacks(kHelpTitle);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, F1OnAMenuItemShowsItsPanel) {
+    ScriptedUser user;
+    user.alt('d');
+    user.press(VK_DOWN);  // ~Öffnen...
+    user.press(VK_F1);
+    user.expectDialog(kHelpTitle);
+    user.expectScreenContains("Öffnen");
+    user.expectScreenContains("Strg+O");
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, F1ElsewhereAndForFindNextShowsTheExtendedHelp) {
+    ScriptedUser user;
+    user.press(VK_F1);
+    user.expectDialog(kHelpTitle);
+    user.expectScreenContains("MORVEX Texteditor");
+    user.press(VK_ESC);
+    user.alt('e');
+    for (int i = 0; i < 7; ++i) user.press(VK_DOWN);  // down to Suche Nächsten, disabled or not
+    user.press(VK_F1);
+    user.expectScreenContains("MORVEX Texteditor");
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, HelpIsNotModal) {
+    ScriptedUser user;
+    user.press(VK_F1);
+    user.expectDialog(kHelpTitle);
+    user.click(40, 24);  // into the editor, below the help window
+    user.type("weiter");
+    user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "weiter"); });
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, OutOfMemoryEndsHelpForTheRun) {
+    ScriptedUser user;
+    user.check([](test_support::Screen&) { WinPostMsg(hwndClient, HM_ERROR, MPFROMLONG(HMERR_NO_MEMORY), MPVOID); });
+    user.expectBox("Hilfe wegen Fehler beendet", "Fehler").answer(MBID_OK);
+    user.check([](test_support::Screen&) { EXPECT_EQ(hwndHelp, NULLHANDLE); });
+    user.alt('h');
+    user.type("h");
+    user.expectScreenLacks(kHelpTitle);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, OtherErrorsAreReportedAndHelpStays) {
+    ScriptedUser user;
+    user.check([](test_support::Screen&) { WinPostMsg(hwndClient, HM_ERROR, MPFROMLONG(HMERR_PANEL_NOT_FOUND), MPVOID); });
+    user.expectBox("Fehler bei Hilfe aufgetreten", "Fehler").answer(MBID_OK);
+    user.check([](test_support::Screen&) { EXPECT_NE(hwndHelp, NULLHANDLE); });
+    user.alt('h');
+    user.type("h");
+    user.expectDialog(kHelpTitle);
+    user.expectScreenContains("Hilfe für Hilfefunktionen");
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, IndexLinksLeadToThePanelsAndBackspaceReturns) {
+    ScriptedUser user;
+    user.alt('h');
+    user.type("i");  // Hilfeindex
+    user.expectDialog(kHelpTitle);
+    user.expectScreenContains("Hilfeindex");
+    user.press(VK_TAB);
+    user.press(VK_NEWLINE);
+    user.expectScreenLacks("Hilfeindex ");
+    user.press(VK_BACKSPACE);
+    user.expectScreenContains("Hilfeindex");
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+}  // namespace
