@@ -16,13 +16,21 @@ CellRect clipped(int col, int row, int cols, int rows) {
 }  // namespace
 
 FrameParts frame_parts_from(ULONG fcf) {
-    return FrameParts{(fcf & FCF_TITLEBAR) != 0,   (fcf & FCF_SYSMENU) != 0, (fcf & FCF_MINBUTTON) != 0,
-                      (fcf & FCF_MAXBUTTON) != 0,  (fcf & FCF_MENU) != 0,    (fcf & FCF_SIZEBORDER) != 0};
+    FrameParts parts;
+    parts.title_bar = (fcf & FCF_TITLEBAR) != 0;
+    parts.system_menu = (fcf & FCF_SYSMENU) != 0;
+    parts.min_button = (fcf & FCF_MINBUTTON) != 0;
+    parts.max_button = (fcf & FCF_MAXBUTTON) != 0;
+    parts.menu = (fcf & FCF_MENU) != 0;
+    parts.size_border = (fcf & FCF_SIZEBORDER) != 0;
+    parts.fixed_border = !parts.size_border && (fcf & (FCF_DLGBORDER | FCF_BORDER)) != 0;
+    return parts;
 }
 
 FrameLayout layout_frame(int cols, int rows, const FrameParts& parts, bool covers_screen) {
     FrameLayout layout;
-    layout.border = parts.size_border && !covers_screen && cols >= 3 && rows >= 3;
+    layout.sizing = parts.size_border && !covers_screen && cols >= 3 && rows >= 3;
+    layout.border = layout.sizing || (parts.fixed_border && cols >= 3 && rows >= 3);
     const int edge = layout.border ? 1 : 0;
     int row = 0;
     const bool title_row = parts.title_bar || parts.system_menu || parts.min_button || parts.max_button;
@@ -52,7 +60,7 @@ FrameHit hit_test(const FrameLayout& layout, int cols, int rows, int col, int ro
     if (layout.title_bar.contains(col, row)) return FrameHit::TitleBar;
     if (layout.menu.contains(col, row)) return FrameHit::Menu;
     if (layout.client.contains(col, row)) return FrameHit::Client;
-    if (!layout.border) return FrameHit::None;
+    if (!layout.sizing) return FrameHit::None;
     const bool bottom = row == rows - 1;
     if (bottom && col == 0) return FrameHit::BottomLeft;
     if (bottom && col == cols - 1) return FrameHit::BottomRight;

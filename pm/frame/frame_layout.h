@@ -13,12 +13,14 @@ struct FrameParts {
     bool max_button = false;
     bool menu = false;
     bool size_border = false;
+    bool fixed_border = false;  // a dialog or thin border: drawn, not for sizing
 };
 FrameParts frame_parts_from(ULONG fcf_flags);
 
 // The parts' cells relative to the frame (row 0 is its top row).
 struct FrameLayout {
-    bool border = false;   // sizing border drawn: left and right edges, bottom row, grip in the corner
+    bool border = false;   // edges drawn: left and right columns, bottom row
+    bool sizing = false;   // the edges size the frame; the bottom-right corner is the grip
     CellRect system_menu;  // "[═]" at the left of the title row
     CellRect title_bar;    // between the system menu and the buttons
     CellRect min_max;      // the minimise and maximise buttons at the right of the title row
@@ -28,8 +30,8 @@ struct FrameLayout {
 
 inline constexpr int kFrameButtonCols = 3;  // "[_]", "[█]", "[═]"
 
-// A frame that covers the whole screen (maximised, or placed over all of it) draws no border,
-// so that the client keeps every cell it can.
+// A frame that covers the whole screen (maximised, or placed over all of it) draws no sizing
+// border, so that the client keeps every cell it can.
 FrameLayout layout_frame(int cols, int rows, const FrameParts& parts, bool covers_screen);
 
 // The part of a frame under a cell.

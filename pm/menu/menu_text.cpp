@@ -37,7 +37,10 @@ MenuText split_menu_text(std::string_view text) {
 int label_width(std::string_view label) {
     int width = 0;
     for (std::size_t i = 0; i < label.size(); ++i) {
-        if (label[i] == '~' && i + 1 < label.size()) continue;
+        if (label[i] == '~') {
+            if (i + 1 == label.size()) break;  // a "~" at the end marks nothing and is not shown
+            ++i;                               // the marked character
+        }
         ++width;
     }
     return width;

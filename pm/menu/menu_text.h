@@ -15,7 +15,8 @@ struct MenuText {
 
 MenuText split_menu_text(std::string_view text);
 
-// Columns the label takes on screen: every byte but the "~" marks.
+// Columns the label takes on screen: every byte but the "~" marks (in "~~" the second one is
+// the marked character and shows).
 int label_width(std::string_view label);
 
 // The character marked by "~" in a label, if any.

@@ -22,13 +22,24 @@ const pm::FrameParts kStandard = pm::frame_parts_from(FCF_STANDARD);
 TEST(FrameLayout, StandardFlagsGiveEveryPart) {
     EXPECT_TRUE(kStandard.title_bar && kStandard.system_menu && kStandard.min_button && kStandard.max_button &&
                 kStandard.menu && kStandard.size_border);
+    EXPECT_FALSE(kStandard.fixed_border);
     const auto bare = pm::frame_parts_from(FCF_TITLEBAR | FCF_SYSMENU);
-    EXPECT_FALSE(bare.menu || bare.min_button || bare.max_button || bare.size_border);
+    EXPECT_FALSE(bare.menu || bare.min_button || bare.max_button || bare.size_border || bare.fixed_border);
+    EXPECT_TRUE(pm::frame_parts_from(FCF_TITLEBAR | FCF_DLGBORDER).fixed_border);
+}
+
+TEST(FrameLayout, DialogBorderIsDrawnButDoesNotSize) {
+    const auto l = pm::layout_frame(30, 8, pm::frame_parts_from(FCF_TITLEBAR | FCF_DLGBORDER), true);
+    EXPECT_TRUE(l.border);
+    EXPECT_FALSE(l.sizing);
+    EXPECT_RECT(l.title_bar, {0, 0, 30, 1});
+    EXPECT_RECT(l.client, {1, 1, 28, 6});
+    EXPECT_EQ(pm::hit_test(l, 30, 8, 29, 7), FrameHit::None);
 }
 
 TEST(FrameLayout, ScreenFillingFrameGivesTheClientAllButTwoRows) {
     const auto l = pm::layout_frame(80, 25, kStandard, true);
-    EXPECT_FALSE(l.border);
+    EXPECT_FALSE(l.border || l.sizing);
     EXPECT_RECT(l.system_menu, {0, 0, 3, 1});
     EXPECT_RECT(l.title_bar, {3, 0, 71, 1});
     EXPECT_RECT(l.min_max, {74, 0, 6, 1});
@@ -38,7 +49,7 @@ TEST(FrameLayout, ScreenFillingFrameGivesTheClientAllButTwoRows) {
 
 TEST(FrameLayout, SmallerFrameHasBorderEdgesAndGrip) {
     const auto l = pm::layout_frame(40, 12, kStandard, false);
-    EXPECT_TRUE(l.border);
+    EXPECT_TRUE(l.border && l.sizing);
     EXPECT_RECT(l.title_bar, {3, 0, 31, 1});
     EXPECT_RECT(l.min_max, {34, 0, 6, 1});
     EXPECT_RECT(l.menu, {1, 1, 38, 1});

@@ -25,7 +25,8 @@ TEST(MenuText, WidthsAndMnemonics) {
         {"~Öffnen...", 9, 0x99},
         {"Hilfe für ~Tasten...", 19, 'T'},
         {"Schließen", 9, -1},
-        {"Ende~", 5, -1},
+        {"Ende~", 4, -1},
+        {"a~~b", 3, '~'},
         {"", 0, -1},
     };
     for (const auto& c : cases) {

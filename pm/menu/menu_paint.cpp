@@ -1,0 +1,106 @@
+// Drawing menu windows: the bar with its highlighted item, the title-row buttons, and pull-downs
+// as boxes with separators, dimmed disabled items, underlined mnemonics and shortcut texts.
+#include "pm/menu/menu_paint.h"
+
+#include "pm/core/paint.h"
+#include "pm/core/theme.h"
+#include "pm/menu/menu_data.h"
+#include "pm/menu/menu_geometry.h"
+#include "pm/menu/menu_text.h"
+
+namespace pm {
+namespace {
+
+using display::Attr;
+
+// Code page 850 box-drawing bytes.
+constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3;
+constexpr std::uint8_t kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9;
+constexpr std::uint8_t kTeeLeft = 0xC3, kTeeRight = 0xB4;
+
+struct ItemLook {
+    Attr text;
+    Attr mnemonic;
+};
+
+ItemLook look_of(const MenuItemData& item, bool highlighted) {
+    if (item.is_disabled())
+        return highlighted ? ItemLook{theme::menu_disabled_selected, theme::menu_disabled_selected}
+                           : ItemLook{theme::menu_disabled, theme::menu_disabled};
+    return highlighted ? ItemLook{theme::menu_selected, theme::menu_selected_mnemonic}
+                       : ItemLook{theme::menu, theme::menu_mnemonic};
+}
+
+std::vector<std::string> texts_of(const MenuData& data) {
+    std::vector<std::string> texts;
+    texts.reserve(data.items.size());
+    for (const MenuItemData& item : data.items) texts.push_back(item.text);
+    return texts;
+}
+
+void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
+    const bool buttons = data.is_title_button();
+    Attr base = theme::menu;
+    if (buttons) base = frame_looks_active(WinQueryWindow(hwnd, QW_OWNER)) ? theme::title_active : theme::title_inactive;
+    p.fill(0, 0, p.cols(), p.rows(), ' ', base);
+    const auto texts = texts_of(data);
+    const auto spans = bar_spans(texts, !buttons);
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+        const MenuItemData& item = data.items[i];
+        const bool lit = data.active && data.highlighted == static_cast<int>(i);
+        ItemLook look = look_of(item, lit);
+        if (buttons && !lit) look = {base, base};
+        const BarSpan& span = spans[i];
+        p.fill(span.col, 0, span.cols, 1, ' ', look.text);
+        p.mnemonic_text(span.col + (buttons ? 0 : 1), 0, split_menu_text(item.text).label, look.text, look.mnemonic);
+    }
+}
+
+void paint_pulldown(Painter& p, const MenuData& data) {
+    const auto texts = texts_of(data);
+    const PulldownMetrics m = pulldown_metrics(texts);
+    const Attr frame = theme::menu;
+    p.fill(0, 0, p.cols(), p.rows(), ' ', frame);
+    p.put(0, 0, kTopLeft, frame);
+    p.fill(1, 0, m.cols - 2, 1, kHorizontal, frame);
+    p.put(m.cols - 1, 0, kTopRight, frame);
+    p.put(0, m.rows - 1, kBottomLeft, frame);
+    p.fill(1, m.rows - 1, m.cols - 2, 1, kHorizontal, frame);
+    p.put(m.cols - 1, m.rows - 1, kBottomRight, frame);
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+        const MenuItemData& item = data.items[i];
+        const int row = static_cast<int>(i) + 1;
+        if (item.is_separator()) {
+            p.put(0, row, kTeeLeft, frame);
+            p.fill(1, row, m.cols - 2, 1, kHorizontal, frame);
+            p.put(m.cols - 1, row, kTeeRight, frame);
+            continue;
+        }
+        p.put(0, row, kVertical, frame);
+        p.put(m.cols - 1, row, kVertical, frame);
+        const ItemLook look = look_of(item, data.highlighted == static_cast<int>(i));
+        p.fill(1, row, m.cols - 2, 1, ' ', look.text);
+        const MenuText text = split_menu_text(item.text);
+        p.mnemonic_text(kPulldownTextCol, row, text.label, look.text, look.mnemonic);
+        const int width = static_cast<int>(text.shortcut.size());
+        p.text(shortcut_col(m, width), row, text.shortcut, look.text);
+    }
+}
+
+}  // namespace
+
+void paint_menu(HWND hwnd) {
+    RECTL area;
+    const HPS hps = WinBeginPaint(hwnd, 0, &area);
+    Painter* p = painter_from_hps(hps);
+    const MenuData* data = menu_data(hwnd);
+    if (p && data) {
+        if (data->is_bar())
+            paint_bar(*p, hwnd, *data);
+        else
+            paint_pulldown(*p, *data);
+    }
+    WinEndPaint(hps);
+}
+
+}  // namespace pm
