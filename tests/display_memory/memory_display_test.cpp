@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "tests/support/display_printers.h"
 
 using namespace pm::display;
 

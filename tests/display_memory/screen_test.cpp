@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/display_printers.h"
+
 using pm::display::Attr;
 using pm::display::Cell;
 using pm::display::MemoryTerminal;

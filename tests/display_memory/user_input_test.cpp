@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "tests/support/display_printers.h"
 
 using pm::display::InputEvent;
 using pm::display::KeyEvent;

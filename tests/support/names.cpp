@@ -215,4 +215,9 @@ std::string answer_name(ULONG mbid) {
     return std::to_string(mbid);
 }
 
+std::string pointer_state_name(const pm::display::PointerState& pointer) {
+    static constexpr const char* kShapes[] = {"Arrow", "Text", "Wait", "Size", "Move"};
+    return std::string(kShapes[static_cast<int>(pointer.shape)]) + (pointer.shown ? " shown" : " hidden");
+}
+
 }  // namespace test_support

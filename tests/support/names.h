@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "pm/display/memory/memory_terminal.h"
 
 namespace test_support {
 
@@ -15,5 +16,7 @@ std::string virtual_key_name(USHORT vk);
 std::string shift_flags_name(USHORT flags);
 // "MBID_YES", or the number.
 std::string answer_name(ULONG mbid);
+// "Wait shown", "Arrow hidden".
+std::string pointer_state_name(const pm::display::PointerState& pointer);
 
 }  // namespace test_support

@@ -52,12 +52,10 @@ bool check_fails(const std::function<void(Screen&)>& check, Screen& screen) {
 }
 
 std::string pointer_text(const std::vector<PointerState>& changes) {
-    static constexpr const char* kShapes[] = {"Arrow", "Text", "Wait", "Size", "Move"};
     std::string text = "{";
     for (const auto& change : changes) {
         if (text.size() > 1) text += ", ";
-        text += kShapes[static_cast<int>(change.shape)];
-        text += change.shown ? " shown" : " hidden";
+        text += pointer_state_name(change);
     }
     return text + "}";
 }
