@@ -1,24 +1,7 @@
-// Widths, mnemonics and line breaking of control texts.
+// Line breaking of control texts.
 #include "pm/controls/control_metrics.h"
 
 namespace pm {
-
-int mnemonic_text_width(std::string_view cp850) {
-    int width = 0;
-    for (std::size_t i = 0; i < cp850.size(); ++i) {
-        if (cp850[i] == '~') {
-            if (i + 1 >= cp850.size()) break;
-            ++i;
-        }
-        ++width;
-    }
-    return width;
-}
-
-char mnemonic_of(std::string_view cp850) {
-    auto at = cp850.find('~');
-    return at == std::string_view::npos || at + 1 >= cp850.size() ? 0 : cp850[at + 1];
-}
 
 namespace {
 

@@ -44,7 +44,7 @@ void draw(Painter& painter, const Window& w, const ButtonData& data) {
         painter.put(0, row, '[', bar);
         painter.put(cols - 1, row, ']', bar);
     }
-    const int col = std::max(0, (cols - mnemonic_text_width(w.text)) / 2);
+    const int col = std::max(0, (cols - label_width(w.text)) / 2);
     painter.mnemonic_text(col, row, w.text, bar, mnemonic);
 }
 

@@ -40,7 +40,7 @@ void draw_text(Painter& painter, const Window& w) {
         }
         return;
     }
-    const int col = aligned_col(w, painter.cols(), mnemonic_text_width(w.text));
+    const int col = aligned_col(w, painter.cols(), label_width(w.text));
     painter.mnemonic_text(col, 0, w.text, theme::dialog, theme::dialog_mnemonic);
 }
 

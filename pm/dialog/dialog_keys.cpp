@@ -1,7 +1,6 @@
 // The keyboard of a dialog: Tab and Shift+Tab through the tab stops in stored order, arrows
 // between the push buttons, Enter for the default button, Esc for DID_CANCEL, and mnemonics.
 #include <algorithm>
-#include <cctype>
 
 #include "pm/controls/control_metrics.h"
 #include "pm/controls/control_support.h"
@@ -44,14 +43,12 @@ HWND default_button(const DialogRecord& dialog) {
     return 0;
 }
 
-unsigned char folded(unsigned char ch) { return static_cast<unsigned char>(std::tolower(ch)); }
-
 // The visible, enabled control whose "~" mnemonic is the character.
 HWND control_with_mnemonic(const DialogRecord& dialog, unsigned char ch) {
     for (HWND control : dialog.controls) {
         const Window* w = find_window(control);
-        const char mnemonic = w ? mnemonic_of(w->text) : 0;
-        if (mnemonic && folded(static_cast<unsigned char>(mnemonic)) == folded(ch) && usable(control)) return control;
+        const auto mnemonic = w ? mnemonic_of(w->text) : std::nullopt;
+        if (mnemonic && mnemonic_matches(*mnemonic, ch) && usable(control)) return control;
     }
     return 0;
 }

@@ -50,7 +50,7 @@ bool is_text(const DialogItem& item) {
 
 // Columns the control needs to show its own text, 0 when its text is not shown as such.
 int needed_columns(const DialogItem& item) {
-    if (is_text(item)) return mnemonic_text_width(item.text);
+    if (is_text(item)) return label_width(item.text);
     if (item.is_class(kButtonClass)) return push_button_width(item.text);
     return 0;
 }

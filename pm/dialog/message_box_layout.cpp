@@ -66,10 +66,17 @@ MessageBoxLayout layout_message_box(std::string_view text, std::string_view titl
     int text_cols = 1;
     for (std::string_view line : lines) text_cols = std::max(text_cols, static_cast<int>(line.size()));
 
-    int button_cols = kMinButtonCols;
-    for (const MessageBoxButton& b : buttons) button_cols = std::max(button_cols, mnemonic_text_width(b.text) + kButtonPadding);
+    // Buttons of one width, roomy where the screen allows, else as narrow as their labels.
     const int count = static_cast<int>(buttons.size());
-    const int buttons_width = count * button_cols + std::max(0, count - 1) * kButtonGap;
+    int label_cols = 0;
+    for (const MessageBoxButton& b : buttons) label_cols = std::max(label_cols, label_width(b.text));
+    int button_cols = std::max(kMinButtonCols, label_cols + kButtonPadding), gap = kButtonGap;
+    int buttons_width = count * button_cols + std::max(0, count - 1) * gap;
+    if (buttons_width + 2 * kMarginCols > screen_cols) {
+        button_cols = label_cols + 2;
+        gap = 1;
+        buttons_width = count * button_cols + std::max(0, count - 1) * gap;
+    }
 
     layout.cols = std::max({text_col + text_cols + kMarginCols, buttons_width + 2 * kMarginCols,
                             static_cast<int>(title.size()) + kTitleBarExtra});
@@ -82,7 +89,7 @@ MessageBoxLayout layout_message_box(std::string_view text, std::string_view titl
     layout.text = CellRect{text_col, 1, std::max(1, layout.cols - text_col - kMarginCols), text_rows};
     const int button_row = text_rows + 2;
     int col = std::max(0, (layout.cols - buttons_width) / 2);
-    for (int i = 0; i < count; ++i, col += button_cols + kButtonGap)
+    for (int i = 0; i < count; ++i, col += button_cols + gap)
         layout.buttons.push_back(CellRect{col, button_row, button_cols, 1});
     return layout;
 }
