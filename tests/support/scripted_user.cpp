@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+#include "pm/core/testing.h"
 #include "pm/display/memory/memory_display.h"
 #include "tests/support/box_finder.h"
 #include "tests/support/names.h"
@@ -49,6 +50,15 @@ bool check_fails(const std::function<void(Screen&)>& check, Screen& screen) {
         ADD_FAILURE_AT(part.file_name() ? part.file_name() : "", part.line_number()) << part.message();
     }
     return failed;
+}
+
+// A run given up midway leaves the window system up: it is ended, so that a later run starts afresh.
+void end_window_system() {
+    if (!pm::testing::running()) return;
+    try {
+        WinTerminate(WinQueryAnchorBlock(HWND_DESKTOP));
+    } catch (const Abandoned&) {
+    }
 }
 
 std::string pointer_text(const std::vector<PointerState>& changes) {
@@ -452,6 +462,7 @@ int ScriptedUser::run(const EntryRoutine& entry, std::vector<std::string> args, 
     try {
         result = entry(static_cast<int>(args.size()), argv.data());
     } catch (const Abandoned&) {
+        end_window_system();
     }
 
     terminal_->set_input_source(nullptr);
