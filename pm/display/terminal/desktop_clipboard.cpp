@@ -4,11 +4,14 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <ctime>
+#include <optional>
 #include <cstdlib>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +63,29 @@ private:
     int fd_;
 };
 
+// While it lives, writing to a pipe whose reader is gone fails with EPIPE instead of ending
+// the program with SIGPIPE; a SIGPIPE raised meanwhile is taken back before it goes.
+class SigpipeBlocked {
+public:
+    SigpipeBlocked() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~SigpipeBlocked() {
+        const timespec no_wait{};
+        while (::sigtimedwait(&pipe_, nullptr, &no_wait) > 0) {
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    SigpipeBlocked(const SigpipeBlocked&) = delete;
+    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+};
+
 struct ToolResult {
     bool ok = false;
     std::string output;
@@ -103,6 +129,7 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
 
     const auto deadline = Clock::now() + std::chrono::milliseconds(tool_timeout_ms);
     bool timed_out = false;
+    std::optional<SigpipeBlocked> no_sigpipe(std::in_place);
     while (!input.empty() && !timed_out) {
         pollfd pfd{in_write.get(), POLLOUT, 0};
         if (::poll(&pfd, 1, remaining_ms(deadline)) <= 0) {
@@ -116,6 +143,7 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
         input.remove_prefix(static_cast<std::size_t>(n));
     }
     in_write.reset();
+    no_sigpipe.reset();
 
     ToolResult result;
     if (capture) {

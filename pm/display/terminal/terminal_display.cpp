@@ -103,7 +103,6 @@ private:
     std::optional<PointerShape> pointer_;
     DesktopClipboard desktop_clipboard_;
     std::optional<SignalRelay> signals_;
-    struct sigaction previous_sigpipe_ {};
     bool hung_up_ = false;       // the terminal is gone: nothing is read or written any more
     std::uint64_t last_byte_ms_ = 0;
 };
@@ -116,11 +115,6 @@ TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd)
       writer_(profile_) {
     ::tcgetattr(in_fd_, &saved_);
     const termios raw = raw_modes(saved_);
-    // A clipboard tool that ends early must not end the program with SIGPIPE.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &previous_sigpipe_);
     const std::string enter = enter_sequence(profile_);
     signals_.emplace(out_fd_, saved_, raw, enter, restore_sequence(profile_));
     ::tcsetattr(in_fd_, TCSANOW, &raw);
@@ -132,7 +126,6 @@ TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd)
 TerminalDisplay::~TerminalDisplay() {
     SignalRelay::restore_terminal();
     signals_.reset();
-    ::sigaction(SIGPIPE, &previous_sigpipe_, nullptr);
     if (own_out_fd_) ::close(out_fd_);
 }
 

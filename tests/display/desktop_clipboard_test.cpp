@@ -1,0 +1,101 @@
+// The desktop clipboard tools: which one is used, its fixed arguments, its input and output,
+// and a tool that fails or hangs.
+#include "pm/display/terminal/desktop_clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/temp_files.h"
+
+namespace {
+
+using pm::terminal::DesktopClipboard;
+using test_support::TempDir;
+
+// A directory of stand-in tools that record their arguments and input beside themselves.
+struct FakeTools {
+    FakeTools() {
+        ::setenv("PATH", (dir.path().string() + ":/usr/bin:/bin").c_str(), 1);
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+    }
+    void add(const std::string& name, const std::string& body) {
+        const auto path = dir.write(name, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" > \"$d/" + name + ".args\"\n" + body + "\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+    std::string recorded(const std::string& file) const { return test_support::read_file(dir / file).value_or("(none)"); }
+    TempDir dir;
+};
+
+constexpr const char* records_input = "cat > \"$d/copied\"";
+constexpr const char* prints_text = "printf 'Gr\\303\\274\\303\\237e\\r\\nzwei'";
+
+TEST(DesktopClipboard, NoDesktopNoTool) {
+    FakeTools tools;
+    tools.add("xclip", prints_text);
+    DesktopClipboard clipboard;
+    EXPECT_FALSE(clipboard.available());
+    EXPECT_FALSE(clipboard.copy("x"));
+    EXPECT_EQ(clipboard.paste(), std::nullopt);
+}
+
+TEST(DesktopClipboard, XclipWithFixedArguments) {
+    FakeTools tools;
+    ::setenv("DISPLAY", ":0", 1);
+    tools.add("xclip", std::string("case \"$*\" in *-out*) ") + prints_text + " ;; *) " + records_input + " ;; esac");
+    DesktopClipboard clipboard;
+    ASSERT_TRUE(clipboard.available());
+    EXPECT_TRUE(clipboard.copy("Gr\xc3\xbc\xc3\x9f" "e; rm -rf $HOME"));
+    EXPECT_EQ(tools.recorded("copied"), "Gr\xc3\xbc\xc3\x9f" "e; rm -rf $HOME");
+    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -in\n");
+    EXPECT_EQ(clipboard.paste(), "Gr\xc3\xbc\xc3\x9f" "e\r\nzwei");
+    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -out\n");
+}
+
+TEST(DesktopClipboard, WaylandToolsComeFirst) {
+    FakeTools tools;
+    ::setenv("DISPLAY", ":0", 1);
+    ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+    tools.add("xclip", "exit 1");
+    tools.add("wl-copy", records_input);
+    tools.add("wl-paste", prints_text);
+    DesktopClipboard clipboard;
+    EXPECT_TRUE(clipboard.copy("eins"));
+    EXPECT_EQ(tools.recorded("copied"), "eins");
+    EXPECT_EQ(tools.recorded("wl-copy.args"), "--type text/plain;charset=utf-8\n");
+    EXPECT_EQ(clipboard.paste(), "Gr\xc3\xbc\xc3\x9f" "e\r\nzwei");
+    EXPECT_EQ(tools.recorded("wl-paste.args"), "--no-newline --type text/plain\n");
+}
+
+TEST(DesktopClipboard, FailingToolGivesNothing) {
+    FakeTools tools;
+    ::setenv("DISPLAY", ":0", 1);
+    tools.add("xclip", "echo partial; exit 1");
+    DesktopClipboard clipboard;
+    EXPECT_FALSE(clipboard.copy("x"));
+    EXPECT_EQ(clipboard.paste(), std::nullopt);
+}
+
+TEST(DesktopClipboard, ToolThatReadsNothingDoesNotEndTheProgram) {
+    FakeTools tools;
+    ::setenv("DISPLAY", ":0", 1);
+    tools.add("xclip", "exit 0");
+    DesktopClipboard clipboard;
+    clipboard.copy(std::string(std::size_t{1} << 20, 'x'));  // more than a pipe holds: the write fails, no SIGPIPE
+    SUCCEED();
+}
+
+TEST(DesktopClipboard, HangingToolIsStoppedWithinItsTime) {
+    FakeTools tools;
+    ::setenv("DISPLAY", ":0", 1);
+    tools.add("xclip", "exec sleep 30");
+    DesktopClipboard clipboard;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(clipboard.paste(), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+}  // namespace
