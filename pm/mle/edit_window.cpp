@@ -3,7 +3,6 @@
 #include "pm/mle/edit_window.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "pm/mle/edit_layout.h"
 
@@ -17,8 +16,7 @@ std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols) {
         std::size_t length = text.line_length(line);
         if (length * tab_cols <= best) continue;
         TextPieces p = text.pieces(text.line_start(line), length);
-        bool tabs = std::memchr(p.first.data(), '\t', p.first.size()) ||
-                    std::memchr(p.second.data(), '\t', p.second.size());
+        bool tabs = p.first.find('\t') != std::string_view::npos || p.second.find('\t') != std::string_view::npos;
         best = std::max(best, tabs ? line_width(text, line, tab_cols) : length);
     }
     return best;
