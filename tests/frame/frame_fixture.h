@@ -1,0 +1,74 @@
+// A running window system on an 80 x 25 memory terminal with a standard frame window of the
+// editor's resources (menu and accelerators under id 10) and a recording client.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "pm/display/memory/memory_terminal.h"
+
+namespace frame_test {
+
+// A message as the client's procedure received it; for WM_MINMAXFRAME also the SWP's flags.
+struct ClientMessage {
+    ULONG msg = 0;
+    ULONG mp1 = 0;
+    ULONG mp2 = 0;
+    ULONG swp_flags = 0;
+};
+std::ostream& operator<<(std::ostream& os, const ClientMessage& m);
+
+class FrameTest : public ::testing::Test {
+protected:
+    static constexpr const char* kClientClass = "Client";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The standard window, created visible, with the title "Titel".
+    void create(ULONG flags = FCF_STANDARD, ULONG id = 10);
+    // Answers the client's messages before the recording default (WinDefWindowProc) would.
+    void on_client(std::function<bool(ULONG msg, MPARAM mp1, MPARAM mp2)> handler) { handler_ = std::move(handler); }
+
+    // Input as the terminal reports it, each event handled to the end before the next.
+    void input(const std::vector<pm::display::InputEvent>& events);
+    void press(USHORT vk, USHORT flags = 0);
+    void type(unsigned char ch, USHORT flags = 0);
+    void click(int col, int row);
+    void drag(int from_col, int from_row, int to_col, int to_row);
+    // Handles what is waiting (posted messages, painting) without new input.
+    void drain();
+
+    // The client's messages among these (all when empty), and forgetting them.
+    std::vector<ClientMessage> client_messages(std::vector<ULONG> only = {}) const;
+    void forget() { seen_.clear(); }
+    // The commands the client received as WM_COMMAND, with their sources.
+    std::vector<std::pair<USHORT, USHORT>> commands() const;
+
+    // What the window system has drawn: a row's text and a cell.
+    std::string row(int r) const;
+    const pm::display::Cell& cell(int col, int r) const;
+    // The frame's or a window's place in screen cells: {col, row, cols, rows}.
+    std::vector<int> cells_of(HWND hwnd) const;
+    // Moves and sizes the frame to these screen cells.
+    void place(int col, int r, int cols, int rows);
+
+    std::shared_ptr<pm::display::MemoryTerminal> terminal_;
+    HAB hab_ = 0;
+    HMQ hmq_ = 0;
+    HWND frame_ = 0;
+    HWND client_ = 0;
+
+private:
+    static MRESULT client_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+    static FrameTest* current_;
+    std::function<bool(ULONG, MPARAM, MPARAM)> handler_;
+    std::vector<ClientMessage> seen_;
+};
+
+}  // namespace frame_test

@@ -1,0 +1,232 @@
+// The standard frame window: its parts on the screen, the title, minimising, maximising and
+// restoring, closing, moving and sizing by mouse and keyboard, and the screen changing size.
+#include <gtest/gtest.h>
+
+#include "pm/core/theme.h"
+#include "pm/core/window.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace frame_test {
+namespace {
+
+using V = std::vector<int>;
+
+class FrameWindow : public FrameTest {};
+
+TEST_F(FrameWindow, StandardWindowCoversTheScreenWithTitleRowMenuBarAndClient) {
+    create();
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
+    EXPECT_EQ(cells_of(client_), (V{0, 2, 80, 23}));
+    for (USHORT id : {FID_SYSMENU, FID_TITLEBAR, FID_MINMAX, FID_MENU}) EXPECT_NE(WinWindowFromID(frame_, id), 0u);
+    EXPECT_EQ(WinWindowFromID(frame_, FID_CLIENT), client_);
+    EXPECT_EQ(WinQueryWindow(client_, QW_PARENT), frame_);
+    EXPECT_EQ(WinQueryWindowUShort(frame_, QWS_ID), 10);
+    EXPECT_EQ(row(0).substr(0, 3), "[\xCD]");
+    EXPECT_EQ(row(0).substr(36, 5), "Titel");
+    EXPECT_EQ(row(0).substr(74), "[_][\xDB]");
+    EXPECT_EQ(row(1).substr(0, 26), "  Datei  Editieren  Hilfe ");
+    EXPECT_EQ(cell(0, 0).attr, pm::theme::title_active);
+    EXPECT_EQ(cell(2, 1).attr, pm::theme::menu_mnemonic);  // the D of "~Datei"
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
+    // The client was created inside the call and got its size.
+    const auto created = client_messages({WM_CREATE, WM_SIZE});
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[0].msg, ULONG(WM_CREATE));
+    EXPECT_EQ(created[1].mp2, ULONGFROMMP(MPFROM2SHORT(640, 368)));
+}
+
+TEST_F(FrameWindow, TitleBarAndTerminalTitleFollowTheFrameText) {
+    create();
+    EXPECT_EQ(terminal_->title(), "Titel");
+    WinSetWindowText(frame_, "MORVEX -- C:\\home\\brief.txt");
+    drain();
+    EXPECT_EQ(terminal_->title(), "MORVEX -- C:\\home\\brief.txt");
+    EXPECT_NE(row(0).find("MORVEX -- C:\\home\\brief.txt"), std::string::npos);
+}
+
+TEST_F(FrameWindow, MinimiseAndRestoreTellTheClientWithTheirFlags) {
+    create();
+    forget();
+    WinPostMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    drain();
+    auto minmax = client_messages({WM_MINMAXFRAME});
+    ASSERT_EQ(minmax.size(), 1u);
+    EXPECT_TRUE(minmax[0].swp_flags & SWP_MINIMIZE);
+    EXPECT_EQ(cells_of(frame_), (V{0, 20, 12, 5}));
+    EXPECT_FALSE(WinIsWindowVisible(client_));
+    SWP swp;
+    WinQueryWindowPos(frame_, &swp);
+    EXPECT_TRUE(swp.fl & SWP_MINIMIZE);
+    EXPECT_NE(row(24).find("Titel"), std::string::npos);  // the title under the icon
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), frame_);
+
+    forget();
+    press(VK_NEWLINE);  // Enter on the icon restores
+    minmax = client_messages({WM_MINMAXFRAME});
+    ASSERT_EQ(minmax.size(), 1u);
+    EXPECT_FALSE(minmax[0].swp_flags & SWP_MINIMIZE);
+    EXPECT_TRUE(minmax[0].swp_flags & SWP_RESTORE);
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
+    EXPECT_TRUE(WinIsWindowVisible(client_));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
+}
+
+TEST_F(FrameWindow, ButtonsMinimiseMaximiseAndRestore) {
+    create();
+    place(10, 5, 40, 12);
+    click(48, 5);  // "[█]"
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
+    EXPECT_EQ(row(0).substr(74), "[_][\xFE]");  // now the restore button
+    ASSERT_EQ(client_messages({WM_MINMAXFRAME}).size(), 1u);
+    EXPECT_TRUE(client_messages({WM_MINMAXFRAME})[0].swp_flags & SWP_MAXIMIZE);
+    click(78, 0);  // restore
+    EXPECT_EQ(cells_of(frame_), (V{10, 5, 40, 12}));
+    click(44, 5);  // "[_]"
+    EXPECT_EQ(cells_of(frame_), (V{0, 20, 12, 5}));
+    click(5, 22);  // a click on the icon restores
+    EXPECT_EQ(cells_of(frame_), (V{10, 5, 40, 12}));
+    EXPECT_EQ(client_messages({WM_MINMAXFRAME}).size(), 4u);
+}
+
+TEST_F(FrameWindow, RestoringTheIconOfAMaximisedFrameMaximisesAgain) {
+    create();
+    place(10, 5, 40, 12);
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
+    EXPECT_TRUE(client_messages({WM_MINMAXFRAME}).back().swp_flags & SWP_MAXIMIZE);
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);
+    EXPECT_EQ(cells_of(frame_), (V{10, 5, 40, 12}));
+}
+
+TEST_F(FrameWindow, TheSameStateAgainTellsNothing) {
+    create();
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);  // already normal
+    EXPECT_TRUE(client_messages({WM_MINMAXFRAME}).empty());
+}
+
+TEST_F(FrameWindow, CloseCommandsReachTheClientAsWmClose) {
+    create();
+    on_client([](ULONG msg, MPARAM, MPARAM) { return msg == WM_CLOSE; });
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } ways[] = {
+        {"system command",
+         [this] {
+             WinPostMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+             drain();
+         }},
+        {"Alt+F4", [this] { press(VK_F4, KC_ALT); }},
+        {"system menu by keyboard", [this] { press(VK_SPACE, KC_ALT), type('s'); }},
+        {"system menu by mouse", [this] { click(1, 0), click(3, 8); }},
+    };
+    for (const auto& way : ways) {
+        forget();
+        way.act();
+        EXPECT_EQ(client_messages({WM_CLOSE}).size(), 1u) << way.how;
+        EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_) << way.how;
+    }
+}
+
+TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
+    create();
+    press(VK_SPACE, KC_ALT);
+    const char* texts[] = {"Wiederherstellen", "Verschieben", "Gr\x94\xE1" "e \x84ndern", "Minimieren", "Maximieren"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(row(2 + i).substr(2, std::string(texts[i]).size()), texts[i]);
+    EXPECT_EQ(row(8).substr(2, 9), "Schlie\xE1" "en");
+    EXPECT_EQ(cell(2, 2).attr, pm::theme::menu_disabled);  // a normal frame cannot be restored
+    press(VK_DOWN);
+    EXPECT_EQ(cell(2, 4).attr, pm::theme::menu_selected_mnemonic);  // from "Verschieben" to "Größe ändern"
+    press(VK_ESC);
+    press(VK_ESC);
+    EXPECT_EQ(row(2).substr(0, 6), std::string(6, ' '));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
+}
+
+TEST_F(FrameWindow, DraggingTheTitleMovesAndTheBorderSizes) {
+    create();
+    place(10, 5, 40, 12);
+    EXPECT_EQ(cells_of(client_), (V{11, 7, 38, 9}));
+    EXPECT_EQ(cell(49, 16).ch, 0xBC);  // the size grip
+    forget();
+    drag(20, 5, 25, 7);
+    EXPECT_EQ(cells_of(frame_), (V{15, 7, 40, 12}));
+    EXPECT_TRUE(client_messages({WM_SIZE}).empty());
+    drag(54, 18, 58, 20);  // the grip at the bottom-right corner
+    EXPECT_EQ(cells_of(frame_), (V{15, 7, 44, 14}));
+    const auto sizes = client_messages({WM_SIZE});
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().mp2, ULONGFROMMP(MPFROM2SHORT(42 * 8, 11 * 16)));
+    drag(15, 12, 13, 12);  // the left edge
+    EXPECT_EQ(cells_of(frame_), (V{13, 7, 46, 14}));
+    drag(30, 20, 30, 17);  // the bottom edge, not below the smallest size
+    EXPECT_EQ(cells_of(frame_), (V{13, 7, 46, 11}));
+}
+
+TEST_F(FrameWindow, ScreenFillingFrameDraggedDownGetsItsBorder) {
+    create();
+    drag(30, 0, 30, 3);
+    EXPECT_EQ(cells_of(frame_), (V{0, 3, 80, 25}));
+    EXPECT_EQ(cells_of(client_), (V{1, 5, 78, 22}));
+}
+
+TEST_F(FrameWindow, KeyboardMovesAndSizesAndEscGoesBack) {
+    create();
+    place(10, 5, 40, 12);
+    WinPostMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_MOVE), MPVOID);
+    drain();
+    press(VK_RIGHT), press(VK_RIGHT), press(VK_DOWN), press(VK_NEWLINE);
+    EXPECT_EQ(cells_of(frame_), (V{12, 6, 40, 12}));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
+    press(VK_F8, KC_ALT);  // size
+    press(VK_LEFT), press(VK_UP);
+    EXPECT_EQ(cells_of(frame_), (V{12, 6, 39, 11}));
+    press(VK_ESC);
+    EXPECT_EQ(cells_of(frame_), (V{12, 6, 40, 12}));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
+}
+
+TEST_F(FrameWindow, ScreenSizeChangesRefitTheFrame) {
+    create();
+    forget();
+    input({pm::display::ResizeEvent{100, 30}});
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 100, 30}));
+    ASSERT_FALSE(client_messages({WM_SIZE}).empty());
+    EXPECT_EQ(client_messages({WM_SIZE}).back().mp2, ULONGFROMMP(MPFROM2SHORT(800, 448)));
+    WinSetWindowPos(frame_, 0, 60 * 8, 0, 40 * 8, 10 * 16, SWP_MOVE | SWP_SIZE);  // bottom right
+    input({pm::display::ResizeEvent{80, 25}});
+    EXPECT_EQ(cells_of(frame_), (V{40, 15, 40, 10}));
+}
+
+TEST_F(FrameWindow, CommandsAndMenuNotificationsArePassedToTheClient) {
+    create();
+    forget();
+    WinSendMsg(frame_, WM_COMMAND, MPFROMSHORT(101), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    WinSendMsg(frame_, WM_INITMENU, MPFROMSHORT(200), MPVOID);
+    const auto got = client_messages({WM_COMMAND, WM_INITMENU});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].mp1, 101u);
+    EXPECT_EQ(got[1].mp1, 200u);
+}
+
+TEST_F(FrameWindow, HelpCommandsGoToTheHelpManager) {
+    create();
+    static std::vector<ULONG> asked;
+    asked.clear();
+    const auto saved = pm::hooks().frame_help;
+    pm::hooks().frame_help = [](HWND, ULONG command) {
+        asked.push_back(command);
+        return true;
+    };
+    for (USHORT sc : {SC_HELPEXTENDED, SC_HELPKEYS, SC_HELPINDEX})
+        WinPostMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(sc), MPVOID);
+    drain();
+    press(VK_F1);
+    pm::hooks().frame_help = saved;
+    EXPECT_EQ(asked, (std::vector<ULONG>{SC_HELPEXTENDED, SC_HELPKEYS, SC_HELPINDEX, 0}));
+}
+
+}  // namespace
+}  // namespace frame_test
