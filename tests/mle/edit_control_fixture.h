@@ -52,6 +52,7 @@ protected:
     LONG sel_max() { return send_long(MLM_QUERYSEL, MPFROMSHORT(MLFQS_MAXSEL)); }
     LONG cursor() { return send_long(MLM_QUERYSEL, MPFROMSHORT(MLFQS_CURSORSEL)); }
     LONG first_char() { return send_long(MLM_QUERYFIRSTCHAR); }
+    LONG line_of(LONG ipt) { return send_long(MLM_LINEFROMCHAR, MPFROMLONG(ULONG(ipt))); }
 
     // Mouse messages at a point in the control's window coordinates, or at one of its cells.
     void mouse(ULONG msg, LONG x, LONG y, USHORT flags = 0);
