@@ -67,6 +67,15 @@ void FrameTest::drag(int from_col, int from_row, int to_col, int to_row) {
     input(test_support::drag_events(from_col, from_row, to_col, to_row));
 }
 
+void FrameTest::move_mouse(int col, int r) {
+    pm::display::MouseEvent move;
+    move.kind = pm::display::MouseEvent::Kind::Move;
+    move.button = 0;
+    move.col = col;
+    move.row = r;
+    input({move});
+}
+
 void FrameTest::drain() {
     QMSG qmsg;
     while (WinPeekMsg(hab_, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab_, &qmsg);

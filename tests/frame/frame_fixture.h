@@ -41,6 +41,7 @@ protected:
     void type(unsigned char ch, USHORT flags = 0);
     void click(int col, int row);
     void drag(int from_col, int from_row, int to_col, int to_row);
+    void move_mouse(int col, int row);
     // Handles what is waiting (posted messages, painting) without new input.
     void drain();
 
