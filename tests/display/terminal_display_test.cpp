@@ -73,9 +73,8 @@ std::unique_ptr<TerminalSession> echo_session(test_support::TerminalOptions opti
 }
 
 void expect_terminal_restored(const TerminalSession& s) {
+    EXPECT_EQ(test_support::modes_left_on(s), "");
     EXPECT_EQ(s.mode(1049), false) << "alternate screen left";
-    for (int mode : {1000, 1002, 1006, 2004}) EXPECT_EQ(s.mode(mode), false) << "mode " << mode << " off";
-    EXPECT_EQ(s.mode(25), true) << "cursor shown";
 }
 
 TEST(TerminalDisplay, EntersAlternateScreenWithMouseAndPasteModes) {

@@ -64,7 +64,8 @@ int decode_status(int status) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(Options options) : cols_(options.cols), rows_(options.rows), term_(std::move(options.term)) {
+TerminalSession::TerminalSession(Options options) : cols_(options.cols), rows_(options.rows), term_(std::move(options.term)),
+      working_directory_(std::move(options.working_directory)) {
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, SessionCallbacks::output, this);
@@ -94,6 +95,7 @@ void TerminalSession::launch(const std::function<void()>& child) {
         ::setenv("TERM", term_.c_str(), 1);
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
+        if (!working_directory_.empty() && ::chdir(working_directory_.c_str()) != 0) ::_exit(126);
         child();
         ::_exit(127);
     }
@@ -268,6 +270,15 @@ std::optional<int> TerminalSession::exit_status(std::chrono::milliseconds deadli
     }
     pump();
     return status_;
+}
+
+std::string modes_left_on(const TerminalSession& session) {
+    std::string left;
+    if (session.mode(1049) == true) left += "alternate screen; ";
+    for (int mode : {1000, 1002, 1003, 1006, 2004})
+        if (session.mode(mode) == true) left += "mode " + std::to_string(mode) + "; ";
+    if (session.mode(25) == false) left += "cursor hidden; ";
+    return left;
 }
 
 }  // namespace test_support

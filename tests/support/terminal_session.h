@@ -38,6 +38,7 @@ struct TerminalOptions {
     int cols = 80;
     int rows = 25;
     std::string term = "xterm-256color";
+    std::string working_directory;  // empty: the test's own
 };
 
 class TerminalSession {
@@ -103,6 +104,7 @@ private:
     int cols_;
     int rows_;
     std::string term_;
+    std::string working_directory_;
     int master_ = -1;
     pid_t pid_ = -1;
     std::optional<int> status_;
@@ -113,5 +115,9 @@ private:
     bool cursor_visible_ = true;
     int cursor_shape_ = 0;
 };
+
+// What the program left switched on when it ended: the alternate screen, mouse or paste
+// reports, a hidden cursor. Empty when the terminal was put back.
+std::string modes_left_on(const TerminalSession& session);
 
 }  // namespace test_support
