@@ -50,7 +50,10 @@ void destroy_tree(HWND hwnd, bool send_destroy) {
     forget_paint_of(hwnd);
     if (s.capture == hwnd) s.capture = 0;
     if (s.active == hwnd) s.active = 0;
-    std::erase_if(s.posted, [hwnd](const QMSG& m) { return m.hwnd == hwnd; });
+    // Its queued messages go with it, except a WM_QUIT, which still ends the loop.
+    std::erase_if(s.posted, [hwnd](const QMSG& m) { return m.hwnd == hwnd && m.msg != WM_QUIT; });
+    for (QMSG& m : s.posted)
+        if (m.hwnd == hwnd) m.hwnd = 0;
     if (Window* parent = find_window_or_root(w->parent)) remove_child(*parent, hwnd);
     for (auto& [handle, other] : s.windows)
         if (other->owner == hwnd) other->owner = 0;

@@ -225,4 +225,16 @@ TEST_F(Windows, WindowWordsAndAnchorBlock) {
     EXPECT_EQ(WinQueryAnchorBlock(w), hab_);
 }
 
+TEST_F(Windows, QueuedMessagesGoWithTheWindowButAQuitStays) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    WinPostMsg(w, WM_USER, MPVOID, MPVOID);
+    WinSendMsg(w, WM_CLOSE, MPVOID, MPVOID);  // posts WM_QUIT to w
+    WinDestroyWindow(w);
+    QMSG q;
+    EXPECT_FALSE(WinGetMsg(hab_, &q, 0, 0, 0));
+    EXPECT_EQ(q.msg, ULONG(WM_QUIT));
+    EXPECT_EQ(q.hwnd, 0u);
+}
+
+
 }  // namespace
