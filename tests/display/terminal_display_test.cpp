@@ -172,6 +172,35 @@ TEST(TerminalDisplay, SighupRestoresTheTerminalAtOnce) {
     expect_terminal_restored(*s);
 }
 
+std::size_t count(const std::string& text, std::string_view what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(TerminalDisplay, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+    auto s = echo_session();
+    s->send_signal(SIGTSTP);
+    EXPECT_TRUE(s->wait_for([&] { return s->mode(1049) == false; })) << "restored while stopped";
+    EXPECT_EQ(test_support::modes_left_on(*s), "");
+    s->send_signal(SIGCONT);
+    EXPECT_TRUE(s->wait_for([&] { return s->mode(1049) == true && s->mode(1000) == true && s->screen_contains("bereit"); }))
+        << "redrawn after continuing\n" << s->dump();
+    s->send_keys("\x13");  // and it reads keys raw again: Ctrl+S is a key
+    EXPECT_TRUE(s->wait_for_text("K fl=0011 ch=73 vk=00")) << s->dump();
+    s->send_keys("q");
+    EXPECT_EQ(s->exit_status(), 0);
+}
+
+TEST(TerminalDisplay, ContinueAfterAStopFromOutsideSetsTheTerminalUpAgain) {
+    auto s = echo_session();
+    s->send_signal(SIGSTOP);
+    s->send_signal(SIGCONT);
+    EXPECT_TRUE(s->wait_for([&] { return count(s->raw_output(), "\x1b[?1049h") == 2; })) << "entered again";
+    s->send_keys("q");
+    EXPECT_EQ(s->exit_status(), 0);
+}
+
 struct FatalCase {
     const char* what;
     void (*die)();

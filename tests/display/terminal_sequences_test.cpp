@@ -17,9 +17,9 @@ const TerminalProfile linux_console = profile_for("linux", 8);
 
 TEST(TerminalSequences, EnterTurnsOnWhatRestoreTurnsOff) {
     EXPECT_EQ(enter_sequence(xterm),
-              "\x1b[22;0t\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?25l\x1b[0m\x1b[H\x1b[2J");
+              "\x1b[22;0t\x1b[?1036s\x1b[?1036h\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?25l\x1b[0m\x1b[H\x1b[2J");
     EXPECT_EQ(restore_sequence(xterm),
-              "\x1b[0m\x1b[0 q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[23;0t");
+              "\x1b[0m\x1b[0 q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[?1036r\x1b[23;0t");
 }
 
 TEST(TerminalSequences, RestoreOnTmuxLeavesTheAlternateScreen) {

@@ -82,6 +82,18 @@ void stop_handler(int) {
     errno = saved_errno;
 }
 
+// Continued after a stop from outside (SIGSTOP): the shell may have changed the modes meanwhile.
+void continue_handler(int) {
+    const int saved_errno = errno;
+    if (state.in_raw_mode) {
+        ::tcsetattr(state.tty_fd, TCSANOW, &state.raw);
+        write_all(state.tty_fd, state.enter.data(), state.enter_size);
+        state.resumed = 1;
+        wake();
+    }
+    errno = saved_errno;
+}
+
 void fatal_handler(int sig, siginfo_t* info, void*) {
     SignalRelay::restore_terminal();
     ::sigaction(sig, &state.previous[static_cast<std::size_t>(sig)], nullptr);
@@ -146,6 +158,7 @@ SignalRelay::SignalRelay(int tty_fd, const termios& saved, const termios& raw, s
     for (int sig : relayed_signals) install(sig, relay_handler, nullptr);
     for (int sig : fatal_signals) install(sig, nullptr, fatal_handler);
     install(SIGTSTP, stop_handler, nullptr);
+    install(SIGCONT, continue_handler, nullptr);
 }
 
 SignalRelay::~SignalRelay() {

@@ -12,7 +12,8 @@ namespace pm::terminal {
 // SIGHUP also restores the terminal at once. SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL
 // and SIGABRT write the restore string and the saved terminal modes and then take their
 // previous course (default action or the handler installed before). SIGTSTP restores, stops,
-// and on continuing sets the raw modes and the enter string again and reports `resumed`.
+// and on continuing sets the raw modes and the enter string again and reports `resumed`; so
+// does SIGCONT after a stop from outside.
 class SignalRelay {
 public:
     SignalRelay(int tty_fd, const termios& saved, const termios& raw, std::string_view enter, std::string_view restore);

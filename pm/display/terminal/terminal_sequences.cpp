@@ -18,6 +18,8 @@ constexpr std::size_t clipboard_limit = 100000;
 std::string enter_sequence(const TerminalProfile& profile) {
     std::string out;
     if (profile.title_stack) out += "\x1b[22;0t";
+    // xterm: Alt sends ESC before the key instead of setting the eighth bit (kept and put back).
+    if (profile.title_stack) out += "\x1b[?1036s\x1b[?1036h";
     if (profile.alternate_screen) out += "\x1b[?1049h";
     out += mouse_on;
     out += paste_on;
@@ -35,7 +37,7 @@ std::string restore_sequence(const TerminalProfile& profile) {
     out += "\x1b[?25h";
     // Without an alternate screen, the drawing is wiped rather than left behind.
     out += profile.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
-    if (profile.title_stack) out += "\x1b[23;0t";
+    if (profile.title_stack) out += "\x1b[?1036r\x1b[23;0t";
     return out;
 }
 

@@ -10,12 +10,13 @@
 
 namespace pm::terminal {
 
-// Alternate screen, title saved, mouse reports (1000, 1002, 1006) and bracketed paste on,
+// Title saved, Alt sending ESC (xterm), alternate screen, mouse reports (1000, 1002, 1006) and bracketed paste on,
 // cursor hidden, screen cleared.
 std::string enter_sequence(const TerminalProfile& profile);
 
 // Everything enter_sequence and the display's drawing changed, back as it was: attributes,
-// cursor shape and visibility, pointer shape, mouse and paste modes, alternate screen, title.
+// cursor shape and visibility, pointer shape, mouse and paste modes, alternate screen, Alt key
+// mode, title.
 std::string restore_sequence(const TerminalProfile& profile);
 
 // OSC 2 with the title's drawn glyphs; empty when the terminal has no title.
