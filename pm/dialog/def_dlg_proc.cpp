@@ -1,6 +1,6 @@
 // WinDefDlgProc: what a dialog does with the messages its procedure leaves alone.
-#include "pm/controls/control_support.h"
 #include "pm/dialog/dialog_manager.h"
+#include "pm/frame/frame_commands.h"
 
 using namespace pm;
 
@@ -21,10 +21,8 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
         WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
         return MRFROMLONG(0);
     case WM_CHAR:
-        if (dialog_key(*dialog, mp1, mp2)) return MRFROMLONG(TRUE);
-        // Keys with Alt may be the frame's (its system menu); no other key leaves the dialog.
-        if (key_press(mp1, mp2).alt() && frame_proc) return frame_proc(hwndDlg, msg, mp1, mp2);
-        return MRFROMLONG(FALSE);
+        // The frame's keys first (moving it, its system menu, Alt+F4); no key leaves the dialog.
+        return MRFROMLONG(frame_key(hwndDlg, mp1, mp2) || dialog_key(*dialog, mp1, mp2));
     case WM_DESTROY:
         forget_dialog(hwndDlg);
         break;

@@ -16,7 +16,7 @@ HWND build_dialog(HWND owner, PFNWP proc, const DialogTemplate& dialog, HWND& fi
     const DialogLayout layout = snap_dialog_layout(dialog);
     const DialogItem& frame = dialog.frame;
     const ULONG flags = dialog.frame_flags ? dialog.frame_flags : kDialogFrameFlags;
-    const CellRect client = place_beside_owner(owner, 2 * frame.x, 2 * frame.y, layout.cols, layout.rows, flags);
+    const CellRect client = place_beside_owner(owner, 2 * frame.x, 2 * frame.y, layout.cols, layout.rows, frame.style, flags);
     const HWND hwnd = create_dialog(owner, frame.text, client, proc, frame.id, frame.style, flags);
     if (!hwnd) return 0;
     std::vector<HWND> created;

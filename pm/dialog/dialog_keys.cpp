@@ -10,7 +10,12 @@
 namespace pm {
 namespace {
 
-bool usable(HWND hwnd) { return WinIsWindowVisible(hwnd) && WinIsWindowEnabled(hwnd); }
+// A control the keys may go to: shown (as far as its own style says: the dialog itself may still
+// be hidden) and enabled.
+bool usable(HWND hwnd) {
+    const Window* w = find_window(hwnd);
+    return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+}
 
 bool is_tab_stop(HWND hwnd) {
     const Window* w = find_window(hwnd);
@@ -39,7 +44,7 @@ void focus(HWND hwnd) {
 
 HWND default_button(const DialogRecord& dialog) {
     for (HWND control : dialog.controls)
-        if (is_default_button(control) && WinIsWindowVisible(control)) return control;
+        if (is_default_button(control) && (find_window(control)->style & WS_VISIBLE)) return control;
     return 0;
 }
 

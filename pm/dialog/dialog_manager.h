@@ -13,7 +13,7 @@ namespace pm {
 struct DialogRecord {
     HWND hwnd = 0;
     PFNWP frame_proc = nullptr;  // the frame class's procedure, under the dialog procedure
-    ULONG frame_flags = 0;       // the frame's FCF_ creation flags
+    ULONG frame_flags = 0;       // the frame's FCF_ creation flags (with FCF_DLGBORDER for FS_DLGBORDER)
     std::vector<HWND> controls;  // in stored order: the order of the Tab key
     ULONG result = DID_ERROR;
     bool dismissed = false;
@@ -28,8 +28,9 @@ void forget_dialog(HWND hwnd);
 inline constexpr ULONG kDialogFrameStyle = WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER | FS_NOBYTEALIGN;
 inline constexpr ULONG kDialogFrameFlags = FCF_TITLEBAR | FCF_SYSMENU;
 
-// Creates a hidden dialog window: a frame (style and FCF_ creation flags) whose client area is
-// `client` (screen cells), run by the dialog procedure `proc`, owned by `owner`.
+// Creates a hidden dialog window: a frame (style and FCF_ creation flags; FS_DLGBORDER gives it
+// the dialog border) whose client area is `client` (screen cells), run by the dialog procedure
+// `proc`, owned by `owner`.
 HWND create_dialog(HWND owner, std::string_view title, const CellRect& client, PFNWP proc, USHORT id,
                    ULONG style = kDialogFrameStyle, ULONG frame_flags = kDialogFrameFlags);
 // Adds a control at cells of the dialog's client area (row 0 is its top row).
@@ -39,9 +40,11 @@ HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, U
 // The screen cells of a dialog's client area of cols x rows cells whose frame's lower-left
 // corner stands `dx`, `dy` pixels from the owner's lower-left corner, moved onto the screen
 // where it would leave it.
-CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG frame_flags = kDialogFrameFlags);
+CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG style = kDialogFrameStyle,
+                            ULONG frame_flags = kDialogFrameFlags);
 // The same, centred over the owner (over the screen when the owner is the desktop or none).
-CellRect place_centred(HWND owner, int cols, int rows, ULONG frame_flags = kDialogFrameFlags);
+CellRect place_centred(HWND owner, int cols, int rows, ULONG style = kDialogFrameStyle,
+                       ULONG frame_flags = kDialogFrameFlags);
 
 // Runs a dialog: WM_INITDLG (mp1 the proposed focus, mp2 the create parameters), the focus to
 // the proposed window unless the procedure answered TRUE, the owner's frame disabled, a modal

@@ -57,16 +57,20 @@ std::string window_text_of(std::string_view text) {
 
 }  // namespace
 
+ULONG frame_flags_for(ULONG style, ULONG frame_flags) {
+    return frame_flags | ((style & FS_DLGBORDER) ? FCF_DLGBORDER : 0);
+}
+
 HWND create_dialog(HWND owner, std::string_view title, const CellRect& client, PFNWP proc, USHORT id, ULONG style,
                    ULONG frame_flags) {
-    const CellRect frame = frame_around(client, frame_margins(frame_flags));
-    ULONG flags = frame_flags;
+    ULONG flags = frame_flags_for(style, frame_flags);
+    const CellRect frame = frame_around(client, frame_margins(flags));
     const std::string text(title);
     const HWND hwnd = WinCreateWindow(HWND_DESKTOP, WC_FRAME, text.c_str(), style & ~WS_VISIBLE, frame.col * kCellWidth,
                                       (screen_rows() - frame.row - frame.rows) * kCellHeight, frame.cols * kCellWidth,
                                       frame.rows * kCellHeight, owner, HWND_TOP, id, &flags, nullptr);
     if (!hwnd) return 0;
-    add_dialog_record(hwnd, WinSubclassWindow(hwnd, proc), frame_flags);
+    add_dialog_record(hwnd, WinSubclassWindow(hwnd, proc), flags);
     return hwnd;
 }
 
@@ -85,8 +89,8 @@ HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, U
     return control;
 }
 
-CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG frame_flags) {
-    const FrameMargins m = frame_margins(frame_flags);
+CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG style, ULONG frame_flags) {
+    const FrameMargins m = frame_margins(frame_flags_for(style, frame_flags));
     const CellRect area = owner_cells(owner);
     CellRect frame = frame_around({0, 0, cols, rows}, m);
     frame.col = area.col + round_div(dx, kCellWidth);
@@ -94,8 +98,8 @@ CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, UL
     return client_within(on_screen(frame), m);
 }
 
-CellRect place_centred(HWND owner, int cols, int rows, ULONG frame_flags) {
-    const FrameMargins m = frame_margins(frame_flags);
+CellRect place_centred(HWND owner, int cols, int rows, ULONG style, ULONG frame_flags) {
+    const FrameMargins m = frame_margins(frame_flags_for(style, frame_flags));
     const CellRect area = owner_cells(owner);
     CellRect frame = frame_around({0, 0, cols, rows}, m);
     frame.col = area.col + (area.cols - frame.cols) / 2;

@@ -1,0 +1,311 @@
+// Modal dialogs from the program's templates: creation and WM_INITDLG, the keyboard (Tab order,
+// Enter, Esc, arrows), the mouse, item texts, and what the owner sees meanwhile.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "pm/core/testing.h"
+#include "pm/core/window.h"
+#include "resources/ids.h"
+#include "tests/dialog/dialog_fixture.h"
+
+namespace dialog_test {
+namespace {
+
+using pm::display::MouseEvent;
+
+class DialogBoxTest : public DialogTest {
+protected:
+    ULONG run(ULONG id, PVOID create = nullptr) { return WinDlgBox(HWND_DESKTOP, owner_, dialog_proc, 0, id, create); }
+    // The commands the dialog procedure received: id and source.
+    std::vector<std::pair<USHORT, USHORT>> commands() const {
+        std::vector<std::pair<USHORT, USHORT>> out;
+        for (const Seen& s : seen_by_dialog({WM_COMMAND}))
+            out.emplace_back(static_cast<USHORT>(s.mp1 & 0xFFFF), static_cast<USHORT>(s.mp2 & 0xFFFF));
+        return out;
+    }
+    static USHORT focused_id() { return WinQueryWindowUShort(pm::testing::focus(), QWS_ID); }
+};
+
+TEST_F(DialogBoxTest, EscGivesCancelInEveryDialog) {
+    for (ULONG id : {IDD_ABOUT, IDD_FIND, IDD_REPLACE, IDD_GOTOLINE}) {
+        SCOPED_TRACE(id);
+        then({key(VK_ESC)});
+        EXPECT_EQ(run(id), static_cast<ULONG>(DID_CANCEL));
+    }
+    EXPECT_EQ(commands(), (std::vector<std::pair<USHORT, USHORT>>(4, {DID_CANCEL, CMDSRC_OTHER})));
+}
+
+TEST_F(DialogBoxTest, InitDialogGetsTheCreateParameterAndTheProposedFocus) {
+    int parameter = 0;
+    HWND field = 0;
+    then([&] {
+        field = WinWindowFromID(top_dialog(), IDC_FINDTEXT);
+        EXPECT_EQ(pm::testing::focus(), field);
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_FIND, &parameter);
+    const auto init = seen_by_dialog({WM_INITDLG});
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].mp1, ULONGFROMMP(MPFROMHWND(field)));
+    EXPECT_EQ(init[0].mp2, ULONGFROMMP(MPFROMP(&parameter)));
+}
+
+TEST_F(DialogBoxTest, AProcedureThatSetsTheFocusKeepsIt) {
+    on_dialog([](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+        if (msg != WM_INITDLG) return std::nullopt;
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IDC_CHANGETEXT));
+        return MRFROMLONG(TRUE);
+    });
+    then([&] {
+        EXPECT_EQ(focused_id(), IDC_CHANGETEXT);
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_REPLACE);
+}
+
+TEST_F(DialogBoxTest, TheAboutDialogFocusesItsOnlyButton) {
+    then([&] {
+        EXPECT_EQ(focused_id(), DID_OK);
+        return Events{key(VK_ENTER)};
+    });
+    EXPECT_EQ(run(IDD_ABOUT), static_cast<ULONG>(DID_OK));
+}
+
+TEST_F(DialogBoxTest, TabVisitsTheTabStopsInStoredOrder) {
+    std::vector<USHORT> forward, back;
+    for (int i = 0; i < 7; ++i) then([&] {
+            forward.push_back(focused_id());
+            return Events{key(VK_TAB)};
+        });
+    for (int i = 0; i < 7; ++i) then([&] {
+            back.push_back(focused_id());
+            return Events{key(VK_BACKTAB, KC_SHIFT)};
+        });
+    then({key(VK_ESC)});
+    run(IDD_REPLACE);
+    EXPECT_EQ(forward, (std::vector<USHORT>{801, 802, DID_OK, 803, 804, DID_CANCEL, 801}));
+    EXPECT_EQ(back, (std::vector<USHORT>{802, 801, DID_CANCEL, 804, 803, DID_OK, 802}));
+}
+
+TEST_F(DialogBoxTest, TabSkipsDisabledButtons) {
+    on_dialog([](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+        if (msg == WM_INITDLG) {
+            WinEnableWindow(WinWindowFromID(hwnd, IDC_REPLACE), FALSE);
+            WinEnableWindow(WinWindowFromID(hwnd, IDC_REPLACEALL), FALSE);
+        }
+        return std::nullopt;
+    });
+    std::vector<USHORT> order;
+    for (int i = 0; i < 5; ++i) then([&] {
+            order.push_back(focused_id());
+            return Events{key(VK_TAB)};
+        });
+    then({key(VK_ESC)});
+    run(IDD_REPLACE);
+    EXPECT_EQ(order, (std::vector<USHORT>{801, 802, DID_OK, DID_CANCEL, 801}));
+}
+
+TEST_F(DialogBoxTest, EnterPressesTheDefaultButtonFromAnEntryField) {
+    char read[60] = {};
+    ULONG length = 99;
+    on_dialog([&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
+        if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_OK) length = WinQueryDlgItemText(hwnd, IDC_FINDTEXT, 60, read);
+        return std::nullopt;
+    });
+    then(text("Suchtext"));
+    then({key(VK_ENTER)});
+    EXPECT_EQ(run(IDD_FIND), static_cast<ULONG>(DID_OK));
+    EXPECT_EQ(commands(), (std::vector<std::pair<USHORT, USHORT>>{{DID_OK, CMDSRC_PUSHBUTTON}}));
+    EXPECT_EQ(length, 8u);
+    EXPECT_STREQ(read, "Suchtext");
+}
+
+TEST_F(DialogBoxTest, EnterNeverMeansReplaceOrReplaceAll) {
+    for (int tabs : {3, 4}) {  // the focus on "Ersetzen", then on "Alles ersetzen"
+        SCOPED_TRACE(tabs);
+        then(Events(static_cast<std::size_t>(tabs), key(VK_TAB)));
+        then({key(VK_ENTER)});
+        EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(DID_OK));
+    }
+}
+
+TEST_F(DialogBoxTest, SpacePressesTheFocusedButton) {
+    then({key(VK_TAB), key(VK_TAB), key(VK_TAB), key(VK_SPACE)});
+    EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(IDC_REPLACE));
+}
+
+TEST_F(DialogBoxTest, ArrowKeysMoveBetweenTheButtons) {
+    std::vector<USHORT> order;
+    then({key(VK_TAB)});  // to "Suchen"
+    for (USHORT vk : {VK_RIGHT, VK_RIGHT, VK_LEFT, VK_DOWN}) then([&, vk] {
+            order.push_back(focused_id());
+            return Events{key(vk)};
+        });
+    then([&] {
+        order.push_back(focused_id());
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_FIND);
+    EXPECT_EQ(order, (std::vector<USHORT>{DID_OK, DID_CANCEL, DID_OK, DID_CANCEL, DID_OK}));
+}
+
+TEST_F(DialogBoxTest, AClickOnAButtonPressesIt) {
+    then([&] {
+        const auto at = cell_of(top_dialog(), DID_CANCEL);
+        return test_support::click_events(at.col, at.row);
+    });
+    EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_CANCEL));
+    EXPECT_EQ(commands(), (std::vector<std::pair<USHORT, USHORT>>{{DID_CANCEL, CMDSRC_PUSHBUTTON}}));
+}
+
+TEST_F(DialogBoxTest, ADisabledButtonIgnoresTheMouse) {
+    on_dialog([](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+        if (msg == WM_INITDLG) WinEnableWindow(WinWindowFromID(hwnd, IDC_REPLACE), FALSE);
+        return std::nullopt;
+    });
+    then([&] {
+        const auto at = cell_of(top_dialog(), IDC_REPLACE);
+        return test_support::click_events(at.col, at.row);
+    });
+    then({key(VK_ESC)});
+    EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(DID_CANCEL));
+}
+
+TEST_F(DialogBoxTest, TheTextLimitHoldsWhatIsTyped) {
+    on_dialog([](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+        if (msg == WM_INITDLG) WinSendDlgItemMsg(hwnd, IDC_FINDTEXT, EM_SETTEXTLIMIT, MPFROMSHORT(50), MPVOID);
+        return std::nullopt;
+    });
+    std::string field;
+    then(text(std::string(60, 'q')));
+    then([&] {
+        field = pm::testing::window_text(pm::testing::focus());
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_FIND);
+    EXPECT_EQ(field, std::string(50, 'q'));
+}
+
+TEST_F(DialogBoxTest, WithoutALimitAFieldTakes32AndAFieldThatDoesNotScrollItsWidth) {
+    std::string find_field, line_field;
+    then(text(std::string(40, '7')));
+    then([&] {
+        find_field = pm::testing::window_text(pm::testing::focus());
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_FIND);
+    then(text(std::string(40, '7')));
+    then([&] {
+        const HWND field = pm::testing::focus();
+        line_field = pm::testing::window_text(field);
+        EXPECT_EQ(static_cast<int>(line_field.size()), pm::screen_cells(field).cols - 2);  // within the margins
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_GOTOLINE);
+    EXPECT_EQ(find_field, std::string(32, '7'));
+    EXPECT_LT(line_field.size(), 32u);
+}
+
+TEST_F(DialogBoxTest, QueryItemTextCopiesAtMostTheBufferIncludingTheNul) {
+    struct Case {
+        LONG max;
+        ULONG length;
+        const char* text;
+    };
+    const Case cases[] = {{60, 10, "0123456789"}, {11, 10, "0123456789"}, {10, 9, "012345678"}, {1, 0, ""}};
+    on_dialog([&](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
+        if (msg != WM_INITDLG) return std::nullopt;
+        WinSetDlgItemText(hwnd, IDC_LINENUMBER, "0123456789");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.max);
+            char buffer[64];
+            std::memset(buffer, '#', sizeof buffer);
+            EXPECT_EQ(WinQueryDlgItemText(hwnd, IDC_LINENUMBER, c.max, buffer), c.length);
+            EXPECT_STREQ(buffer, c.text);
+            EXPECT_EQ(buffer[c.max], '#');  // nothing written past the buffer
+        }
+        char untouched = '#';
+        EXPECT_EQ(WinQueryDlgItemText(hwnd, IDC_LINENUMBER, 0, &untouched), 0u);
+        EXPECT_EQ(untouched, '#');
+        WinDismissDlg(hwnd, DID_OK);
+        return MRFROMLONG(FALSE);
+    });
+    EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_OK));
+}
+
+TEST_F(DialogBoxTest, TheOwnerIsDisabledMeanwhileAndHasTheFocusAfterwards) {
+    then([&] {
+        EXPECT_FALSE(WinIsWindowEnabled(owner_frame_));
+        const pm::CellRect cells = pm::screen_cells(owner_);
+        return test_support::click_events(cells.col + 1, cells.row + cells.rows - 1);
+    });
+    then({key(VK_ESC)});
+    run(IDD_FIND);
+    EXPECT_TRUE(seen_by_owner({WM_BUTTON1DOWN, WM_BUTTON1UP, WM_CHAR}).empty());
+    EXPECT_TRUE(WinIsWindowEnabled(owner_frame_));
+    EXPECT_EQ(pm::testing::focus(), owner_);
+    EXPECT_EQ(pm::testing::top_level_windows(), std::vector<HWND>{owner_frame_});
+}
+
+TEST_F(DialogBoxTest, TheDialogStandsAtItsTemplatePlaceOverTheOwner) {
+    // 30 x 30 units from the owner's lower-left corner: 60 pixels, 7.5 columns and 3.75 rows.
+    then([&] {
+        const pm::CellRect dialog = pm::screen_cells(top_dialog()), owner = pm::screen_cells(owner_);
+        EXPECT_EQ(dialog.col - owner.col, 8);
+        EXPECT_EQ((owner.row + owner.rows) - (dialog.row + dialog.rows), 4);
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_FIND);
+}
+
+TEST_F(DialogBoxTest, TheDialogIsMovedByDraggingItsTitle) {
+    pm::CellRect before, after;
+    then([&] {
+        before = pm::screen_cells(top_dialog());
+        return test_support::drag_events(before.col + 20, before.row, before.col + 15, before.row - 3);
+    });
+    then([&] {
+        after = pm::screen_cells(top_dialog());
+        return Events{key(VK_ESC)};
+    });
+    run(IDD_FIND);
+    EXPECT_EQ(after.col, before.col - 5);
+    EXPECT_EQ(after.row, before.row - 3);
+}
+
+TEST_F(DialogBoxTest, ClosingFromTheSystemMenuCancels) {
+    then({ch(' ', KC_ALT)});  // the system menu opens
+    then([&] {
+        EXPECT_TRUE(screen().contains("Schlie\xE1" "en")) << screen().dump();
+        return Events{ch('s')};
+    });
+    EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_CANCEL));
+}
+
+TEST_F(DialogBoxTest, AQuitInsideCancelsTheDialogAndReachesTheLoopOutside) {
+    then([&] {
+        WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
+        return Events{};
+    });
+    EXPECT_EQ(run(IDD_FIND), static_cast<ULONG>(DID_CANCEL));
+    QMSG msg;
+    EXPECT_FALSE(WinGetMsg(hab_, &msg, 0, 0, 0));
+}
+
+TEST_F(DialogBoxTest, ALostTerminalEndsTheDialogAndTheNextOneAtOnce) {
+    then({pm::display::HangupEvent{}});
+    EXPECT_EQ(run(IDD_FIND), static_cast<ULONG>(DID_ERROR));
+    const auto waits = terminal_->input_waits();
+    EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(DID_ERROR));
+    EXPECT_EQ(terminal_->input_waits(), waits);
+    EXPECT_TRUE(seen_by_dialog({WM_INITDLG}).size() == 1u);
+}
+
+TEST_F(DialogBoxTest, AnUnknownTemplateGivesAnError) {
+    EXPECT_EQ(run(999), static_cast<ULONG>(DID_ERROR));
+    EXPECT_TRUE(seen_by_dialog({WM_INITDLG}).empty());
+}
+
+}  // namespace
+}  // namespace dialog_test

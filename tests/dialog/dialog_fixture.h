@@ -1,0 +1,82 @@
+// A running window system on an 80 x 25 memory terminal with an owner window, and input given
+// step by step whenever the program waits for it, for the tests of dialogs and message boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "pm/display/memory/memory_display.h"
+#include "tests/support/screen.h"
+#include "tests/support/user_input.h"
+
+namespace dialog_test {
+
+using Events = std::vector<pm::display::InputEvent>;
+
+// One message as a recording procedure received it.
+struct Seen {
+    HWND hwnd;
+    ULONG msg;
+    ULONG mp1;
+    ULONG mp2;
+    bool operator==(const Seen&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Seen& s);
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // What arrives the next time the program waits for input; a step may also look at the
+    // screen and the windows as they are then. With no step left, a wait with a timeout lets
+    // the time pass, a wait without one finds the terminal gone.
+    void then(std::function<Events()> step) { steps_.push_back(std::move(step)); }
+    void then(Events events) {
+        steps_.push_back([events] { return events; });
+    }
+    std::size_t steps_left() const { return steps_.size(); }
+
+    test_support::Screen screen() const { return test_support::Screen(*terminal_); }
+    // The owner's client window records what it receives.
+    std::vector<Seen> seen_by_owner(std::vector<ULONG> only) const;
+
+    // The dialog procedure of the tests: records every message, lets the handler answer one
+    // (nothing: WinDefDlgProc answers).
+    using DialogHandler = std::function<std::optional<MRESULT>(HWND, ULONG, MPARAM, MPARAM)>;
+    void on_dialog(DialogHandler handler) { dialog_handler_ = std::move(handler); }
+    static MRESULT dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+    std::vector<Seen> seen_by_dialog(std::vector<ULONG> only) const;
+    // The dialog being run (the topmost top-level window).
+    static HWND top_dialog();
+
+    std::shared_ptr<pm::display::MemoryTerminal> terminal_;
+    HAB hab_ = 0;
+    HMQ hmq_ = 0;
+    HWND owner_frame_ = 0;
+    HWND owner_ = 0;  // the client window, the owner of the dialogs
+
+private:
+    static MRESULT owner_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+    static DialogTest* current_;
+    std::deque<std::function<Events()>> steps_;
+    std::vector<Seen> owner_log_;
+    std::vector<Seen> dialog_log_;
+    DialogHandler dialog_handler_;
+};
+
+// Key events as the terminal reports them.
+pm::display::KeyEvent key(USHORT vk, USHORT flags = 0);
+pm::display::KeyEvent ch(unsigned char c, USHORT flags = 0);
+Events text(std::string_view cp850);
+// The cell of a control of the top dialog, by id.
+test_support::Position cell_of(HWND dialog, ULONG id);
+
+}  // namespace dialog_test
