@@ -21,7 +21,9 @@ constexpr Attr kTitle{Color::Blue, Color::White, display::Bold};
 constexpr Attr kLink{Color::Blue, Color::White, display::Underline};
 constexpr Attr kLinkSelected{Color::White, Color::Blue, display::Underline};
 constexpr Attr kHint{Color::Black, Color::LightGray};
-constexpr std::string_view kHintText = " Tab Verweis  Eingabe Folgen  R\x81" "cktaste Zur\x81" "ck  Alt+I Index  Esc Schlie\xE1" "en";
+// The keys of the help window, as many as fit the bottom row.
+constexpr std::string_view kHints[] = {"Esc Schlie\xE1" "en", "Tab Verweis", "Eingabe Folgen",
+                                       "R\x81" "cktaste Zur\x81" "ck", "Alt+I Index"};
 
 struct HelpView : WindowData {
     HWND instance = 0;
@@ -152,7 +154,12 @@ void paint(HWND hwnd, HelpView& v) {
             p->put(bar, kBodyTop + thumb, 0xDB, theme::scrollbar_thumb);
         }
         p->fill(0, p->rows() - 1, p->cols(), 1, ' ', kHint);
-        p->text(0, p->rows() - 1, kHintText, kHint);
+        int col = 1;
+        for (std::string_view hint : kHints) {
+            if (col + static_cast<int>(hint.size()) > p->cols()) break;
+            p->text(col, p->rows() - 1, hint, kHint);
+            col += static_cast<int>(hint.size()) + 2;
+        }
     }
     WinEndPaint(hps);
 }

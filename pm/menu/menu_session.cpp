@@ -152,7 +152,9 @@ MnemonicMatch find_mnemonic(const MenuData& menu, std::uint8_t ch) {
     return {};
 }
 
+// Help for an item ends the menu mode first: the help window takes the focus.
 void ask_item_help(HWND bar, USHORT id) {
+    end_mode(bar, true);
     if (hooks().item_help) hooks().item_help(WinQueryWindow(bar, QW_OWNER), id);
 }
 

@@ -93,7 +93,8 @@ TEST(CommandLine, NameLongerThan79CharactersIsRefused) {
 
 TEST(Title, LongNameShowsItsEndAfterDots) {
     test_support::TempDir dir;
-    const std::string name = dir.write(std::string(60 - dir.path().string().size() % 10, 'n') + ".txt", "x");
+    const std::size_t room = 70 - dir.path().string().size() - 1;  // a full name of 70 characters
+    const std::string name = dir.write(std::string(room - 4, 'n') + ".txt", "x");
     ASSERT_LT(name.size(), 80u);
     ASSERT_GT(name.size(), 49u);
     ScriptedUser user;

@@ -1,6 +1,7 @@
 // Go to line: the number typed, how it converts, and where view and cursor end up.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/editor_state.h"
@@ -20,6 +21,8 @@ struct GoToCase {
     std::string typed;
     int line;  // 1-based line of the cursor afterwards; 0: nothing moves
 };
+
+void PrintTo(const GoToCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class GoToLine : public ::testing::TestWithParam<GoToCase> {};
 

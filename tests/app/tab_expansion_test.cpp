@@ -1,6 +1,7 @@
 // The Tab key inserts spaces up to the next multiple of three columns.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/editor_state.h"
@@ -14,6 +15,8 @@ struct TabCase {
     std::string before;  // typed first; the Tab key follows
     std::string after;
 };
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.before.size() << " characters typed"; }
 
 class TabExpansion : public ::testing::TestWithParam<TabCase> {};
 
@@ -29,7 +32,7 @@ TEST_P(TabExpansion, FillsToTheNextMultipleOfThree) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, TabExpansion,
                          ::testing::Values(TabCase{"", "   "}, TabCase{"abcd", "abcd  "}, TabCase{"abcde", "abcde "},
-                                           TabCase{"abcdef", "abcdef   "}, TabCase{"x\r\nab", "x\r\nab "}));
+                                           TabCase{"abcdef", "abcdef   "}, TabCase{"x\nab", "x\r\nab "}));
 
 TEST(TabKey, ShiftTabIsNotExpanded) {
     ScriptedUser user;
