@@ -17,8 +17,12 @@ void init_root(Window& root, HWND handle, ULONG style, const display::CellGrid& 
 }
 }  // namespace
 
-State& state() { return *g_state; }
-State* state_if_any() { return g_state.get(); }
+State& state() {
+    return *g_state;
+}
+State* state_if_any() {
+    return g_state.get();
+}
 
 Window* find_window_or_root(HWND hwnd) {
     if (!g_state) return nullptr;
@@ -33,7 +37,9 @@ Window* find_window(HWND hwnd) {
     return it == g_state->windows.end() ? nullptr : it->second.get();
 }
 
-bool terminal_lost() { return g_state && g_state->terminal_lost; }
+bool terminal_lost() {
+    return g_state && g_state->terminal_lost;
+}
 
 }  // namespace pm
 

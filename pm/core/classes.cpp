@@ -19,7 +19,8 @@ void register_builtin_class(PCSZ wc, PFNWP proc, ULONG class_style) {
 
 using namespace pm;
 
-BOOL WinRegisterClass(HAB /*hab*/, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, ULONG /*cbWindowData*/) {
+BOOL WinRegisterClass(HAB /*hab*/, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle,
+                      ULONG /*cbWindowData*/) {
     State* s = state_if_any();
     if (!s || !pszClassName || !pfnWndProc) return FALSE;
     const std::string name = class_name_of(pszClassName);

@@ -6,7 +6,9 @@ namespace pm {
 
 namespace {
 
-LONG floor_div(LONG a, LONG b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+LONG floor_div(LONG a, LONG b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // The window's bottom-left corner in desktop pixels.
 POINTL screen_origin(const Window& w) {
@@ -19,7 +21,9 @@ POINTL screen_origin(const Window& w) {
     return p;
 }
 
-LONG desktop_height() { return state().desktop.cy; }
+LONG desktop_height() {
+    return state().desktop.cy;
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace pm {
 namespace {
 
 // A pasted byte as the key that would type it: line ends become Enter, tabs Tab.
-MPARAM key_flags(USHORT flags) { return MPFROMSH2CH(flags, 1, 0); }
+MPARAM key_flags(USHORT flags) {
+    return MPFROMSH2CH(flags, 1, 0);
+}
 
 void paste_as_keys(HWND hwnd, std::string_view text) {
     for (std::size_t i = 0; i < text.size() && find_window(hwnd); ++i) {
@@ -52,8 +54,10 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         }
         case WM_PASTETEXT:
-            paste_as_keys(hwnd, std::string_view(static_cast<const char*>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2)));
+            paste_as_keys(hwnd,
+                          std::string_view(static_cast<const char*>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2)));
             return nullptr;
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }

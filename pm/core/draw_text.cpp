@@ -10,28 +10,17 @@ namespace pm {
 
 display::Color color_from_clr(LONG clr, bool background) {
     using display::Color;
-    switch (clr) {
-        case CLR_BACKGROUND: return theme::window.bg;
-        case CLR_NEUTRAL: return theme::window.fg;
-        case CLR_DEFAULT: return background ? theme::window.bg : theme::window.fg;
-        case CLR_WHITE: return Color::White;
-        case CLR_BLACK: return Color::Black;
-        case CLR_BLUE: return Color::LightBlue;
-        case CLR_RED: return Color::LightRed;
-        case CLR_PINK: return Color::LightMagenta;
-        case CLR_GREEN: return Color::LightGreen;
-        case CLR_CYAN: return Color::LightCyan;
-        case CLR_YELLOW: return Color::Yellow;
-        case CLR_DARKGRAY: return Color::DarkGray;
-        case CLR_DARKBLUE: return Color::Blue;
-        case CLR_DARKRED: return Color::Red;
-        case CLR_DARKPINK: return Color::Magenta;
-        case CLR_DARKGREEN: return Color::Green;
-        case CLR_DARKCYAN: return Color::Cyan;
-        case CLR_BROWN: return Color::Brown;
-        case CLR_PALEGRAY: return Color::LightGray;
-        default: return background ? theme::window.bg : theme::window.fg;
-    }
+    // CLR_BLUE (1) ... CLR_PALEGRAY (15); the place of CLR_NEUTRAL (7) is taken by the theme below.
+    static constexpr Color kPalette[] = {
+        Color::LightBlue, Color::LightRed,  Color::LightMagenta, Color::LightGreen, Color::LightCyan,
+        Color::Yellow,    Color::LightGray, Color::DarkGray,     Color::Blue,       Color::Red,
+        Color::Magenta,   Color::Green,     Color::Cyan,         Color::Brown,      Color::LightGray};
+    if (clr == CLR_BACKGROUND) return theme::window.bg;
+    if (clr == CLR_NEUTRAL) return theme::window.fg;
+    if (clr == CLR_WHITE) return Color::White;
+    if (clr == CLR_BLACK) return Color::Black;
+    if (clr >= CLR_BLUE && clr <= CLR_PALEGRAY) return kPalette[clr - CLR_BLUE];
+    return background ? theme::window.bg : theme::window.fg;  // CLR_DEFAULT and unknown colours
 }
 
 namespace {
@@ -78,11 +67,15 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ lpchText, PRECTL prcl, LONG clrFore
     const int width = display_width(line, mnemonic);
 
     int col = box.col;
-    if (flCmd & DT_CENTER) col += (box.cols - width) / 2;
-    else if (flCmd & DT_RIGHT) col += box.cols - width;
+    if (flCmd & DT_CENTER)
+        col += (box.cols - width) / 2;
+    else if (flCmd & DT_RIGHT)
+        col += box.cols - width;
     int row = box.row;
-    if (flCmd & DT_VCENTER) row += (box.rows - 1) / 2;
-    else if (flCmd & DT_BOTTOM) row += box.rows - 1;
+    if (flCmd & DT_VCENTER)
+        row += (box.rows - 1) / 2;
+    else if (flCmd & DT_BOTTOM)
+        row += box.rows - 1;
 
     if (flCmd & DT_QUERYEXTENT) {
         *prcl = cells_to_window_rect(hwnd, CellRect{col, row, width, 1});

@@ -12,7 +12,6 @@ constexpr std::uint64_t kDoubleClickMs = 500;
 constexpr SHORT kWheelLines = 3;  // lines per wheel notch
 constexpr USHORT kHitNormal = 0;
 
-
 HWND key_target() {
     State& s = state();
     if (find_window(s.focus)) return s.focus;
@@ -21,12 +20,14 @@ HWND key_target() {
 
 void on_key(const display::KeyEvent& key) {
     if (HWND target = key_target())
-        WinPostMsg(target, WM_CHAR, MPFROMSH2CH(key.flags, key.repeat, key.scancode), MPFROM2SHORT(key.ch, key.vk));
+        WinPostMsg(target, WM_CHAR, MPFROMSH2CH(key.flags, key.repeat, key.scancode),
+                   MPFROM2SHORT(key.ch, key.vk));
 }
 
 void on_paste(const display::PasteEvent& paste) {
     if (HWND target = key_target())
-        WinSendMsg(target, WM_PASTETEXT, MPFROMP(paste.text.data()), MPFROMLONG(static_cast<ULONG>(paste.text.size())));
+        WinSendMsg(target, WM_PASTETEXT, MPFROMP(paste.text.data()),
+                   MPFROMLONG(static_cast<ULONG>(paste.text.size())));
 }
 
 // The window itself or one of its parents is disabled.
@@ -41,9 +42,11 @@ ULONG mouse_message(const display::MouseEvent& e) {
     using Kind = display::MouseEvent::Kind;
     State& s = state();
     switch (e.kind) {
-        case Kind::Move: return WM_MOUSEMOVE;
+        case Kind::Move:
+            return WM_MOUSEMOVE;
         case Kind::WheelUp:
-        case Kind::WheelDown: return WM_MOUSEWHEEL;
+        case Kind::WheelDown:
+            return WM_MOUSEWHEEL;
         case Kind::Release:
             if (e.button == 1) return WM_BUTTON1UP;
             return e.button == 2 ? WM_BUTTON2UP : 0;
@@ -126,12 +129,18 @@ void process_input_event() {
     std::visit(
         [](const auto& e) {
             using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, display::KeyEvent>) on_key(e);
-            else if constexpr (std::is_same_v<T, display::PasteEvent>) on_paste(e);
-            else if constexpr (std::is_same_v<T, display::MouseEvent>) on_mouse(e);
-            else if constexpr (std::is_same_v<T, display::ResizeEvent>) on_resize(e);
-            else if constexpr (std::is_same_v<T, display::HangupEvent>) on_hangup();
-            else on_shutdown();
+            if constexpr (std::is_same_v<T, display::KeyEvent>)
+                on_key(e);
+            else if constexpr (std::is_same_v<T, display::PasteEvent>)
+                on_paste(e);
+            else if constexpr (std::is_same_v<T, display::MouseEvent>)
+                on_mouse(e);
+            else if constexpr (std::is_same_v<T, display::ResizeEvent>)
+                on_resize(e);
+            else if constexpr (std::is_same_v<T, display::HangupEvent>)
+                on_hangup();
+            else
+                on_shutdown();
         },
         event);
 }

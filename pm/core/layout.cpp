@@ -101,7 +101,8 @@ void invalidate_cells(Window& w, const CellRect& local) {
     const CellRect area = intersect(local, size);
     if (area.empty()) return;
     auto& list = state().invalid_windows;
-    if (w.invalid.empty() && std::find(list.begin(), list.end(), w.handle) == list.end()) list.push_back(w.handle);
+    if (w.invalid.empty() && std::find(list.begin(), list.end(), w.handle) == list.end())
+        list.push_back(w.handle);
     w.invalid = unite(w.invalid, area);
 }
 
@@ -142,7 +143,8 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {
     invalidate_cells(*w, local);
     if (!fIncludeChildren) return TRUE;
     // Children get the part of the rectangle that lies over them.
-    const CellRect screen{w->shown_cells.col + local.col, w->shown_cells.row + local.row, local.cols, local.rows};
+    const CellRect screen{w->shown_cells.col + local.col, w->shown_cells.row + local.row, local.cols,
+                          local.rows};
     std::vector<Window*> pending;
     for (HWND child : w->children)
         if (Window* c = find_window(child)) pending.push_back(c);

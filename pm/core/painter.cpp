@@ -4,7 +4,9 @@
 
 namespace pm {
 
-Painter::Painter(HWND hwnd) : hwnd_(hwnd), area_(screen_cells(hwnd)) { update_layout(); }
+Painter::Painter(HWND hwnd) : hwnd_(hwnd), area_(screen_cells(hwnd)) {
+    update_layout();
+}
 
 void Painter::put(int col, int row, std::uint8_t ch, display::Attr attr) {
     if (col < 0 || row < 0 || col >= area_.cols || row >= area_.rows) return;
@@ -25,7 +27,8 @@ void Painter::fill(int col, int row, int cols, int rows, std::uint8_t ch, displa
         for (int c = col; c < col + cols; ++c) put(c, r, ch, attr);
 }
 
-int Painter::mnemonic_text(int col, int row, std::string_view cp850, display::Attr attr, display::Attr mnemonic) {
+int Painter::mnemonic_text(int col, int row, std::string_view cp850, display::Attr attr,
+                           display::Attr mnemonic) {
     int drawn = 0;
     for (std::size_t i = 0; i < cp850.size(); ++i) {
         const bool marked = cp850[i] == '~' && i + 1 < cp850.size();

@@ -25,7 +25,8 @@ display::CursorState wanted_cursor() {
     Window* f = find_window(s.focus);
     if (!f || !f->has_cursor || !is_showing(*f)) return {};
     const CellRect cells = screen_cells(f->handle);
-    if (f->cursor_col < 0 || f->cursor_row < 0 || f->cursor_col >= cells.cols || f->cursor_row >= cells.rows) return {};
+    if (f->cursor_col < 0 || f->cursor_row < 0 || f->cursor_col >= cells.cols || f->cursor_row >= cells.rows)
+        return {};
     const int col = cells.col + f->cursor_col, row = cells.row + f->cursor_row;
     if (owner_at(col, row) != f->handle) return {};
     return display::CursorState{true, col, row, f->cursor_overtype};

@@ -38,7 +38,8 @@ QMSG make_msg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 std::optional<QMSG> take_posted(const Filter& f, bool remove) {
     auto& posted = state().posted;
-    auto it = std::find_if(posted.begin(), posted.end(), [&](const QMSG& m) { return f.accepts(m.hwnd, m.msg); });
+    auto it =
+        std::find_if(posted.begin(), posted.end(), [&](const QMSG& m) { return f.accepts(m.hwnd, m.msg); });
     if (it == posted.end()) return std::nullopt;
     QMSG m = *it;
     if (remove) posted.erase(it);
@@ -152,7 +153,8 @@ BOOL WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, 
     }
 }
 
-BOOL WinPeekMsg(HAB /*hab*/, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast, ULONG fl) {
+BOOL WinPeekMsg(HAB /*hab*/, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast,
+                ULONG fl) {
     State* s = state_if_any();
     if (!s || !pqmsg) return FALSE;
     const Filter f{hwndFilter, msgFilterFirst, msgFilterLast};
@@ -172,7 +174,8 @@ MRESULT WinDispatchMsg(HAB /*hab*/, PQMSG pqmsg) {
     if (!pqmsg) return nullptr;
     Window* w = find_window(pqmsg->hwnd);
     if (!w) return nullptr;
-    if (pqmsg->msg != WM_PAINT) return deliver(pqmsg->hwnd, pqmsg->msg, pqmsg->mp1, pqmsg->mp2, testing::Delivery::Posted);
+    if (pqmsg->msg != WM_PAINT)
+        return deliver(pqmsg->hwnd, pqmsg->msg, pqmsg->mp1, pqmsg->mp2, testing::Delivery::Posted);
     // A window that does not paint in answer to WM_PAINT is taken as painted, so it is not asked again.
     const unsigned before = w->begin_paints;
     MRESULT r = deliver(pqmsg->hwnd, WM_PAINT, pqmsg->mp1, pqmsg->mp2, testing::Delivery::Posted);

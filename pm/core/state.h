@@ -48,8 +48,8 @@ struct State {
     HMQ hmq = 0;
     LHANDLE next_handle = 0x100;  // handles count up and are never reused within a run
 
-    Window desktop;               // parent of the top-level windows; never in `windows`
-    Window object;                // parent of object windows, never shown
+    Window desktop;  // parent of the top-level windows; never in `windows`
+    Window object;   // parent of object windows, never shown
     std::unordered_map<HWND, std::unique_ptr<Window>> windows;
     std::map<std::string, WindowClass> classes;
 
@@ -80,7 +80,7 @@ struct State {
     bool clipboard_open = false;
 
     HPOINTER pointer = 0;
-    int pointer_level = 0;        // shown while >= 0
+    int pointer_level = 0;  // shown while >= 0
     std::vector<testing::PointerRecord> pointer_history;
 
     LHANDLE new_handle() { return next_handle++; }
@@ -96,7 +96,9 @@ Window* find_window_or_root(HWND hwnd);
 // The window and all its parents have WS_VISIBLE.
 bool is_showing(const Window& w);
 // Geometry, z-order or visibility changed: the ownership map is rebuilt before it is used next.
-inline void layout_changed() { state().layout_dirty = true; }
+inline void layout_changed() {
+    state().layout_dirty = true;
+}
 // Rebuilds the ownership map when needed and invalidates what became exposed.
 void update_layout();
 // The window that shows at a screen cell (0 for the desktop).

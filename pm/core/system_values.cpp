@@ -7,16 +7,13 @@ namespace {
 
 constexpr HPOINTER kSystemPointerBase = 0x7F00;  // system pointers are this plus their SPTR_ number
 
+// The shapes of SPTR_ARROW (1) ... SPTR_MOVE (5).
 std::optional<display::PointerShape> shape_of(HPOINTER hptr) {
     using display::PointerShape;
-    switch (hptr - kSystemPointerBase) {
-        case SPTR_ARROW: return PointerShape::Arrow;
-        case SPTR_TEXT: return PointerShape::Text;
-        case SPTR_WAIT: return PointerShape::Wait;
-        case SPTR_SIZE: return PointerShape::Size;
-        case SPTR_MOVE: return PointerShape::Move;
-        default: return std::nullopt;
-    }
+    static constexpr PointerShape kShapes[] = {PointerShape::Arrow, PointerShape::Text, PointerShape::Wait,
+                                               PointerShape::Size, PointerShape::Move};
+    if (hptr < kSystemPointerBase + SPTR_ARROW || hptr > kSystemPointerBase + SPTR_MOVE) return std::nullopt;
+    return kShapes[hptr - kSystemPointerBase - SPTR_ARROW];
 }
 
 void send_pointer(State& s) {
@@ -36,16 +33,24 @@ LONG WinQuerySysValue(HWND /*hwndDesktop*/, LONG iSysValue) {
     State* s = state_if_any();
     if (!s) return 0;
     switch (iSysValue) {
-        case SV_CXSCREEN: return s->desktop.cx;
-        case SV_CYSCREEN: return s->desktop.cy;
+        case SV_CXSCREEN:
+            return s->desktop.cx;
+        case SV_CYSCREEN:
+            return s->desktop.cy;
         case SV_CYMENU:
-        case SV_CYTITLEBAR: return kCellHeight;
-        case SV_CXSIZEBORDER: return kCellWidth;
-        case SV_CYSIZEBORDER: return kCellHeight;
-        case SV_MOUSEPRESENT: return s->display->mouse_present() ? TRUE : FALSE;
+        case SV_CYTITLEBAR:
+            return kCellHeight;
+        case SV_CXSIZEBORDER:
+            return kCellWidth;
+        case SV_CYSIZEBORDER:
+            return kCellHeight;
+        case SV_MOUSEPRESENT:
+            return s->display->mouse_present() ? TRUE : FALSE;
         case SV_CXICON:
-        case SV_CYICON: return 32;
-        default: return 0;
+        case SV_CYICON:
+            return 32;
+        default:
+            return 0;
     }
 }
 

@@ -20,7 +20,9 @@ HWND search(const Window& parent, std::string_view class_name, std::string_view 
 
 }  // namespace
 
-bool running() { return state_if_any() != nullptr; }
+bool running() {
+    return state_if_any() != nullptr;
+}
 
 display::Display* current_display() {
     State* s = state_if_any();
@@ -57,7 +59,9 @@ const std::vector<PointerRecord>& pointer_history() {
     return s ? s->pointer_history : none;
 }
 
-HWND focus() { return WinQueryFocus(HWND_DESKTOP); }
+HWND focus() {
+    return WinQueryFocus(HWND_DESKTOP);
+}
 
 std::size_t queued_messages() {
     State* s = state_if_any();

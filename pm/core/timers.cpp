@@ -1,8 +1,9 @@
 // Timers: WinStartTimer and WinStopTimer on the display's clock.
+#include "pm/core/timers.h"
+
 #include <algorithm>
 
 #include "pm/core/state.h"
-#include "pm/core/timers.h"
 
 namespace pm {
 

@@ -24,18 +24,18 @@ struct WindowData {
 
 struct Window {
     HWND handle = 0;
-    std::string class_name;     // registered name; predefined classes as "#1" (frame) ... "#10" (edit control)
-    PFNWP proc = nullptr;       // current procedure (after subclassing)
-    ULONG class_style = 0;      // CS_ flags of the class
-    ULONG style = 0;            // WS_ and class-specific style bits
-    HWND parent = 0;            // HWND_DESKTOP for top-level windows
+    std::string class_name;  // registered name; predefined classes as "#1" (frame) ... "#10" (edit control)
+    PFNWP proc = nullptr;    // current procedure (after subclassing)
+    ULONG class_style = 0;   // CS_ flags of the class
+    ULONG style = 0;         // WS_ and class-specific style bits
+    HWND parent = 0;         // HWND_DESKTOP for top-level windows
     HWND owner = 0;
-    std::vector<HWND> children; // z-order: front() is the bottom, back() the top
+    std::vector<HWND> children;  // z-order: front() is the bottom, back() the top
     USHORT id = 0;
     // Position relative to the parent and size, in pixels; origin at the parent's bottom left.
     LONG x = 0, y = 0, cx = 0, cy = 0;
-    std::string text;           // window text, code page 850
-    PVOID user = nullptr;       // QWL_USER
+    std::string text;      // window text, code page 850
+    PVOID user = nullptr;  // QWL_USER
     std::unique_ptr<WindowData> data;
     bool destroying = false;
 
@@ -46,7 +46,7 @@ struct Window {
     bool has_cursor = false;    // terminal cursor set by the last painting, in the window's own cells
     bool cursor_overtype = false;
     int cursor_col = 0, cursor_row = 0;
-    HWND last_focus = 0;        // top-level windows: the focus to restore on activation
+    HWND last_focus = 0;  // top-level windows: the focus to restore on activation
 };
 
 // What WM_CREATE receives in mp2 (mp1 is the control data).
@@ -72,7 +72,7 @@ T* window_data(HWND hwnd) {
     return w ? dynamic_cast<T*>(w->data.get()) : nullptr;
 }
 
-inline constexpr int kCellWidth = 8;    // pixels per cell
+inline constexpr int kCellWidth = 8;  // pixels per cell
 inline constexpr int kCellHeight = 16;
 
 // Where a window lies on the screen, in cells (not clipped by its parents).

@@ -56,8 +56,9 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     if (sized || moved || shown || (fl & SWP_ZORDER)) layout_changed();
     if (sized && (w->class_style & CS_SIZEREDRAW)) invalidate_window(*w, false);
 
-    if (sized) WinSendMsg(hwnd, WM_SIZE, MPFROM2SHORT(USHORT(old_cx), USHORT(old_cy)),
-                          MPFROM2SHORT(USHORT(w->cx), USHORT(w->cy)));
+    if (sized)
+        WinSendMsg(hwnd, WM_SIZE, MPFROM2SHORT(USHORT(old_cx), USHORT(old_cy)),
+                   MPFROM2SHORT(USHORT(w->cx), USHORT(w->cy)));
     if (moved && find_window(hwnd)) WinSendMsg(hwnd, WM_MOVE, MPVOID, MPVOID);
     if (shown && find_window(hwnd)) WinSendMsg(hwnd, WM_SHOW, MPFROMLONG(was_visible ? FALSE : TRUE), MPVOID);
     if ((fl & SWP_ACTIVATE) && find_window(hwnd)) activate(top_level_of(hwnd));
@@ -88,7 +89,9 @@ BOOL WinQueryWindowRect(HWND hwnd, PRECTL prclDest) {
     return TRUE;
 }
 
-BOOL WinShowWindow(HWND hwnd, BOOL fShow) { return WinSetWindowPos(hwnd, 0, 0, 0, 0, 0, fShow ? SWP_SHOW : SWP_HIDE); }
+BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
+    return WinSetWindowPos(hwnd, 0, 0, 0, 0, 0, fShow ? SWP_SHOW : SWP_HIDE);
+}
 
 BOOL WinIsWindowVisible(HWND hwnd) {
     Window* w = find_window_or_root(hwnd);

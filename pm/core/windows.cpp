@@ -126,8 +126,9 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     s->windows.emplace(hwnd, std::move(record));
     insert_child(*parent, hwnd, hwndInsertBehind ? hwndInsertBehind : HWND_TOP);
 
-    CreateParams params{parent->handle, hwndOwner, hwndInsertBehind, name.c_str(), pszName, flStyle,
-                        x, y, cx, cy, id, pCtlData, pPresParams};
+    CreateParams params{
+        parent->handle, hwndOwner,  hwndInsertBehind, name.c_str(), pszName, flStyle, x, y, cx, cy, id,
+        pCtlData,       pPresParams};
     if (WinSendMsg(hwnd, WM_CREATE, pCtlData, &params)) {
         // Creation refused: what WM_CREATE made goes again, the window itself gets no WM_DESTROY.
         if (find_window(hwnd)) {
@@ -162,7 +163,9 @@ BOOL WinDestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL WinIsWindow(HAB /*hab*/, HWND hwnd) { return find_window(hwnd) ? TRUE : FALSE; }
+BOOL WinIsWindow(HAB /*hab*/, HWND hwnd) {
+    return find_window(hwnd) ? TRUE : FALSE;
+}
 
 HAB WinQueryAnchorBlock(HWND hwnd) {
     State* s = state_if_any();
@@ -179,15 +182,22 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd) {
         auto it = std::find(kids.begin(), kids.end(), hwnd);
         if (it == kids.end()) return 0;
         const auto index = (it - kids.begin()) + step;
-        return index >= 0 && index < static_cast<long>(kids.size()) ? kids[static_cast<std::size_t>(index)] : 0;
+        return index >= 0 && index < static_cast<long>(kids.size()) ? kids[static_cast<std::size_t>(index)]
+                                                                    : 0;
     };
     switch (cmd) {
-        case QW_PARENT: return w->parent;
-        case QW_OWNER: return w->owner;
-        case QW_TOP: return w->children.empty() ? 0 : w->children.back();
-        case QW_BOTTOM: return w->children.empty() ? 0 : w->children.front();
-        case QW_NEXT: return sibling(-1);  // next lower in z-order
-        case QW_PREV: return sibling(+1);
+        case QW_PARENT:
+            return w->parent;
+        case QW_OWNER:
+            return w->owner;
+        case QW_TOP:
+            return w->children.empty() ? 0 : w->children.back();
+        case QW_BOTTOM:
+            return w->children.empty() ? 0 : w->children.front();
+        case QW_NEXT:
+            return sibling(-1);  // next lower in z-order
+        case QW_PREV:
+            return sibling(+1);
         case QW_NEXTTOP:
         case QW_PREVTOP: {
             const HWND top = top_level_of(hwnd);
@@ -202,7 +212,8 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd) {
             for (Window* o = find_window(w->owner); o; o = find_window(o->parent))
                 if (o->parent == w->parent) return o->handle;
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 

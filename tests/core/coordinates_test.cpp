@@ -32,15 +32,14 @@ TEST_P(Placement, WindowCoversTheCellsWhoseCentresItHolds) {
     EXPECT_EQ(got.rows, c.cells.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, Placement,
-    ::testing::Values(PlaceCase{"WholeDesktop", 0, 0, 640, 400, {0, 0, 80, 25}},
-                      PlaceCase{"BottomLeftCell", 0, 0, 8, 16, {0, 24, 1, 1}},
-                      PlaceCase{"Aligned", 16, 32, 80, 48, {2, 20, 10, 3}},
-                      PlaceCase{"HalfCellsRoundToCentres", 4, 8, 8, 16, {0, 23, 1, 1}},
-                      PlaceCase{"TooSmallForACentre", 1, 1, 2, 2, {}},
-                      PlaceCase{"PartlyOffScreen", -16, 384, 32, 32, {-2, -1, 4, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, Placement,
+                         ::testing::Values(PlaceCase{"WholeDesktop", 0, 0, 640, 400, {0, 0, 80, 25}},
+                                           PlaceCase{"BottomLeftCell", 0, 0, 8, 16, {0, 24, 1, 1}},
+                                           PlaceCase{"Aligned", 16, 32, 80, 48, {2, 20, 10, 3}},
+                                           PlaceCase{"HalfCellsRoundToCentres", 4, 8, 8, 16, {0, 23, 1, 1}},
+                                           PlaceCase{"TooSmallForACentre", 1, 1, 2, 2, {}},
+                                           PlaceCase{"PartlyOffScreen", -16, 384, 32, 32, {-2, -1, 4, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Coordinates, CellCentresAndBackForAChild) {
     HWND parent = make(HWND_DESKTOP, 16, 32, 320, 160);
@@ -85,12 +84,11 @@ TEST_P(Rectangles, PartlyCoveredCellsCount) {
     EXPECT_EQ(got.rows, c.cells.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, Rectangles,
-    ::testing::Values(RectCase{"Whole", {0, 0, 160, 96}, {0, 0, 20, 6}},
-                      RectCase{"TopBand", {0, 80, 160, 96}, {0, 0, 20, 1}},
-                      RectCase{"OnePixel", {9, 1, 10, 2}, {1, 5, 1, 1}},
-                      RectCase{"Empty", {5, 5, 5, 9}, {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Window, Rectangles,
+                         ::testing::Values(RectCase{"Whole", {0, 0, 160, 96}, {0, 0, 20, 6}},
+                                           RectCase{"TopBand", {0, 80, 160, 96}, {0, 0, 20, 1}},
+                                           RectCase{"OnePixel", {9, 1, 10, 2}, {1, 5, 1, 1}},
+                                           RectCase{"Empty", {5, 5, 5, 9}, {0, 0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

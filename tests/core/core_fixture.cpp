@@ -16,18 +16,19 @@ std::ostream& operator<<(std::ostream& os, const Seen& s) {
 void CoreTest::SetUp() {
     current_ = this;
     terminal_ = std::make_shared<pm::display::MemoryTerminal>(80, 25);
-    terminal_->set_input_source([this](pm::display::MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {
-        std::vector<pm::display::InputEvent> events;
-        if (!batches_.empty()) {
-            events = std::move(batches_.front());
-            batches_.pop_front();
-        } else if (timeout) {
-            terminal.advance_clock(*timeout);
-        } else {
-            events.emplace_back(std::in_place_type<pm::display::HangupEvent>);
-        }
-        return events;
-    });
+    terminal_->set_input_source(
+        [this](pm::display::MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {
+            std::vector<pm::display::InputEvent> events;
+            if (!batches_.empty()) {
+                events = std::move(batches_.front());
+                batches_.pop_front();
+            } else if (timeout) {
+                terminal.advance_clock(*timeout);
+            } else {
+                events.emplace_back(std::in_place_type<pm::display::HangupEvent>);
+            }
+            return events;
+        });
     start();
 }
 

@@ -17,7 +17,8 @@ TEST_F(Focus, LosingWindowHearsFirstThenTheGainingOne) {
     WinSetFocus(HWND_DESKTOP, a);
     forget_seen();
     EXPECT_TRUE(WinSetFocus(HWND_DESKTOP, b));
-    EXPECT_EQ(seen({WM_SETFOCUS}), (std::vector<Seen>{{a, WM_SETFOCUS, ULONG(b), FALSE}, {b, WM_SETFOCUS, ULONG(a), TRUE}}));
+    EXPECT_EQ(seen({WM_SETFOCUS}),
+              (std::vector<Seen>{{a, WM_SETFOCUS, ULONG(b), FALSE}, {b, WM_SETFOCUS, ULONG(a), TRUE}}));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), b);
     forget_seen();
     WinSetFocus(HWND_DESKTOP, b);  // already there: nothing
@@ -33,7 +34,8 @@ TEST_F(Focus, FocusMakesItsFrameActive) {
     forget_seen();
     WinSetFocus(HWND_DESKTOP, inside_one);
     EXPECT_EQ(pm::active_frame(), one);
-    EXPECT_EQ(seen({WM_ACTIVATE}), (std::vector<Seen>{{two, WM_ACTIVATE, FALSE, ULONG(one)}, {one, WM_ACTIVATE, TRUE, ULONG(two)}}));
+    EXPECT_EQ(seen({WM_ACTIVATE}), (std::vector<Seen>{{two, WM_ACTIVATE, FALSE, ULONG(one)},
+                                                      {one, WM_ACTIVATE, TRUE, ULONG(two)}}));
     EXPECT_EQ(pm::testing::top_level_windows().front(), one);  // raised
 }
 
@@ -43,7 +45,8 @@ TEST_F(Focus, DestroyingTheFocusWindowTellsItAndLeavesNoFocus) {
     WinSetFocus(HWND_DESKTOP, a);
     forget_seen();
     WinDestroyWindow(a);
-    EXPECT_EQ(seen({WM_SETFOCUS, WM_DESTROY}), (std::vector<Seen>{{a, WM_SETFOCUS, 0, FALSE}, {a, WM_DESTROY, 0, 0}}));
+    EXPECT_EQ(seen({WM_SETFOCUS, WM_DESTROY}),
+              (std::vector<Seen>{{a, WM_SETFOCUS, 0, FALSE}, {a, WM_DESTROY, 0, 0}}));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), 0u);
 }
 

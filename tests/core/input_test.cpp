@@ -58,12 +58,13 @@ TEST_P(HitTest, FindsTheTopmostWindowAndItsPoint) {
     EXPECT_EQ(SHORT(SHORT2FROMMP(q.mp1)), c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, HitTest,
-    ::testing::Values(HitCase{"BackTopLeft", 0, 0, 0, 4, 152}, HitCase{"Child", 3, 2, 1, 12, 8},
-                      HitCase{"FrontOverBack", 12, 6, 2, 20, 136}, HitCase{"BackBesideFront", 9, 6, 0, 76, 56},
-                      HitCase{"Desktop", 50, 20, -1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cells, HitTest,
+                         ::testing::Values(HitCase{"BackTopLeft", 0, 0, 0, 4, 152},
+                                           HitCase{"Child", 3, 2, 1, 12, 8},
+                                           HitCase{"FrontOverBack", 12, 6, 2, 20, 136},
+                                           HitCase{"BackBesideFront", 9, 6, 0, 76, 56},
+                                           HitCase{"Desktop", 50, 20, -1, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Input, APressRaisesAndActivatesItsTopLevelWindow) {
     pm::activate(front);

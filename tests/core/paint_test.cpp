@@ -1,10 +1,11 @@
 // Invalidation and painting: one WM_PAINT per invalid window, cells owned by the topmost window,
 // the desktop, text drawing, the cursor, and an idle program that sends nothing.
+#include "pm/core/paint.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pm/core/paint.h"
 #include "pm/core/state.h"
 #include "pm/core/theme.h"
 #include "tests/core/core_fixture.h"
@@ -40,8 +41,12 @@ protected:
 };
 
 // Pixel rectangles of cell rectangles on the 80 x 25 desktop (400 pixels high).
-LONG px(int col) { return col * 8; }
-LONG py(int row_below_last) { return 400 - row_below_last * 16; }
+LONG px(int col) {
+    return col * 8;
+}
+LONG py(int row_below_last) {
+    return 400 - row_below_last * 16;
+}
 
 TEST_F(Painting, InvalidatingTwiceGivesOnePaint) {
     HWND w = make(HWND_DESKTOP, 0, 0, 80, 32);
@@ -64,8 +69,8 @@ TEST_F(Painting, AWindowThatIgnoresPaintIsNotAskedAgain) {
 }
 
 TEST_F(Painting, TheTopmostWindowOwnsTheCellsAndTheDesktopShowsElsewhere) {
-    HWND lower = make(HWND_DESKTOP, px(0), py(3), 8 * 6, 16 * 3);   // columns 0-5, rows 0-2
-    HWND upper = make(HWND_DESKTOP, px(2), py(2), 8 * 2, 16 * 1);   // columns 2-3, row 1
+    HWND lower = make(HWND_DESKTOP, px(0), py(3), 8 * 6, 16 * 3);  // columns 0-5, rows 0-2
+    HWND upper = make(HWND_DESKTOP, px(2), py(2), 8 * 2, 16 * 1);  // columns 2-3, row 1
     fill_on_paint(lower, 'a');
     fill_on_paint(upper, 'b');
     settle();
@@ -81,7 +86,7 @@ TEST_F(Painting, TheTopmostWindowOwnsTheCellsAndTheDesktopShowsElsewhere) {
 
 TEST_F(Painting, ChildrenAreClippedToTheirParent) {
     HWND parent = make(HWND_DESKTOP, px(0), py(2), 8 * 4, 16 * 2);  // columns 0-3, rows 0-1
-    HWND child = make(parent, 16, 0, 8 * 6, 16 * 1);                 // would reach column 7
+    HWND child = make(parent, 16, 0, 8 * 6, 16 * 1);                // would reach column 7
     fill_on_paint(parent, 'p');
     fill_on_paint(child, 'c');
     settle();
@@ -120,7 +125,8 @@ TEST_F(Painting, SizeRedrawClassesRepaintWholeOnEverySizeChange) {
         return WinDefWindowProc(h, msg, mp1, mp2);
     };
     WinRegisterClass(hab_, "Redraw", proc, CS_SIZEREDRAW, 0);
-    HWND w = WinCreateWindow(HWND_DESKTOP, "Redraw", "", WS_VISIBLE, 0, 0, 80, 32, 0, HWND_TOP, 0, nullptr, nullptr);
+    HWND w = WinCreateWindow(HWND_DESKTOP, "Redraw", "", WS_VISIBLE, 0, 0, 80, 32, 0, HWND_TOP, 0, nullptr,
+                             nullptr);
     settle();
     auto& win = *pm::find_window(w);
     WinSetWindowPos(w, 0, 0, 0, 64, 32, SWP_SIZE);  // smaller: nothing new to show, yet repainted
@@ -250,5 +256,32 @@ TEST_F(Painting, PaintRectangleReportsTheInvalidCells) {
     EXPECT_EQ(reported.yBottom, 16);
     EXPECT_EQ(reported.yTop, 32);
 }
+
+struct ColourCase {
+    LONG clr;
+    bool background;
+    pm::display::Color expected;
+};
+
+class Colours : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(Colours, MapToTheThemeOrThePalette) {
+    EXPECT_EQ(pm::color_from_clr(GetParam().clr, GetParam().background), GetParam().expected);
+}
+
+using pm::display::Color;
+INSTANTIATE_TEST_SUITE_P(Clr, Colours,
+                         ::testing::Values(ColourCase{CLR_BACKGROUND, true, pm::theme::window.bg},
+                                           ColourCase{CLR_BACKGROUND, false, pm::theme::window.bg},
+                                           ColourCase{CLR_NEUTRAL, false, pm::theme::window.fg},
+                                           ColourCase{CLR_DEFAULT, false, pm::theme::window.fg},
+                                           ColourCase{CLR_DEFAULT, true, pm::theme::window.bg},
+                                           ColourCase{CLR_BLUE, false, Color::LightBlue},
+                                           ColourCase{CLR_DARKBLUE, true, Color::Blue},
+                                           ColourCase{CLR_PALEGRAY, true, Color::LightGray},
+                                           ColourCase{CLR_DARKGRAY, false, Color::DarkGray},
+                                           ColourCase{CLR_YELLOW, false, Color::Yellow},
+                                           ColourCase{CLR_WHITE, true, Color::White},
+                                           ColourCase{CLR_BLACK, false, Color::Black}));
 
 }  // namespace

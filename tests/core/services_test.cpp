@@ -43,8 +43,8 @@ TEST_F(Services, BusyPointerIsRecordedAndShown) {
     EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), wait);
     EXPECT_EQ(terminal_->pointer().shape, PointerShape::Wait);
     WinSetPointer(HWND_DESKTOP, arrow);
-    EXPECT_EQ(pm::testing::pointer_history(),
-              (std::vector<pm::testing::PointerRecord>{{PointerShape::Wait, true}, {PointerShape::Arrow, true}}));
+    EXPECT_EQ(pm::testing::pointer_history(), (std::vector<pm::testing::PointerRecord>{
+                                                  {PointerShape::Wait, true}, {PointerShape::Arrow, true}}));
     EXPECT_FALSE(WinSetPointer(HWND_DESKTOP, 12345));
 }
 

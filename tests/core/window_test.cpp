@@ -16,13 +16,16 @@ TEST_F(Windows, CreateTellsTheWindowItsControlDataAndParameters) {
     static int control_data = 5;
     static pm::CreateParams params;
     HWND parent = make(HWND_DESKTOP, 0, 0, 160, 160);
-    WinRegisterClass(hab_, "Probe", [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
-        if (msg == WM_CREATE) {
-            *static_cast<int*>(mp1) += 1;
-            params = *static_cast<pm::CreateParams*>(mp2);
-        }
-        return WinDefWindowProc(h, msg, mp1, mp2);
-    }, 0, 0);
+    WinRegisterClass(
+        hab_, "Probe",
+        [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+            if (msg == WM_CREATE) {
+                *static_cast<int*>(mp1) += 1;
+                params = *static_cast<pm::CreateParams*>(mp2);
+            }
+            return WinDefWindowProc(h, msg, mp1, mp2);
+        },
+        0, 0);
     HWND w = WinCreateWindow(parent, "Probe", "Hallo", WS_VISIBLE, 8, 16, 40, 32, parent, HWND_TOP, 12,
                              &control_data, nullptr);
     ASSERT_NE(w, 0u);
@@ -57,11 +60,14 @@ TEST_F(Windows, CreationMessagesComeInOrder) {
 
 TEST_F(Windows, CreationFailsWhenCreateAnswersTrueAndItsChildrenGo) {
     static HWND child = 0;
-    WinRegisterClass(hab_, "Refuser", [](HWND h, ULONG msg, MPARAM, MPARAM) -> MRESULT {
-        if (msg != WM_CREATE) return nullptr;
-        child = WinCreateWindow(h, "Spy", "", WS_VISIBLE, 0, 0, 8, 16, 0, HWND_TOP, 1, nullptr, nullptr);
-        return MRFROMLONG(TRUE);
-    }, 0, 0);
+    WinRegisterClass(
+        hab_, "Refuser",
+        [](HWND h, ULONG msg, MPARAM, MPARAM) -> MRESULT {
+            if (msg != WM_CREATE) return nullptr;
+            child = WinCreateWindow(h, "Spy", "", WS_VISIBLE, 0, 0, 8, 16, 0, HWND_TOP, 1, nullptr, nullptr);
+            return MRFROMLONG(TRUE);
+        },
+        0, 0);
     EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "Refuser", "", WS_VISIBLE, 0, 0, 80, 32, 0, HWND_TOP, 0, nullptr,
                               nullptr),
               0u);
@@ -71,7 +77,8 @@ TEST_F(Windows, CreationFailsWhenCreateAnswersTrueAndItsChildrenGo) {
 }
 
 TEST_F(Windows, UnknownClassCreatesNothing) {
-    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "Nobody", "", 0, 0, 0, 8, 8, 0, HWND_TOP, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "Nobody", "", 0, 0, 0, 8, 8, 0, HWND_TOP, 0, nullptr, nullptr),
+              0u);
 }
 
 TEST_F(Windows, DestroyTellsTheWindowFirstThenItsChildren) {
@@ -175,23 +182,23 @@ TEST_P(Positions, SendSizeMoveAndShowAsTheyChange) {
     EXPECT_EQ(got, c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, Positions,
-    ::testing::Values(PosCase{"SameSize", SWP_SIZE, 0, 0, 80, 32, {}},
-                      PosCase{"NewSize", SWP_SIZE, 0, 0, 160, 32, {WM_SIZE}},
-                      PosCase{"NewPlace", SWP_MOVE, 16, 16, 0, 0, {WM_MOVE}},
-                      PosCase{"SizeNotAskedFor", SWP_MOVE, 16, 16, 160, 160, {WM_MOVE}},
-                      PosCase{"Both", SWP_MOVE | SWP_SIZE, 0, 0, 8, 8, {WM_SIZE, WM_MOVE}},
-                      PosCase{"Hide", SWP_HIDE, 0, 0, 0, 0, {WM_SHOW}},
-                      PosCase{"ShowWhenShown", SWP_SHOW, 0, 0, 0, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, Positions,
+                         ::testing::Values(PosCase{"SameSize", SWP_SIZE, 0, 0, 80, 32, {}},
+                                           PosCase{"NewSize", SWP_SIZE, 0, 0, 160, 32, {WM_SIZE}},
+                                           PosCase{"NewPlace", SWP_MOVE, 16, 16, 0, 0, {WM_MOVE}},
+                                           PosCase{"SizeNotAskedFor", SWP_MOVE, 16, 16, 160, 160, {WM_MOVE}},
+                                           PosCase{
+                                               "Both", SWP_MOVE | SWP_SIZE, 0, 0, 8, 8, {WM_SIZE, WM_MOVE}},
+                                           PosCase{"Hide", SWP_HIDE, 0, 0, 0, 0, {WM_SHOW}},
+                                           PosCase{"ShowWhenShown", SWP_SHOW, 0, 0, 0, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Windows, SizeMessageCarriesOldAndNewSize) {
     HWND w = make(HWND_DESKTOP, 0, 0, 80, 32);
     forget_seen();
     WinSetWindowPos(w, 0, 0, 0, 640, 384, SWP_SIZE);
-    EXPECT_EQ(seen({WM_SIZE}),
-              (std::vector<Seen>{{w, WM_SIZE, ULONGFROMMP(MPFROM2SHORT(80, 32)), ULONGFROMMP(MPFROM2SHORT(640, 384))}}));
+    EXPECT_EQ(seen({WM_SIZE}), (std::vector<Seen>{{w, WM_SIZE, ULONGFROMMP(MPFROM2SHORT(80, 32)),
+                                                   ULONGFROMMP(MPFROM2SHORT(640, 384))}}));
     RECTL r;
     WinQueryWindowRect(w, &r);
     EXPECT_EQ(r.xRight, 640);
@@ -235,6 +242,5 @@ TEST_F(Windows, QueuedMessagesGoWithTheWindowButAQuitStays) {
     EXPECT_EQ(q.msg, ULONG(WM_QUIT));
     EXPECT_EQ(q.hwnd, 0u);
 }
-
 
 }  // namespace
