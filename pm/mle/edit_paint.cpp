@@ -16,15 +16,16 @@ namespace {
 constexpr std::uint8_t kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9;
 constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3;
 
-void draw_border(Painter& p, int cols, int rows, display::Attr attr) {
+// The box around the text; the scroll bars stand in for its right column and bottom row.
+void draw_border(Painter& p, const EditLayout& layout, int cols, int rows, display::Attr attr) {
     p.put(0, 0, kTopLeft, attr);
     p.put(cols - 1, 0, kTopRight, attr);
     p.put(0, rows - 1, kBottomLeft, attr);
     p.put(cols - 1, rows - 1, kBottomRight, attr);
     p.fill(1, 0, cols - 2, 1, kHorizontal, attr);
-    p.fill(1, rows - 1, cols - 2, 1, kHorizontal, attr);
     p.fill(0, 1, 1, rows - 2, kVertical, attr);
-    p.fill(cols - 1, 1, 1, rows - 2, kVertical, attr);
+    if (layout.horizontal_bar.empty()) p.fill(1, rows - 1, cols - 2, 1, kHorizontal, attr);
+    if (layout.vertical_bar.empty()) p.fill(cols - 1, 1, 1, rows - 2, kVertical, attr);
 }
 
 void draw_text(Painter& p, EditWindow& e, const EditLayout& layout, const RenderLook& look) {
@@ -70,7 +71,7 @@ void edit_paint(EditWindow& e) {
     if (Painter* p = painter_from_hps(hps)) {
         const EditLayout layout = sync_layout(e);
         const display::Attr look{color_from_clr(e.text_color, false), color_from_clr(e.back_color, true)};
-        if (layout.border) draw_border(*p, p->cols(), p->rows(), look);
+        if (layout.border) draw_border(*p, layout, p->cols(), p->rows(), look);
         draw_text(*p, e, layout, RenderLook{look, theme::text_selected});
         draw_bars(*p, e, layout);
         place_cursor(*p, e, layout);

@@ -1,0 +1,137 @@
+// What the edit control draws: border, text with tabs and control bytes, selection, colours,
+// scroll bars, the terminal cursor, and a view that follows the cursor.
+#include <string>
+
+#include "pm/core/paint.h"
+#include "pm/core/theme.h"
+#include "tests/mle/edit_control_fixture.h"
+
+namespace mle_test {
+namespace {
+
+// The control lies on screen rows 1-24; with its border the text starts at column 1 of row 2.
+constexpr int kTextRow = 2, kTextCol = 1;
+
+
+class EditPaint : public EditControlTest {
+protected:
+    std::string text_at(int line, std::size_t width = 20) {
+        return screen_row(kTextRow + line).substr(kTextCol, width);
+    }
+};
+
+TEST_F(EditPaint, BorderTextAndScrollBars) {
+    load("eins\r\nzwei");
+    const std::string top = screen_row(1);
+    EXPECT_EQ(static_cast<unsigned char>(top[0]), 0xDA);
+    EXPECT_EQ(static_cast<unsigned char>(top[40]), 0xC4);
+    EXPECT_EQ(static_cast<unsigned char>(top[79]), 0xBF);
+    EXPECT_EQ(static_cast<unsigned char>(screen_row(5)[0]), 0xB3);
+    EXPECT_EQ(text_at(0, 6), "eins  ");
+    EXPECT_EQ(text_at(1, 6), "zwei  ");
+    EXPECT_EQ(screen_cell(79, 2).ch, 0x1E);   // ▲
+    EXPECT_EQ(screen_cell(79, 23).ch, 0x1F);  // ▼
+    EXPECT_EQ(screen_cell(1, 24).ch, 0x11);   // ◄
+    EXPECT_EQ(screen_cell(78, 24).ch, 0x10);  // ►
+    EXPECT_EQ(screen_cell(79, 10).ch, 0xDB);  // all lines visible: the thumb fills the track
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow).attr, pm::theme::text);
+}
+
+TEST_F(EditPaint, TabsReachTheTabStops) {
+    load("a\tb\r\n\t\tc");
+    send(MLM_SETTABSTOP, MPFROMLONG(64));
+    EXPECT_EQ(text_at(0, 10), "a       b ");
+    EXPECT_EQ(text_at(1, 18), "                c ");
+    send(MLM_SETTABSTOP, MPFROMLONG(24));
+    EXPECT_EQ(text_at(0, 5), "a  b ");
+}
+
+TEST_F(EditPaint, ControlBytesAreDrawnAsCellsNotSent) {
+    load(std::string("a\x1b]0;x\x07", 7) + "\rb");
+    const std::string row = text_at(0, 9);
+    EXPECT_EQ(row, std::string("a\x1b]0;x\x07\rb", 9));
+}
+
+TEST_F(EditPaint, SelectionIsShownOverTheLineBreak) {
+    load("abc\r\ndef");
+    select(1, 5);
+    settle();
+    EXPECT_EQ(screen_cell(kTextCol + 0, kTextRow).attr, pm::theme::text);
+    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow).attr, pm::theme::text_selected);
+    EXPECT_EQ(screen_cell(kTextCol + 3, kTextRow).attr, pm::theme::text_selected);  // the line break
+    EXPECT_EQ(screen_cell(kTextCol + 4, kTextRow).attr, pm::theme::text);
+    EXPECT_EQ(screen_cell(kTextCol + 0, kTextRow + 1).attr, pm::theme::text_selected);
+    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow + 1).attr, pm::theme::text);
+}
+
+TEST_F(EditPaint, ColoursFromTheColourRequests) {
+    load("abc");
+    send(MLM_SETTEXTCOLOR, MPFROMLONG(ULONG(CLR_RED)));
+    send(MLM_SETBACKCOLOR, MPFROMLONG(ULONG(CLR_BLUE)));
+    const pm::display::Cell& cell = screen_cell(kTextCol, kTextRow);
+    EXPECT_EQ(cell.attr.fg, pm::color_from_clr(CLR_RED, false));
+    EXPECT_EQ(cell.attr.bg, pm::color_from_clr(CLR_BLUE, true));
+}
+
+TEST_F(EditPaint, TheTerminalCursorStandsAtTheInsertionPoint) {
+    load("eins\r\nzwei");
+    select(7, 7);
+    settle();
+    EXPECT_TRUE(terminal_->cursor().visible);
+    EXPECT_EQ(terminal_->cursor().col, kTextCol + 2);
+    EXPECT_EQ(terminal_->cursor().row, kTextRow + 1);
+    EXPECT_FALSE(terminal_->cursor().overtype);
+    key(VK_INSERT);
+    settle();
+    EXPECT_TRUE(terminal_->cursor().overtype);
+}
+
+TEST_F(EditPaint, CursorScrolledOutOfViewIsHidden) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "Zeile\r\n";
+    load(text);
+    POINTL pt = cell_point(5, 5);
+    WinSendMsg(edit_, WM_MOUSEWHEEL, MPFROM2SHORT(USHORT(pt.x), USHORT(pt.y)), MPFROM2SHORT(USHORT(-30), 0));
+    settle();
+    EXPECT_FALSE(terminal_->cursor().visible);
+}
+
+TEST_F(EditPaint, TheViewFollowsTheCursorSideways) {
+    load(std::string(100, 'a') + "XYZ");
+    key(VK_END);
+    const std::string row = text_at(0, 78);
+    EXPECT_NE(row.find("aXYZ "), std::string::npos);
+    EXPECT_EQ(terminal_->cursor().row, kTextRow);
+    EXPECT_EQ(terminal_->cursor().col, kTextCol + static_cast<int>(row.find("XYZ")) + 3);
+    key(VK_HOME);
+    EXPECT_EQ(text_at(0, 3), "aaa");
+    EXPECT_EQ(terminal_->cursor().col, kTextCol);
+}
+
+TEST_F(EditPaint, TheViewFollowsTheCursorDownAndSetFirstCharScrolls) {
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+    load(text);
+    send(MLM_SETFIRSTCHAR, MPFROMLONG(ULONG(send_long(MLM_CHARFROMLINE, MPFROMLONG(30)))));
+    EXPECT_EQ(text_at(0, 8), "Zeile 30");
+    select(0, 0);
+    EXPECT_EQ(text_at(0, 8), "Zeile 0 ");
+    key(VK_END, KC_CTRL);
+    EXPECT_EQ(text_at(21, 8), "        ");  // the empty last line at the bottom
+    EXPECT_EQ(text_at(20, 8), "Zeile 49");
+}
+
+TEST_F(EditPaint, AKeyChangesOnlyAFewCells) {
+    load("eins zwei drei\r\nvier");
+    select(4, 4);
+    settle();
+    const auto before = terminal_->flush_stats().flushes;
+    type("X");
+    settle();
+    EXPECT_EQ(terminal_->flush_stats().flushes, before + 1);
+    EXPECT_LE(terminal_->flush_stats().last_cells, 20u);
+    EXPECT_EQ(text_at(0, 16), "einsX zwei drei ");
+}
+
+}  // namespace
+}  // namespace mle_test
