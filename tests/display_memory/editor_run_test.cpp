@@ -1,8 +1,12 @@
-// The scripted user on the real editor: it starts, shows its window, answers the exit question
-// by mouse and by keyboard, and ends with exit code 0.
+// The scripted user and the message recorder on the real editor: start, the exit question answered
+// by mouse and by keyboard, the end with exit code 0, the order of load and mark-clean.
 #include <gtest/gtest.h>
 
+#include "platform/edit_control.h"
+#include "resources/ids.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/scripted_user.h"
+#include "tests/support/temp_files.h"
 
 using namespace test_support;
 
@@ -41,4 +45,22 @@ TEST(EditorRun, HangupEndsAnUnchangedEditor) {
     ScriptedUser user;
     user.hangup();
     EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// The load of a named file raises the change notification during the send, and the posted
+// mark-clean message comes after it.
+TEST(EditorRun, MarkCleanIsPostedAfterTheLoadsChange) {
+    TempDir dir;
+    const auto file = dir.write("brief.txt", "Hallo\r\nWelt\r\n");
+    MessageRecorder recorder("Edit");
+    ScriptedUser user;
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex", file.string()}), 0);
+    expectSequence(recorder, {
+                                 {WM_CREATE, sent},
+                                 {WM_USER, sent},
+                                 {WM_CONTROL, sent, MPFROM2SHORT(ID_EDITCTL, MLN_CHANGE)},
+                                 {WM_USER + 1, posted},
+                                 {WM_CLOSE},
+                             });
 }
