@@ -16,7 +16,8 @@
 // - Steps are taken in order whenever the program waits for input. A wait with a timeout of 0
 //   is a poll: it takes no step and no time passes.
 // - Input steps give the program one event per wait, as a user who is slower than the program;
-//   input() gives several events in one wait, as a terminal that sends them in one read.
+//   input() gives several events in one wait, as a terminal that sends them in one read. Input
+//   takes no time: two clicks on one cell without a wait() between them make a double click.
 // - wait(ms) lets virtual time pass, at most the program's timeout per wait, so that timers fire
 //   as they fall due; the step after it is taken at the next wait.
 // - Expectations take no input and no time; they look at the screen as the latest flush left it
