@@ -12,6 +12,7 @@ namespace pm {
 // A dialog window from its creation to its destruction.
 struct DialogRecord {
     HWND hwnd = 0;
+    const Window* window = nullptr;  // the record of that handle, told apart from a later one
     PFNWP frame_proc = nullptr;  // the frame class's procedure, under the dialog procedure
     ULONG frame_flags = 0;       // the frame's FCF_ creation flags (with FCF_DLGBORDER for FS_DLGBORDER)
     std::vector<HWND> controls;  // in stored order: the order of the Tab key

@@ -1,4 +1,5 @@
-// The dialogs that exist, each with its controls in order and its result.
+// The dialogs that exist, each with its controls in order and its result. A record whose window
+// went without WM_DESTROY reaching WinDefDlgProc is never taken for a later window.
 #include <algorithm>
 #include <memory>
 
@@ -15,9 +16,10 @@ std::vector<std::unique_ptr<DialogRecord>>& dialogs() {
 }  // namespace
 
 DialogRecord* find_dialog(HWND hwnd) {
-    if (!hwnd || !find_window(hwnd)) return nullptr;
+    const Window* window = find_window(hwnd);
+    if (!window) return nullptr;
     for (auto& record : dialogs())
-        if (record->hwnd == hwnd) return record.get();
+        if (record->hwnd == hwnd && record->window == window) return record.get();
     return nullptr;
 }
 
@@ -25,6 +27,7 @@ DialogRecord& add_dialog_record(HWND hwnd, PFNWP frame_proc, ULONG frame_flags) 
     forget_dialog(hwnd);
     auto record = std::make_unique<DialogRecord>();
     record->hwnd = hwnd;
+    record->window = find_window(hwnd);
     record->frame_proc = frame_proc;
     record->frame_flags = frame_flags;
     dialogs().push_back(std::move(record));

@@ -6,6 +6,7 @@
 
 #include "pm/core/testing.h"
 #include "pm/core/window.h"
+#include "pm/dialog/dialog_manager.h"
 
 namespace dialog_test {
 
@@ -76,6 +77,19 @@ MRESULT DialogTest::dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (auto answer = current_->dialog_handler_(hwnd, msg, mp1, mp2)) return *answer;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+HWND DialogTest::make_dialog(int cols, int rows, const std::vector<ControlSpec>& controls) {
+    const HWND dialog = pm::create_dialog(owner_, "Probe", pm::place_centred(owner_, cols, rows), dialog_proc, 1);
+    for (const ControlSpec& c : controls) pm::add_dialog_control(dialog, c.window_class, c.text, c.style, c.cells, c.id);
+    return dialog;
+}
+
+ULONG DialogTest::run_dialog(HWND dialog, USHORT focus_id) {
+    const ULONG result = pm::process_dialog(dialog, WinWindowFromID(dialog, focus_id), nullptr);
+    WinDestroyWindow(dialog);
+    pm::forget_dialog(dialog);
+    return result;
 }
 
 HWND DialogTest::top_dialog() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "pm/core/window.h"
 #include "pm/display/memory/memory_display.h"
 #include "tests/support/screen.h"
 #include "tests/support/user_input.h"
@@ -56,6 +57,18 @@ protected:
     std::vector<Seen> seen_by_dialog(std::vector<ULONG> only) const;
     // The dialog being run (the topmost top-level window).
     static HWND top_dialog();
+
+    // A dialog built in code, run by dialog_proc: its client area and controls in cells.
+    struct ControlSpec {
+        PCSZ window_class;
+        std::string text;
+        ULONG style;
+        pm::CellRect cells;
+        USHORT id;
+    };
+    HWND make_dialog(int cols, int rows, const std::vector<ControlSpec>& controls);
+    // Runs it modally with the focus first on the control of that id, then destroys it.
+    ULONG run_dialog(HWND dialog, USHORT focus_id);
 
     std::shared_ptr<pm::display::MemoryTerminal> terminal_;
     HAB hab_ = 0;
