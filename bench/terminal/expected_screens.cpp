@@ -1,0 +1,114 @@
+// Predicates over the terminal screen: status line, first screens, texts.
+#include "bench/terminal/expected_screens.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <iconv.h>
+
+namespace bench {
+namespace {
+
+// The first characters of a line compared with the screen; enough to tell lines apart and
+// short enough to fit beside any border and scroll bar.
+constexpr std::size_t compared_chars = 30;
+
+std::string cp850_to_utf8(const std::string& cp850) {
+    iconv_t cd = ::iconv_open("UTF-8", "CP850");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no code page 850 conversion");
+    std::string in = cp850;
+    std::string out(in.size() * 3 + 1, '\0');
+    char* in_ptr = in.data();
+    std::size_t in_left = in.size();
+    char* out_ptr = out.data();
+    std::size_t out_left = out.size();
+    const std::size_t done = ::iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    ::iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("the document is not code page 850 text");
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+// The first n characters of a UTF-8 text.
+std::string utf8_prefix(const std::string& text, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t count = 0; i < text.size() && count < n; ++count) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return text.substr(0, i);
+}
+
+bool row_contains(const TerminalScreen& screen, int row, const std::string& text) {
+    return screen.row_text(row).find(text) != std::string::npos;
+}
+
+bool row_drawn(const TerminalScreen& screen, int row) {
+    for (int col = 0; col < screen.cols(); ++col) {
+        const char32_t c = screen.char_at(col, row);
+        if (c != 0 && c != U' ') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> read_document_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the document " + path);
+    const std::string text = cp850_to_utf8(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string status_text(int line, int column, bool modified) {
+    char text[64];
+    std::snprintf(text, sizeof text, "  Zeile: %-5d   Spalte: %-5d", line, column);
+    if (modified) text[0] = '*';
+    return text;
+}
+
+ScreenPredicate shows_status(int line, int column, bool modified) {
+    return shows_text(status_text(line, column, modified));
+}
+
+ScreenPredicate shows_text(std::string text) {
+    return [text = std::move(text)](const TerminalScreen& screen) { return screen.find_row(text).has_value(); };
+}
+
+ScreenPredicate editor_first_screen(std::vector<std::string> document_lines) {
+    std::vector<std::string> prefixes;
+    for (const auto& line : document_lines) prefixes.push_back(utf8_prefix(line, compared_chars));
+    const std::string status = status_text(1, 1, false);
+    return [prefixes = std::move(prefixes), status](const TerminalScreen& screen) {
+        if (!screen.find_row(status) || prefixes.empty()) return false;
+        const auto first = screen.find_row(prefixes.front());
+        if (!first) return false;
+        const int bottom = screen.rows() - 1;
+        for (int row = *first; row < bottom; ++row) {
+            const auto index = static_cast<std::size_t>(row - *first);
+            if (index >= prefixes.size()) break;
+            if (!row_contains(screen, row, prefixes[index])) return false;
+        }
+        return row_drawn(screen, bottom);
+    };
+}
+
+ScreenPredicate one_screen_first_screen() {
+    const std::string status = status_text(1, 1, false);
+    return [status](const TerminalScreen& screen) {
+        const int bottom = screen.rows() - 1;
+        return screen.find_row(status).has_value() && row_contains(screen, bottom, "<#>");
+    };
+}
+
+}  // namespace bench
