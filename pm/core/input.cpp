@@ -72,6 +72,7 @@ void on_mouse(const display::MouseEvent& e) {
     const ULONG msg = mouse_message(e);
     if (!msg) return;
     update_layout();
+    s.pointer_pos = cell_to_window_point(HWND_DESKTOP, e.col, e.row);
     HWND target = s.capture;
     if (!find_window(target)) {
         target = owner_at(e.col, e.row);

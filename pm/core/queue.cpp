@@ -33,7 +33,7 @@ struct Filter {
 
 QMSG make_msg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     State& s = state();
-    return QMSG{hwnd, msg, mp1, mp2, static_cast<ULONG>(s.display->now_ms()), POINTL{0, 0}, 0};
+    return QMSG{hwnd, msg, mp1, mp2, static_cast<ULONG>(s.display->now_ms()), s.pointer_pos, 0};
 }
 
 std::optional<QMSG> take_posted(const Filter& f, bool remove) {

@@ -68,6 +68,7 @@ struct State {
     int last_press_button = 0;
     int last_press_col = -1, last_press_row = -1;
     std::uint64_t last_press_time = 0;
+    POINTL pointer_pos{0, 0};  // the mouse on the desktop in pixels, for QMSG.ptl
 
     // Screen cell -> the window that shows there (0: the desktop).
     std::vector<HWND> owners;

@@ -132,10 +132,13 @@ TEST_F(Input, RightButtonAndWheel) {
     EXPECT_GT(SHORT(SHORT1FROMMP(q.mp2)), 0);
 }
 
-TEST_F(Input, ModifiersTravelWithTheMouse) {
-    auto e = mouse(Kind::Press, 0, 0);
+TEST_F(Input, ModifiersAndTheDesktopPointTravelWithTheMouse) {
+    auto e = mouse(Kind::Press, 1, 0);
     e.modifiers = KC_SHIFT;
-    EXPECT_EQ(SHORT2FROMMP(mouse_message(e).mp2), KC_SHIFT);
+    const QMSG q = mouse_message(e);
+    EXPECT_EQ(SHORT2FROMMP(q.mp2), KC_SHIFT);
+    EXPECT_EQ(q.ptl.x, 12);
+    EXPECT_EQ(q.ptl.y, 392);
 }
 
 TEST_F(Input, PasteBecomesCharactersAtTheFocusWindow) {

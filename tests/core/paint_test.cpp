@@ -203,6 +203,43 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"Erased", DT_ERASERECT | DT_VCENTER, {"        ", "~Ab     ", "        "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Painting, WordBreakDrawsWholeWordsALineAtATime) {
+    HWND w = make(HWND_DESKTOP, px(0), py(3), 8 * 10, 16 * 3);
+    static const char text[] = "Datei ist zu groß geworden";
+    on(w, [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        if (msg != WM_PAINT) return WinDefWindowProc(h, msg, mp1, mp2);
+        HPS hps = WinBeginPaint(h, 0, nullptr);
+        RECTL r;
+        WinQueryWindowRect(h, &r);
+        WinFillRect(hps, &r, CLR_BACKGROUND);
+        const LONG total = LONG(sizeof text - 1);
+        for (LONG done = 0; done < total && r.yTop > 0; r.yTop -= 16)
+            done +=
+                WinDrawText(hps, total - done, text + done, &r, CLR_NEUTRAL, CLR_BACKGROUND, DT_WORDBREAK);
+        WinEndPaint(hps);
+        return nullptr;
+    });
+    settle();
+    EXPECT_EQ(row(0).substr(0, 11), "Datei ist  ");
+    EXPECT_EQ(row(1).substr(0, 11), "zu groß    ");
+    EXPECT_EQ(row(2).substr(0, 11), "geworden   ");
+}
+
+TEST_F(Painting, QueryExtentMeasuresWithoutDrawing) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 160, 64);
+    settle();
+    HPS hps = WinGetPS(w);
+    RECTL r{0, 0, 160, 64};
+    EXPECT_EQ(WinDrawText(hps, -1, "~Suchen", &r, CLR_NEUTRAL, CLR_BACKGROUND,
+                          DT_QUERYEXTENT | DT_MNEMONIC | DT_CENTER),
+              7);
+    WinReleasePS(hps);
+    EXPECT_EQ(r.xLeft, 56);
+    EXPECT_EQ(r.xRight, 104);
+    EXPECT_EQ(r.yTop - r.yBottom, 16);
+    EXPECT_FALSE(terminal_->grid().any_changed());
+}
+
 TEST_F(Painting, MnemonicIsUnderlinedAndColoursFollowTheTheme) {
     HWND w = make(HWND_DESKTOP, px(0), py(1), 8 * 8, 16);
     on(w, [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
