@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "pm/core/testing.h"
+#include "pm/core/theme.h"
 #include "pm/core/window.h"
 #include "resources/ids.h"
 #include "tests/dialog/dialog_fixture.h"
@@ -305,6 +306,39 @@ TEST_F(DialogBoxTest, ALostTerminalEndsTheDialogAndTheNextOneAtOnce) {
 TEST_F(DialogBoxTest, AnUnknownTemplateGivesAnError) {
     EXPECT_EQ(run(999), static_cast<ULONG>(DID_ERROR));
     EXPECT_TRUE(seen_by_dialog({WM_INITDLG}).empty());
+}
+
+TEST_F(DialogBoxTest, TheProductInformationShowsTheProgramIcon) {
+    then([&] {
+        const HWND icon = WinWindowFromID(top_dialog(), IDC_ABOUTICON);
+        const pm::CellRect cells = pm::screen_cells(icon);
+        EXPECT_EQ(cells.cols, 5);
+        EXPECT_EQ(cells.rows, 2);
+        int drawn = 0;
+        for (int row = cells.row; row < cells.row + cells.rows; ++row)
+            for (int col = cells.col; col < cells.col + cells.cols; ++col)
+                drawn += screen().cell(col, row).attr != pm::theme::dialog || screen().cell(col, row).ch != ' ';
+        EXPECT_GT(drawn, 0) << screen().dump();
+        return Events{key(VK_ENTER)};
+    });
+    EXPECT_EQ(run(IDD_ABOUT), static_cast<ULONG>(DID_OK));
+}
+
+TEST_F(DialogBoxTest, ALabelsMnemonicLeadsToItsFieldAndAButtonsPressesIt) {
+    const auto build = [&] {
+        return make_dialog(30, 4, {{WC_STATIC, "~Name:", WS_VISIBLE | SS_TEXT, {1, 0, 6, 1}, 0xFFFF},
+                                   {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_MARGIN, {8, 0, 10, 1}, 5},
+                                   {WC_BUTTON, "~Los", WS_VISIBLE | WS_TABSTOP, {1, 2, 8, 1}, 6},
+                                   {WC_BUTTON, "Ende", WS_VISIBLE | WS_TABSTOP | BS_DEFAULT, {12, 2, 8, 1}, 7}});
+    };
+    USHORT focused = 0;
+    then({ch('n')});  // from the button "Ende": the label's mnemonic leads on to the field
+    then([&] {
+        focused = focused_id();
+        return Events{ch('l', KC_ALT)};
+    });
+    EXPECT_EQ(run_dialog(build(), 7), 6u);
+    EXPECT_EQ(focused, 5);
 }
 
 }  // namespace
