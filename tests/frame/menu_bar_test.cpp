@@ -180,9 +180,11 @@ TEST_F(MenuBar, HelpForTheHighlightedItemAlsoWhenDisabled) {
     };
     disable(207);
     type('e', KC_ALT);
-    press(VK_F1);  // "Widerrufen"
+    press(VK_F1);  // "Widerrufen"; the menu closes for the help window
+    EXPECT_EQ(pulldown_row("Kopieren"), -1);
+    type('e', KC_ALT);
     const int r = pulldown_row("Suche N\x84" "chsten");
-    move_mouse(12, r);
+    move_mouse(12, r);  // the mouse highlights a disabled item too
     press(VK_F1);
     pm::hooks().item_help = saved;
     EXPECT_EQ(asked, (std::vector<USHORT>{201, 207}));
