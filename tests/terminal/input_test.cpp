@@ -1,0 +1,31 @@
+// Input through a real terminal reaches the editor: typed UTF-8, a bracketed paste, the mouse.
+#include <gtest/gtest.h>
+
+#include "tests/terminal/editor_session.h"
+
+namespace {
+
+TEST(TerminalInput, TypedUtf8AppearsInTheEditor) {
+    terminal_tests::EditorSession editor;
+    editor->send_keys("Gr\xc3\xbc\xc3\x9f" "e");
+    EXPECT_TRUE(editor->wait_for_text("Grüße")) << editor->dump();
+}
+
+TEST(TerminalInput, BracketedPasteIsInsertedAsText) {
+    terminal_tests::EditorSession editor;
+    editor->send_keys("\x1b[200~eins\rzwei \xc3\xa4\x1b[201~");
+    EXPECT_TRUE(editor->wait_for([&] { return editor->screen_contains("eins") && editor->screen_contains("zwei ä"); }))
+        << editor->dump();
+}
+
+TEST(TerminalInput, ClickOnTheMenuBarOpensTheSubmenu) {
+    terminal_tests::EditorSession editor;
+    const int row = terminal_tests::menu_bar_row(editor.terminal());
+    ASSERT_GE(row, 0);
+    const int col = static_cast<int>(editor->screen_text(row).find("Datei"));
+    const std::string at = std::to_string(col + 2) + ";" + std::to_string(row + 1);
+    editor->send_keys("\x1b[<0;" + at + "M\x1b[<0;" + at + "m");
+    EXPECT_TRUE(editor->wait_for_text("Verlassen...")) << editor->dump();
+}
+
+}  // namespace
