@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <system_error>
@@ -27,14 +28,16 @@ struct HandlerState {
     std::size_t enter_size = 0;
     std::array<char, 1024> restore{};
     std::size_t restore_size = 0;
-    volatile std::sig_atomic_t in_raw_mode = 0;
-    volatile std::sig_atomic_t resized = 0;
-    volatile std::sig_atomic_t shutdown = 0;
-    volatile std::sig_atomic_t hangup = 0;
-    volatile std::sig_atomic_t resumed = 0;
+    std::atomic<bool> in_raw_mode{false};
+    // Set by the handlers, taken (exchanged) by the program: none can be lost in between.
+    std::atomic<bool> resized{false};
+    std::atomic<bool> shutdown{false};
+    std::atomic<bool> hangup{false};
+    std::atomic<bool> resumed{false};
     std::array<struct sigaction, NSIG> previous{};
     std::array<bool, NSIG> installed{};
 };
+static_assert(std::atomic<bool>::is_always_lock_free, "flags set in signal handlers");
 HandlerState state;
 bool exit_hook_registered = false;
 
@@ -55,10 +58,10 @@ void wake() {
 
 void relay_handler(int sig) {
     const int saved_errno = errno;
-    if (sig == SIGWINCH) state.resized = 1;
-    if (sig == SIGTERM) state.shutdown = 1;
+    if (sig == SIGWINCH) state.resized = true;
+    if (sig == SIGTERM) state.shutdown = true;
     if (sig == SIGHUP) {
-        state.hangup = 1;
+        state.hangup = true;
         SignalRelay::restore_terminal();
     }
     wake();
@@ -73,8 +76,8 @@ void stop_handler(int) {
         // Continued: take the terminal again and have everything drawn anew.
         ::tcsetattr(state.tty_fd, TCSANOW, &state.raw);
         write_all(state.tty_fd, state.enter.data(), state.enter_size);
-        state.in_raw_mode = 1;
-        state.resumed = 1;
+        state.in_raw_mode = true;
+        state.resumed = true;
         wake();
     } else {
         ::raise(SIGSTOP);
@@ -88,7 +91,7 @@ void continue_handler(int) {
     if (state.in_raw_mode) {
         ::tcsetattr(state.tty_fd, TCSANOW, &state.raw);
         write_all(state.tty_fd, state.enter.data(), state.enter_size);
-        state.resumed = 1;
+        state.resumed = true;
         wake();
     }
     errno = saved_errno;
@@ -104,10 +107,10 @@ void fatal_handler(int sig, siginfo_t* info, void*) {
 }
 
 void clear_flags() {
-    state.resized = 0;
-    state.shutdown = 0;
-    state.hangup = 0;
-    state.resumed = 0;
+    state.resized = false;
+    state.shutdown = false;
+    state.hangup = false;
+    state.resumed = false;
 }
 
 void restore_at_exit() { SignalRelay::restore_terminal(); }
@@ -150,7 +153,7 @@ SignalRelay::SignalRelay(int tty_fd, const termios& saved, const termios& raw, s
     state.restore_size = copy_into(state.restore, restore);
     clear_flags();
     state.installed.fill(false);
-    state.in_raw_mode = 1;
+    state.in_raw_mode = true;
     if (!exit_hook_registered) {
         std::atexit(restore_at_exit);
         exit_hook_registered = true;
@@ -165,7 +168,7 @@ SignalRelay::~SignalRelay() {
     for (int sig = 1; sig < NSIG; ++sig)
         if (state.installed[static_cast<std::size_t>(sig)]) ::sigaction(sig, &state.previous[static_cast<std::size_t>(sig)], nullptr);
     state.installed.fill(false);
-    state.in_raw_mode = 0;
+    state.in_raw_mode = false;
     ::close(state.wake_read);
     ::close(state.wake_write);
     state.wake_read = state.wake_write = -1;
@@ -173,22 +176,23 @@ SignalRelay::~SignalRelay() {
 
 int SignalRelay::wake_fd() const { return state.wake_read; }
 
-SignalRelay::Pending SignalRelay::take() {
-    std::array<char, 64> drain{};
-    while (::read(state.wake_read, drain.data(), drain.size()) > 0) {
+void SignalRelay::drain_wake_fd() {
+    std::array<char, 64> bytes{};
+    while (::read(state.wake_read, bytes.data(), bytes.size()) > 0) {
     }
+}
+
+SignalRelay::Pending SignalRelay::take() {
     Pending pending;
-    pending.resized = state.resized != 0;
-    pending.shutdown = state.shutdown != 0;
-    pending.hangup = state.hangup != 0;
-    pending.resumed = state.resumed != 0;
-    clear_flags();
+    pending.resized = state.resized.exchange(false);
+    pending.shutdown = state.shutdown.exchange(false);
+    pending.hangup = state.hangup.exchange(false);
+    pending.resumed = state.resumed.exchange(false);
     return pending;
 }
 
 void SignalRelay::restore_terminal() {
-    if (!state.in_raw_mode) return;
-    state.in_raw_mode = 0;
+    if (!state.in_raw_mode.exchange(false)) return;
     write_all(state.tty_fd, state.restore.data(), state.restore_size);
     ::tcsetattr(state.tty_fd, TCSANOW, &state.saved);
 }

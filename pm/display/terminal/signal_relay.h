@@ -29,8 +29,10 @@ public:
         bool hangup = false;
         bool resumed = false;
     };
-    // Empties the self-pipe and hands over the signals that came since the last call.
+    // Hands over the signals that came since the last call.
     Pending take();
+    // Empties the self-pipe once poll found it readable.
+    void drain_wake_fd();
 
     // Puts the terminal back (restore string, saved modes) now; once only, safe in handlers.
     static void restore_terminal();

@@ -259,6 +259,7 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
             lose_terminal(events);
             return events;
         }
+        if (ready > 0 && (fds[0].revents & POLLIN)) signals_->drain_wake_fd();
         if (ready > 0 && count == 2) {
             if (fds[1].revents & POLLIN) {
                 read_input(events);
