@@ -49,6 +49,8 @@ bool translate_accelerator(QMSG& msg) {
 
 }  // namespace
 
-void install_accelerator_translation() { hooks().translate_accelerator = translate_accelerator; }
+void install_accelerator_translation() {
+    hooks().translate_accelerator = translate_accelerator;
+}
 
 }  // namespace pm

@@ -9,18 +9,27 @@
 namespace pm {
 namespace {
 
-void set_state(HWND frame, ULONG swp_flag) { WinSetWindowPos(frame, 0, 0, 0, 0, 0, swp_flag); }
+void set_state(HWND frame, ULONG swp_flag) {
+    WinSetWindowPos(frame, 0, 0, 0, 0, 0, swp_flag);
+}
 
 // The system commands of Alt with a function key.
 USHORT system_key_command(USHORT vk) {
     switch (vk) {
-        case VK_F4: return SC_CLOSE;
-        case VK_F5: return SC_RESTORE;
-        case VK_F7: return SC_MOVE;
-        case VK_F8: return SC_SIZE;
-        case VK_F9: return SC_MINIMIZE;
-        case VK_F10: return SC_MAXIMIZE;
-        default: return 0;
+        case VK_F4:
+            return SC_CLOSE;
+        case VK_F5:
+            return SC_RESTORE;
+        case VK_F7:
+            return SC_MOVE;
+        case VK_F8:
+            return SC_SIZE;
+        case VK_F9:
+            return SC_MINIMIZE;
+        case VK_F10:
+            return SC_MAXIMIZE;
+        default:
+            return 0;
     }
 }
 
@@ -34,18 +43,31 @@ void frame_system_command(HWND frame, USHORT command) {
     const FrameData* data = frame_data(frame);
     if (!data) return;
     switch (command) {
-        case SC_CLOSE: WinSendMsg(frame, WM_CLOSE, MPVOID, MPVOID); return;
-        case SC_MINIMIZE: set_state(frame, SWP_MINIMIZE); return;
-        case SC_MAXIMIZE: set_state(frame, SWP_MAXIMIZE); return;
-        case SC_RESTORE: set_state(frame, SWP_RESTORE); return;
-        case SC_MOVE: begin_keyboard_tracking(frame, FrameHit::TitleBar); return;
+        case SC_CLOSE:
+            WinSendMsg(frame, WM_CLOSE, MPVOID, MPVOID);
+            return;
+        case SC_MINIMIZE:
+            set_state(frame, SWP_MINIMIZE);
+            return;
+        case SC_MAXIMIZE:
+            set_state(frame, SWP_MAXIMIZE);
+            return;
+        case SC_RESTORE:
+            set_state(frame, SWP_RESTORE);
+            return;
+        case SC_MOVE:
+            begin_keyboard_tracking(frame, FrameHit::TitleBar);
+            return;
         case SC_SIZE:
             if (data->parts.size_border) begin_keyboard_tracking(frame, FrameHit::BottomRight);
             return;
         case SC_HELPEXTENDED:
         case SC_HELPKEYS:
-        case SC_HELPINDEX: frame_help(frame, command); return;
-        default: return;
+        case SC_HELPINDEX:
+            frame_help(frame, command);
+            return;
+        default:
+            return;
     }
 }
 

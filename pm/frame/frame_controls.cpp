@@ -11,10 +11,14 @@ namespace {
 // Code page 850: the system menu's German texts and the buttons' glyphs.
 constexpr const char* kRestoreText = "~Wiederherstellen";
 constexpr const char* kMoveText = "~Verschieben";
-constexpr const char* kSizeText = "~Gr\x94\xE1" "e \x84ndern";
+constexpr const char* kSizeText =
+    "~Gr\x94\xE1"
+    "e \x84ndern";
 constexpr const char* kMinimizeText = "Mi~nimieren";
 constexpr const char* kMaximizeText = "Ma~ximieren";
-constexpr const char* kCloseText = "~Schlie\xE1" "en";
+constexpr const char* kCloseText =
+    "~Schlie\xE1"
+    "en";
 constexpr const char* kSystemMenuButton = "[\xCD]";
 constexpr const char* kMinimizeButton = "[_]";
 constexpr const char* kMaximizeButton = "[\xDB]";
@@ -54,7 +58,8 @@ void load_menu_bar(HWND frame, FrameData& data) {
 }
 
 void set_disabled(HWND menu, USHORT id, bool disabled) {
-    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE), MPFROM2SHORT(MIA_DISABLED, disabled ? MIA_DISABLED : 0));
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE),
+               MPFROM2SHORT(MIA_DISABLED, disabled ? MIA_DISABLED : 0));
 }
 
 }  // namespace
@@ -62,12 +67,13 @@ void set_disabled(HWND menu, USHORT id, bool disabled) {
 void create_frame_controls(HWND frame, FrameData& data) {
     const FrameParts parts = data.parts;
     if (parts.system_menu)
-        create_menu(frame, frame, FID_SYSMENU, MS_ACTIONBAR | MS_TITLEBUTTON | WS_VISIBLE, system_menu_items());
+        create_menu(frame, frame, FID_SYSMENU, MS_ACTIONBAR | MS_TITLEBUTTON | WS_VISIBLE,
+                    system_menu_items());
     if (parts.title_bar) {
         const Window* w = find_window(frame);
         const std::string title = w ? w->text : std::string();
-        WinCreateWindow(frame, WC_TITLEBAR, title.c_str(), WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, FID_TITLEBAR,
-                        nullptr, nullptr);
+        WinCreateWindow(frame, WC_TITLEBAR, title.c_str(), WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP,
+                        FID_TITLEBAR, nullptr, nullptr);
     }
     if (parts.min_button || parts.max_button)
         create_menu(frame, frame, FID_MINMAX, MS_ACTIONBAR | MS_TITLEBUTTON | WS_VISIBLE,

@@ -75,7 +75,8 @@ bool is_sizing_hit(FrameHit hit) {
            hit == FrameHit::BottomLeft || hit == FrameHit::BottomRight;
 }
 
-CellRect drag_frame(const CellRect& start, FrameHit part, int dcol, int drow, int screen_cols, int screen_rows) {
+CellRect drag_frame(const CellRect& start, FrameHit part, int dcol, int drow, int screen_cols,
+                    int screen_rows) {
     CellRect r = start;
     if (part == FrameHit::TitleBar) {
         const int leftmost = kMinVisibleCols - start.cols;

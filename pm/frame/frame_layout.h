@@ -36,8 +36,17 @@ FrameLayout layout_frame(int cols, int rows, const FrameParts& parts, bool cover
 
 // The part of a frame under a cell.
 enum class FrameHit {
-    None, SystemMenu, TitleBar, MinMax, Menu, Client,
-    LeftEdge, RightEdge, BottomEdge, BottomLeft, BottomRight,
+    None,
+    SystemMenu,
+    TitleBar,
+    MinMax,
+    Menu,
+    Client,
+    LeftEdge,
+    RightEdge,
+    BottomEdge,
+    BottomLeft,
+    BottomRight,
 };
 FrameHit hit_test(const FrameLayout& layout, int cols, int rows, int col, int row);
 bool is_sizing_hit(FrameHit hit);
@@ -49,7 +58,8 @@ inline constexpr int kMinFrameRows = 4;
 // A frame's place on the screen after the pointer (or an arrow key) moved by (dcol, drow) while
 // dragging the given part: the title bar moves it, the edges and corners size it. The result is
 // at least the smallest size and keeps the title row reachable on a screen of the given size.
-CellRect drag_frame(const CellRect& start, FrameHit part, int dcol, int drow, int screen_cols, int screen_rows);
+CellRect drag_frame(const CellRect& start, FrameHit part, int dcol, int drow, int screen_cols,
+                    int screen_rows);
 
 // A normal frame's place after the screen changed size: no larger than the screen and on it.
 CellRect keep_on_screen(const CellRect& place, int screen_cols, int screen_rows);

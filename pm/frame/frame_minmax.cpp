@@ -18,18 +18,24 @@ bool inside(HWND hwnd, HWND ancestor) {
 
 CellRect place_of(const FrameData& data, FrameState state) {
     switch (state) {
-        case FrameState::Minimized: return icon_place(screen_cols(), screen_rows());
-        case FrameState::Maximized: return whole_screen();
-        case FrameState::Normal: break;
+        case FrameState::Minimized:
+            return icon_place(screen_cols(), screen_rows());
+        case FrameState::Maximized:
+            return whole_screen();
+        case FrameState::Normal:
+            break;
     }
     return data.normal_place;
 }
 
 ULONG style_of(FrameState state) {
     switch (state) {
-        case FrameState::Minimized: return WS_MINIMIZED;
-        case FrameState::Maximized: return WS_MAXIMIZED;
-        case FrameState::Normal: break;
+        case FrameState::Minimized:
+            return WS_MINIMIZED;
+        case FrameState::Maximized:
+            return WS_MAXIMIZED;
+        case FrameState::Normal:
+            break;
     }
     return 0;
 }
@@ -70,9 +76,10 @@ void adjust_frame_pos(HWND frame, SWP& swp) {
     if (to == from) return;
 
     const CellRect place = place_of(*data, to);
-    swp.fl |= SWP_MOVE | SWP_SIZE | (to == FrameState::Minimized   ? SWP_MINIMIZE
-                                     : to == FrameState::Maximized ? SWP_MAXIMIZE
-                                                                   : SWP_RESTORE);
+    swp.fl |= SWP_MOVE | SWP_SIZE |
+              (to == FrameState::Minimized   ? SWP_MINIMIZE
+               : to == FrameState::Maximized ? SWP_MAXIMIZE
+                                             : SWP_RESTORE);
     swp.x = place.col * kCellWidth;
     swp.y = (screen_rows() - place.row - place.rows) * kCellHeight;
     swp.cx = place.cols * kCellWidth;
@@ -94,8 +101,9 @@ void adjust_frame_pos(HWND frame, SWP& swp) {
 void fit_frame_to_screen(HWND frame) {
     FrameData* data = frame_data(frame);
     if (!data || WinQueryWindow(frame, QW_PARENT) != HWND_DESKTOP) return;
-    data->normal_place = data->fills_screen ? whole_screen()
-                                            : keep_on_screen(data->normal_place, screen_cols(), screen_rows());
+    data->normal_place = data->fills_screen
+                             ? whole_screen()
+                             : keep_on_screen(data->normal_place, screen_cols(), screen_rows());
     const CellRect place = place_of(*data, data->state);
     place_frame(frame, place);
     format_frame(frame, place.cols, place.rows);

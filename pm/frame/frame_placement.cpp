@@ -42,9 +42,15 @@ void show_hidden_children(FrameData& data) {
 
 }  // namespace
 
-int screen_cols() { return WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / kCellWidth; }
-int screen_rows() { return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / kCellHeight; }
-CellRect whole_screen() { return CellRect{0, 0, screen_cols(), screen_rows()}; }
+int screen_cols() {
+    return WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / kCellWidth;
+}
+int screen_rows() {
+    return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / kCellHeight;
+}
+CellRect whole_screen() {
+    return CellRect{0, 0, screen_cols(), screen_rows()};
+}
 
 void place_frame(HWND frame, const CellRect& place) {
     WinSetWindowPos(frame, 0, place.col * kCellWidth, (screen_rows() - place.row - place.rows) * kCellHeight,
@@ -55,8 +61,9 @@ FrameLayout frame_layout(HWND frame, const FrameData& data, int cols, int rows) 
     CellRect place = screen_cells(frame);
     place.cols = cols;
     place.rows = rows;
-    const bool covers = data.state == FrameState::Maximized ||
-                        (WinQueryWindow(frame, QW_PARENT) == HWND_DESKTOP && same_cells(place, whole_screen()));
+    const bool covers =
+        data.state == FrameState::Maximized ||
+        (WinQueryWindow(frame, QW_PARENT) == HWND_DESKTOP && same_cells(place, whole_screen()));
     return layout_frame(cols, rows, data.parts, covers);
 }
 
@@ -72,11 +79,21 @@ void format_frame(HWND frame, int cols, int rows) {
     for (USHORT id : kFrameControls) {
         const CellRect* r = nullptr;
         switch (id) {
-            case FID_SYSMENU: r = &layout.system_menu; break;
-            case FID_TITLEBAR: r = &layout.title_bar; break;
-            case FID_MINMAX: r = &layout.min_max; break;
-            case FID_MENU: r = &layout.menu; break;
-            default: r = &layout.client; break;
+            case FID_SYSMENU:
+                r = &layout.system_menu;
+                break;
+            case FID_TITLEBAR:
+                r = &layout.title_bar;
+                break;
+            case FID_MINMAX:
+                r = &layout.min_max;
+                break;
+            case FID_MENU:
+                r = &layout.menu;
+                break;
+            default:
+                r = &layout.client;
+                break;
         }
         place_child(WinWindowFromID(frame, id), *r, rows);
     }
@@ -84,7 +101,8 @@ void format_frame(HWND frame, int cols, int rows) {
 
 void note_frame_place(HWND frame) {
     FrameData* data = frame_data(frame);
-    if (!data || data->state != FrameState::Normal || WinQueryWindow(frame, QW_PARENT) != HWND_DESKTOP) return;
+    if (!data || data->state != FrameState::Normal || WinQueryWindow(frame, QW_PARENT) != HWND_DESKTOP)
+        return;
     data->normal_place = screen_cells(frame);
     data->fills_screen = same_cells(data->normal_place, whole_screen());
 }

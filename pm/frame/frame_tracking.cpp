@@ -29,15 +29,20 @@ void finish(HWND frame, bool keep) {
         if (capture() == frame) set_capture(0);
         return;
     }
-    if (WinQueryFocus(HWND_DESKTOP) == frame && find_window(tracking.saved_focus) && tracking.saved_focus != frame)
+    if (WinQueryFocus(HWND_DESKTOP) == frame && find_window(tracking.saved_focus) &&
+        tracking.saved_focus != frame)
         WinSetFocus(HWND_DESKTOP, tracking.saved_focus);
 }
 
 }  // namespace
 
-void begin_mouse_tracking(HWND frame, FrameHit part, int col, int row) { start(frame, part, false, col, row); }
+void begin_mouse_tracking(HWND frame, FrameHit part, int col, int row) {
+    start(frame, part, false, col, row);
+}
 
-void begin_keyboard_tracking(HWND frame, FrameHit part) { start(frame, part, true, 0, 0); }
+void begin_keyboard_tracking(HWND frame, FrameHit part) {
+    start(frame, part, true, 0, 0);
+}
 
 bool is_tracking(HWND frame) {
     const FrameData* data = frame_data(frame);
@@ -53,8 +58,8 @@ void track_mouse(HWND frame, ULONG msg, int col, int row) {
     const FrameData* data = frame_data(frame);
     if (!data || data->tracking.part == FrameHit::None || data->tracking.keyboard) return;
     const FrameTracking& t = data->tracking;
-    const CellRect place = drag_frame(t.start_place, t.part, col - t.start_col, row - t.start_row, screen_cols(),
-                                      screen_rows());
+    const CellRect place =
+        drag_frame(t.start_place, t.part, col - t.start_col, row - t.start_row, screen_cols(), screen_rows());
     place_frame(frame, place);
     if (msg == WM_BUTTON1UP) finish(frame, true);
 }
@@ -64,19 +69,35 @@ bool track_key(HWND frame, USHORT vk) {
     if (!data || !data->tracking.keyboard) return false;
     int dcol = 0, drow = 0;
     switch (vk) {
-        case VK_LEFT: dcol = -1; break;
-        case VK_RIGHT: dcol = 1; break;
-        case VK_UP: drow = -1; break;
-        case VK_DOWN: drow = 1; break;
+        case VK_LEFT:
+            dcol = -1;
+            break;
+        case VK_RIGHT:
+            dcol = 1;
+            break;
+        case VK_UP:
+            drow = -1;
+            break;
+        case VK_DOWN:
+            drow = 1;
+            break;
         case VK_ENTER:
-        case VK_NEWLINE: finish(frame, true); return true;
-        case VK_ESC: finish(frame, false); return true;
-        default: return true;  // other keys wait until the move or size is done
+        case VK_NEWLINE:
+            finish(frame, true);
+            return true;
+        case VK_ESC:
+            finish(frame, false);
+            return true;
+        default:
+            return true;  // other keys wait until the move or size is done
     }
-    place_frame(frame, drag_frame(screen_cells(frame), data->tracking.part, dcol, drow, screen_cols(), screen_rows()));
+    place_frame(frame, drag_frame(screen_cells(frame), data->tracking.part, dcol, drow, screen_cols(),
+                                  screen_rows()));
     return true;
 }
 
-void end_tracking(HWND frame) { finish(frame, true); }
+void end_tracking(HWND frame) {
+    finish(frame, true);
+}
 
 }  // namespace pm

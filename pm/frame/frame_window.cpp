@@ -1,6 +1,8 @@
 // The frame window class (WC_FRAME): creation of its controls, layout, states, painting, mouse
 // and keys, and what it passes on to the client (WM_COMMAND, WM_INITMENU, WM_MINMAXFRAME,
 // WM_CLOSE) and to the help manager.
+#include "pm/frame/frame_window.h"
+
 #include <memory>
 
 #include "pm/core/messages.h"
@@ -12,7 +14,6 @@
 #include "pm/frame/frame_paint.h"
 #include "pm/frame/frame_placement.h"
 #include "pm/frame/frame_tracking.h"
-#include "pm/frame/frame_window.h"
 #include "pm/menu/menu.h"
 
 namespace pm {
@@ -22,7 +23,9 @@ void install_accelerator_translation();
 
 namespace {
 
-HWND client_of(HWND frame) { return WinWindowFromID(frame, FID_CLIENT); }
+HWND client_of(HWND frame) {
+    return WinWindowFromID(frame, FID_CLIENT);
+}
 
 // The terminal's title shows the title of the active frame that no other window owns.
 void show_title(HWND frame) {
@@ -77,15 +80,24 @@ MRESULT to_client(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_CREATE: return create_frame(frame, mp1);
-        case WM_DESTROY: end_tracking(frame); return nullptr;
+        case WM_CREATE:
+            return create_frame(frame, mp1);
+        case WM_DESTROY:
+            end_tracking(frame);
+            return nullptr;
         case WM_ADJUSTWINDOWPOS:
             if (auto* swp = static_cast<SWP*>(PVOIDFROMMP(mp1))) adjust_frame_pos(frame, *swp);
             return nullptr;
         case WM_SIZE:
-        case WM_MOVE: frame_sized(frame); return nullptr;
-        case WM_DESKTOPSIZE: fit_frame_to_screen(frame); return nullptr;
-        case WM_PAINT: paint_frame(frame); return nullptr;
+        case WM_MOVE:
+            frame_sized(frame);
+            return nullptr;
+        case WM_DESKTOPSIZE:
+            fit_frame_to_screen(frame);
+            return nullptr;
+        case WM_PAINT:
+            paint_frame(frame);
+            return nullptr;
         case WM_ACTIVATE:
             repaint_title_row(frame);
             if (SHORT1FROMMP(mp1)) show_title(frame);
@@ -101,7 +113,8 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_SETFOCUS:
             // The frame hands the focus on to its client, except to an icon or while it is moved
             // or sized by keyboard.
-            if (SHORT1FROMMP(mp2) && frame_state(frame) != FrameState::Minimized && !is_keyboard_tracking(frame))
+            if (SHORT1FROMMP(mp2) && frame_state(frame) != FrameState::Minimized &&
+                !is_keyboard_tracking(frame))
                 if (HWND client = client_of(frame); client && WinIsWindowVisible(client))
                     WinSetFocus(HWND_DESKTOP, client);
             if (!SHORT1FROMMP(mp2) && is_keyboard_tracking(frame)) end_tracking(frame);
@@ -112,22 +125,32 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_BUTTON1DOWN:
         case WM_BUTTON1DBLCLK:
         case WM_BUTTON1UP:
-        case WM_MOUSEMOVE: frame_mouse(frame, msg, mp1); return MRFROMLONG(TRUE);
-        case WM_SYSCOMMAND: frame_system_command(frame, SHORT1FROMMP(mp1)); return nullptr;
-        case WM_HELP: frame_help(frame, ULONGFROMMP(mp1)); return nullptr;
+        case WM_MOUSEMOVE:
+            frame_mouse(frame, msg, mp1);
+            return MRFROMLONG(TRUE);
+        case WM_SYSCOMMAND:
+            frame_system_command(frame, SHORT1FROMMP(mp1));
+            return nullptr;
+        case WM_HELP:
+            frame_help(frame, ULONGFROMMP(mp1));
+            return nullptr;
         case WM_INITMENU:
             if (SHORT1FROMMP(mp1) == FID_SYSMENU) update_system_menu(frame);
             return to_client(frame, msg, mp1, mp2);
         case WM_COMMAND:
         case WM_MINMAXFRAME:
-        case WM_CLOSE: return to_client(frame, msg, mp1, mp2);
-        default: return WinDefWindowProc(frame, msg, mp1, mp2);
+        case WM_CLOSE:
+            return to_client(frame, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(frame, msg, mp1, mp2);
     }
 }
 
 }  // namespace
 
-FrameData* frame_data(HWND frame) { return window_data<FrameData>(frame); }
+FrameData* frame_data(HWND frame) {
+    return window_data<FrameData>(frame);
+}
 
 FrameState frame_state(HWND frame) {
     const FrameData* data = frame_data(frame);

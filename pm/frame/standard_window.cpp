@@ -22,10 +22,10 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
         const FrameData* data = frame_data(frame);
         const FrameLayout layout = data ? frame_layout(frame, *data, cells.cols, cells.rows) : FrameLayout{};
         const CellRect& c = layout.client;
-        const HWND client = WinCreateWindow(frame, pszClientClass, nullptr, styleClient | WS_VISIBLE,
-                                            c.col * kCellWidth, (cells.rows - c.row - c.rows) * kCellHeight,
-                                            c.cols * kCellWidth, c.rows * kCellHeight, frame, HWND_BOTTOM,
-                                            FID_CLIENT, nullptr, nullptr);
+        const HWND client =
+            WinCreateWindow(frame, pszClientClass, nullptr, styleClient | WS_VISIBLE, c.col * kCellWidth,
+                            (cells.rows - c.row - c.rows) * kCellHeight, c.cols * kCellWidth,
+                            c.rows * kCellHeight, frame, HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
         if (!client) {
             WinDestroyWindow(frame);
             return 0;
@@ -33,6 +33,7 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
         if (phwndClient) *phwndClient = client;
     }
     if (!find_window(frame)) return 0;
-    if (flStyle & WS_VISIBLE) WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
+    if (flStyle & WS_VISIBLE)
+        WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
     return frame;
 }

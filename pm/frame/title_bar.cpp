@@ -18,7 +18,8 @@ void paint_title(HWND hwnd) {
         const display::Attr attr =
             frame_looks_active(WinQueryWindow(hwnd, QW_PARENT)) ? theme::title_active : theme::title_inactive;
         p->fill(0, 0, p->cols(), p->rows(), ' ', attr);
-        const std::string_view title = std::string_view(w->text).substr(0, static_cast<std::size_t>(p->cols()));
+        const std::string_view title =
+            std::string_view(w->text).substr(0, static_cast<std::size_t>(p->cols()));
         p->text((p->cols() - static_cast<int>(title.size())) / 2, 0, title, attr);
     }
     WinEndPaint(hps);
@@ -27,8 +28,12 @@ void paint_title(HWND hwnd) {
 MRESULT title_bar_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const HWND frame = WinQueryWindow(hwnd, QW_PARENT);
     switch (msg) {
-        case WM_PAINT: paint_title(hwnd); return nullptr;
-        case WM_TEXTCHANGED: WinInvalidateRect(hwnd, nullptr, FALSE); return nullptr;
+        case WM_PAINT:
+            paint_title(hwnd);
+            return nullptr;
+        case WM_TEXTCHANGED:
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return nullptr;
         case WM_BUTTON1DOWN: {
             int col = 0, row = 0;
             window_point_to_cell(hwnd, POINTL{SHORT(SHORT1FROMMP(mp1)), SHORT(SHORT2FROMMP(mp1))}, col, row);
@@ -40,12 +45,15 @@ MRESULT title_bar_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
             return MRFROMLONG(TRUE);
         }
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
 }  // namespace
 
-void register_title_bar_class() { register_builtin_class(WC_TITLEBAR, title_bar_proc, CS_SIZEREDRAW); }
+void register_title_bar_class() {
+    register_builtin_class(WC_TITLEBAR, title_bar_proc, CS_SIZEREDRAW);
+}
 
 }  // namespace pm

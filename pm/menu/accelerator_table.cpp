@@ -51,7 +51,8 @@ KeyStroke key_stroke_from(MPARAM mp1, MPARAM mp2) {
 std::optional<AcceleratorTable> AcceleratorTable::parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeaderSize) return std::nullopt;
     const USHORT count = read16(bytes, 0);
-    if (read16(bytes, 2) != kCodePage || bytes.size() != kHeaderSize + kEntrySize * count) return std::nullopt;
+    if (read16(bytes, 2) != kCodePage || bytes.size() != kHeaderSize + kEntrySize * count)
+        return std::nullopt;
     std::vector<Accelerator> entries;
     entries.reserve(count);
     for (std::size_t at = kHeaderSize; at < bytes.size(); at += kEntrySize)

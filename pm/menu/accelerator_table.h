@@ -11,17 +11,17 @@
 namespace pm {
 
 struct Accelerator {
-    USHORT flags = 0;    // AF_ flags
-    USHORT key = 0;      // character, virtual key or scan code, as the flags say
+    USHORT flags = 0;  // AF_ flags
+    USHORT key = 0;    // character, virtual key or scan code, as the flags say
     USHORT command = 0;
     bool operator==(const Accelerator&) const = default;
 };
 
 // A key as WM_CHAR carries it.
 struct KeyStroke {
-    USHORT flags = 0;        // KC_ flags
-    USHORT ch = 0;           // character, with KC_CHAR
-    USHORT vk = 0;           // virtual key, with KC_VIRTUALKEY
+    USHORT flags = 0;  // KC_ flags
+    USHORT ch = 0;     // character, with KC_CHAR
+    USHORT vk = 0;     // virtual key, with KC_VIRTUALKEY
     std::uint8_t scancode = 0;
 };
 KeyStroke key_stroke_from(MPARAM mp1, MPARAM mp2);

@@ -12,8 +12,9 @@
 namespace pm {
 
 // Menu window styles.
-inline constexpr ULONG MS_ACTIONBAR = 0x00000001;    // a horizontal bar; otherwise a pull-down
-inline constexpr ULONG MS_TITLEBUTTON = 0x00000008;  // buttons of a frame's title row: no padding, title colours
+inline constexpr ULONG MS_ACTIONBAR = 0x00000001;  // a horizontal bar; otherwise a pull-down
+inline constexpr ULONG MS_TITLEBUTTON =
+    0x00000008;  // buttons of a frame's title row: no padding, title colours
 
 // A menu window with these items. Every submenu becomes a pull-down: a hidden top-level menu
 // window owned by the menu, with the submenu's id as its window id. The notifications of a bar

@@ -30,8 +30,8 @@ struct MenuData final : WindowData {
 
     // Menu mode, kept by bars.
     bool active = false;
-    int open_item = -1;     // the bar item whose pull-down shows
-    HWND saved_focus = 0;   // the focus to give back when menu mode ends
+    int open_item = -1;    // the bar item whose pull-down shows
+    HWND saved_focus = 0;  // the focus to give back when menu mode ends
 
     bool is_bar() const { return (style & MS_ACTIONBAR) != 0; }
     bool is_title_button() const { return (style & MS_TITLEBUTTON) != 0; }

@@ -43,11 +43,16 @@ PulldownMetrics pulldown_metrics(std::span<const std::string> texts) {
     return m;
 }
 
-int shortcut_col(const PulldownMetrics& metrics, int shortcut_width) { return metrics.cols - 2 - shortcut_width; }
+int shortcut_col(const PulldownMetrics& metrics, int shortcut_width) {
+    return metrics.cols - 2 - shortcut_width;
+}
 
-int pulldown_item_at(int item_count, int row) { return row >= 1 && row <= item_count ? row - 1 : -1; }
+int pulldown_item_at(int item_count, int row) {
+    return row >= 1 && row <= item_count ? row - 1 : -1;
+}
 
-CellRect pulldown_place(int anchor_col, int anchor_row, int cols, int rows, int screen_cols, int screen_rows) {
+CellRect pulldown_place(int anchor_col, int anchor_row, int cols, int rows, int screen_cols,
+                        int screen_rows) {
     CellRect r{anchor_col, anchor_row, cols, rows};
     r.col = std::max(0, std::min(r.col, screen_cols - cols));
     r.row = std::max(0, std::min(r.row, screen_rows - rows));

@@ -1,10 +1,11 @@
 // The items of menu windows: building them from templates with their pull-downs, finding them
 // by id, and the MM_ messages that query and change them.
+#include "pm/menu/menu_items.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "pm/menu/menu_data.h"
-#include "pm/menu/menu_items.h"
 
 namespace pm {
 namespace {
@@ -41,13 +42,19 @@ MenuItemData* item_at(const MenuItemPlace& place) {
     return data && place.index < data->items.size() ? &data->items[place.index] : nullptr;
 }
 
-void repaint(HWND menu) { WinInvalidateRect(menu, nullptr, FALSE); }
+void repaint(HWND menu) {
+    WinInvalidateRect(menu, nullptr, FALSE);
+}
 
 }  // namespace
 
-MenuData* menu_data(HWND hwnd) { return window_data<MenuData>(hwnd); }
+MenuData* menu_data(HWND hwnd) {
+    return window_data<MenuData>(hwnd);
+}
 
-bool is_menu_window(HWND hwnd) { return menu_data(hwnd) != nullptr; }
+bool is_menu_window(HWND hwnd) {
+    return menu_data(hwnd) != nullptr;
+}
 
 int next_selectable(const MenuData& menu, int from, int step) {
     const int n = static_cast<int>(menu.items.size());
@@ -61,8 +68,8 @@ int next_selectable(const MenuData& menu, int from, int step) {
 }
 
 HWND create_menu(HWND parent, HWND owner, USHORT id, ULONG style, std::span<const MenuTemplateItem> items) {
-    const HWND menu = WinCreateWindow(parent, WC_MENU, nullptr, style, 0, 0, 0, 0, owner, HWND_TOP, id, nullptr,
-                                      nullptr);
+    const HWND menu =
+        WinCreateWindow(parent, WC_MENU, nullptr, style, 0, 0, 0, 0, owner, HWND_TOP, id, nullptr, nullptr);
     set_menu_items(menu, items);
     return menu;
 }
@@ -105,13 +112,15 @@ MRESULT menu_item_message(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
     MenuData* data = menu_data(menu);
     if (!data) return nullptr;
     switch (msg) {
-        case MM_QUERYITEMCOUNT: return MRFROMLONG(static_cast<ULONG>(data->items.size()));
+        case MM_QUERYITEMCOUNT:
+            return MRFROMLONG(static_cast<ULONG>(data->items.size()));
         case MM_SETITEMATTR: {
             const auto place = find_menu_item(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
             MenuItemData* item = place ? item_at(*place) : nullptr;
             if (!item) return MRFROMLONG(FALSE);
             const USHORT mask = SHORT1FROMMP(mp2);
-            const USHORT attribute = static_cast<USHORT>((item->attribute & ~mask) | (SHORT2FROMMP(mp2) & mask));
+            const USHORT attribute =
+                static_cast<USHORT>((item->attribute & ~mask) | (SHORT2FROMMP(mp2) & mask));
             if (attribute != item->attribute) {
                 item->attribute = attribute;
                 repaint(place->menu);
@@ -120,7 +129,8 @@ MRESULT menu_item_message(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         case MM_QUERYITEMATTR: {
             const auto place = find_menu_item(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
-            return MRFROMSHORT(place ? static_cast<USHORT>(menu_item_attribute(*place) & SHORT1FROMMP(mp2)) : 0);
+            return MRFROMSHORT(place ? static_cast<USHORT>(menu_item_attribute(*place) & SHORT1FROMMP(mp2))
+                                     : 0);
         }
         case MM_QUERYITEMTEXT: {
             // mp1: item id and the buffer's size; mp2: the buffer. Answers the length copied.
@@ -143,7 +153,8 @@ MRESULT menu_item_message(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
             repaint(place->menu);
             return MRFROMLONG(TRUE);
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 

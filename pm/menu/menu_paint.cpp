@@ -41,7 +41,9 @@ std::vector<std::string> texts_of(const MenuData& data) {
 void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
     const bool buttons = data.is_title_button();
     Attr base = theme::menu;
-    if (buttons) base = frame_looks_active(WinQueryWindow(hwnd, QW_OWNER)) ? theme::title_active : theme::title_inactive;
+    if (buttons)
+        base =
+            frame_looks_active(WinQueryWindow(hwnd, QW_OWNER)) ? theme::title_active : theme::title_inactive;
     p.fill(0, 0, p.cols(), p.rows(), ' ', base);
     const auto texts = texts_of(data);
     const auto spans = bar_spans(texts, !buttons);
@@ -52,7 +54,8 @@ void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
         if (buttons && !lit) look = {base, base};
         const BarSpan& span = spans[i];
         p.fill(span.col, 0, span.cols, 1, ' ', look.text);
-        p.mnemonic_text(span.col + (buttons ? 0 : 1), 0, split_menu_text(item.text).label, look.text, look.mnemonic);
+        p.mnemonic_text(span.col + (buttons ? 0 : 1), 0, split_menu_text(item.text).label, look.text,
+                        look.mnemonic);
     }
 }
 

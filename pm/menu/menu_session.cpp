@@ -13,7 +13,9 @@
 namespace pm {
 namespace {
 
-void repaint(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
+void repaint(HWND hwnd) {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
 
 std::vector<std::string> texts_of(const MenuData& data) {
     std::vector<std::string> texts;
@@ -163,16 +165,28 @@ bool pulldown_key(HWND bar, HWND sub, const KeyStroke& key) {
     if (!data) return true;
     if (key.flags & KC_VIRTUALKEY) {
         switch (key.vk) {
-            case VK_UP: set_highlight(sub, next_selectable(*data, data->highlighted, -1)); return true;
-            case VK_DOWN: set_highlight(sub, next_selectable(*data, data->highlighted, +1)); return true;
-            case VK_HOME: set_highlight(sub, next_selectable(*data, -1, +1)); return true;
-            case VK_END: set_highlight(sub, next_selectable(*data, -1, -1)); return true;
-            case VK_ENTER:
-            case VK_NEWLINE: choose(bar, sub, data->highlighted, true); return true;
-            case VK_F1:
-                if (data->highlighted >= 0) ask_item_help(bar, data->items[std::size_t(data->highlighted)].id);
+            case VK_UP:
+                set_highlight(sub, next_selectable(*data, data->highlighted, -1));
                 return true;
-            default: break;
+            case VK_DOWN:
+                set_highlight(sub, next_selectable(*data, data->highlighted, +1));
+                return true;
+            case VK_HOME:
+                set_highlight(sub, next_selectable(*data, -1, +1));
+                return true;
+            case VK_END:
+                set_highlight(sub, next_selectable(*data, -1, -1));
+                return true;
+            case VK_ENTER:
+            case VK_NEWLINE:
+                choose(bar, sub, data->highlighted, true);
+                return true;
+            case VK_F1:
+                if (data->highlighted >= 0)
+                    ask_item_help(bar, data->items[std::size_t(data->highlighted)].id);
+                return true;
+            default:
+                break;
         }
     }
     if ((key.flags & KC_CHAR) && !(key.flags & (KC_CTRL | KC_ALT)) && key.ch > ' ' && key.ch <= 0xFF) {
@@ -197,7 +211,9 @@ bool bar_key(HWND bar, const KeyStroke& key) {
                 else
                     end_mode(bar, true);
                 return true;
-            case VK_F10: end_mode(bar, true); return true;
+            case VK_F10:
+                end_mode(bar, true);
+                return true;
             case VK_LEFT:
             case VK_RIGHT: {
                 const int next = next_selectable(*data, data->highlighted, key.vk == VK_RIGHT ? +1 : -1);
@@ -225,7 +241,8 @@ bool bar_key(HWND bar, const KeyStroke& key) {
                     return true;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     const bool character = (key.flags & KC_CHAR) && !(key.flags & KC_CTRL) && key.ch > ' ' && key.ch <= 0xFF;
@@ -314,9 +331,11 @@ void menu_mouse(HWND hwnd, ULONG msg, MPARAM mp1) {
             }
             return;
         case WM_BUTTON1UP:
-            if (active && hit.pulldown && hit.pulldown_item >= 0) choose(bar, hit.pulldown, hit.pulldown_item, false);
+            if (active && hit.pulldown && hit.pulldown_item >= 0)
+                choose(bar, hit.pulldown, hit.pulldown_item, false);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -379,6 +398,8 @@ bool in_menu_mode(HWND bar) {
     return data && data->active;
 }
 
-void end_menu_mode(HWND bar) { end_mode(bar, true); }
+void end_menu_mode(HWND bar) {
+    end_mode(bar, true);
+}
 
 }  // namespace pm

@@ -15,7 +15,7 @@ struct MenuTemplateItem {
     USHORT style = 0;      // MIS_ flags
     USHORT attribute = 0;  // MIA_ flags
     USHORT id = 0;
-    std::string text;      // code page 850, "~" and the tab as stored; empty without MIS_TEXT
+    std::string text;  // code page 850, "~" and the tab as stored; empty without MIS_TEXT
     std::vector<MenuTemplateItem> submenu;  // the items of the submenu (MIS_SUBMENU)
 };
 

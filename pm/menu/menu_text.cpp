@@ -26,7 +26,9 @@ constexpr auto kUpper = make_upper_table();
 
 }  // namespace
 
-std::uint8_t cp850_upper(std::uint8_t ch) { return kUpper[ch]; }
+std::uint8_t cp850_upper(std::uint8_t ch) {
+    return kUpper[ch];
+}
 
 MenuText split_menu_text(std::string_view text) {
     const auto tab = text.find('\t');

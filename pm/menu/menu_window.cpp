@@ -23,7 +23,6 @@ void load_template(HWND hwnd, const void* control_data) {
     if (items) set_menu_items(hwnd, *items);
 }
 
-
 MRESULT menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_CREATE: {
@@ -40,14 +39,18 @@ MRESULT menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (in_menu_mode(hwnd)) end_menu_mode(hwnd);
             destroy_menu_items(hwnd);
             return nullptr;
-        case WM_PAINT: paint_menu(hwnd); return nullptr;
+        case WM_PAINT:
+            paint_menu(hwnd);
+            return nullptr;
         case WM_CHAR:
             if (menu_key(hwnd, mp1, mp2)) return MRFROMLONG(TRUE);
             return WinDefWindowProc(hwnd, msg, mp1, mp2);
         case WM_BUTTON1DOWN:
         case WM_BUTTON1DBLCLK:
         case WM_BUTTON1UP:
-        case WM_MOUSEMOVE: menu_mouse(hwnd, msg, mp1); return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            menu_mouse(hwnd, msg, mp1);
+            return MRFROMLONG(TRUE);
         case WM_SETFOCUS:
             if (!SHORT1FROMMP(mp2)) menu_lost_focus(hwnd, HWNDFROMMP(mp1));
             return nullptr;
@@ -55,20 +58,27 @@ MRESULT menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             start_menu_mode(hwnd);
             if (SHORT1FROMMP(mp1)) open_first_submenu(hwnd);
             return MRFROMLONG(TRUE);
-        case MM_ENDMENUMODE: end_menu_mode(hwnd); return nullptr;
+        case MM_ENDMENUMODE:
+            end_menu_mode(hwnd);
+            return nullptr;
         case MM_SELECTITEM:
-            return MRFROMLONG(select_menu_item(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0) ? TRUE : FALSE);
+            return MRFROMLONG(select_menu_item(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0) ? TRUE
+                                                                                                : FALSE);
         case MM_QUERYITEMCOUNT:
         case MM_SETITEMATTR:
         case MM_QUERYITEMATTR:
         case MM_QUERYITEMTEXT:
-        case MM_SETITEMTEXT: return menu_item_message(hwnd, msg, mp1, mp2);
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case MM_SETITEMTEXT:
+            return menu_item_message(hwnd, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
 }  // namespace
 
-void register_menu_classes() { register_builtin_class(WC_MENU, menu_proc, CS_SIZEREDRAW); }
+void register_menu_classes() {
+    register_builtin_class(WC_MENU, menu_proc, CS_SIZEREDRAW);
+}
 
 }  // namespace pm

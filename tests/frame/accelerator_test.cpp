@@ -21,7 +21,8 @@ protected:
     std::vector<USHORT> keys_at_client() const {
         std::vector<USHORT> keys;
         for (const auto& m : client_messages({WM_CHAR}))
-            if (!(m.mp1 & KC_KEYUP)) keys.push_back(static_cast<USHORT>((m.mp2 >> 16) ? (m.mp2 >> 16) : (m.mp2 & 0xFFFF)));
+            if (!(m.mp1 & KC_KEYUP))
+                keys.push_back(static_cast<USHORT>((m.mp2 >> 16) ? (m.mp2 >> 16) : (m.mp2 & 0xFFFF)));
         return keys;
     }
 };

@@ -14,8 +14,8 @@ namespace frame_test {
 FrameTest* FrameTest::current_ = nullptr;
 
 std::ostream& operator<<(std::ostream& os, const ClientMessage& m) {
-    return os << "{" << test_support::message_name(m.msg) << ", mp1 0x" << std::hex << m.mp1 << ", mp2 0x" << m.mp2
-              << ", swp 0x" << m.swp_flags << std::dec << "}";
+    return os << "{" << test_support::message_name(m.msg) << ", mp1 0x" << std::hex << m.mp1 << ", mp2 0x"
+              << m.mp2 << ", swp 0x" << m.swp_flags << std::dec << "}";
 }
 
 void FrameTest::SetUp() {
@@ -60,9 +60,15 @@ void FrameTest::input(const std::vector<pm::display::InputEvent>& events) {
     }
 }
 
-void FrameTest::press(USHORT vk, USHORT flags) { input({test_support::virtual_key(vk, flags)}); }
-void FrameTest::type(unsigned char ch, USHORT flags) { input({test_support::character_key(ch, flags)}); }
-void FrameTest::click(int col, int r) { input(test_support::click_events(col, r)); }
+void FrameTest::press(USHORT vk, USHORT flags) {
+    input({test_support::virtual_key(vk, flags)});
+}
+void FrameTest::type(unsigned char ch, USHORT flags) {
+    input({test_support::character_key(ch, flags)});
+}
+void FrameTest::click(int col, int r) {
+    input(test_support::click_events(col, r));
+}
 void FrameTest::drag(int from_col, int from_row, int to_col, int to_row) {
     input(test_support::drag_events(from_col, from_row, to_col, to_row));
 }
@@ -95,9 +101,13 @@ std::vector<std::pair<USHORT, USHORT>> FrameTest::commands() const {
     return result;
 }
 
-std::string FrameTest::row(int r) const { return terminal_->grid().row_text(r); }
+std::string FrameTest::row(int r) const {
+    return terminal_->grid().row_text(r);
+}
 
-const pm::display::Cell& FrameTest::cell(int col, int r) const { return terminal_->grid().at(col, r); }
+const pm::display::Cell& FrameTest::cell(int col, int r) const {
+    return terminal_->grid().at(col, r);
+}
 
 std::vector<int> FrameTest::cells_of(HWND hwnd) const {
     const pm::CellRect c = pm::screen_cells(hwnd);

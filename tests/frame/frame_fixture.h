@@ -33,7 +33,9 @@ protected:
     // The standard window, created visible, with the title "Titel".
     void create(ULONG flags = FCF_STANDARD, ULONG id = 10);
     // Answers the client's messages before the recording default (WinDefWindowProc) would.
-    void on_client(std::function<bool(ULONG msg, MPARAM mp1, MPARAM mp2)> handler) { handler_ = std::move(handler); }
+    void on_client(std::function<bool(ULONG msg, MPARAM mp1, MPARAM mp2)> handler) {
+        handler_ = std::move(handler);
+    }
 
     // Input as the terminal reports it, each event handled to the end before the next.
     void input(const std::vector<pm::display::InputEvent>& events);

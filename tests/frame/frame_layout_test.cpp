@@ -15,13 +15,14 @@ std::string show(const CellRect& r) {
     return "{" + std::to_string(r.col) + "," + std::to_string(r.row) + "," + std::to_string(r.cols) + "," +
            std::to_string(r.rows) + "}";
 }
-#define EXPECT_RECT(actual, ...) EXPECT_TRUE(same(actual, CellRect __VA_ARGS__)) << #actual " is " << show(actual)
+#define EXPECT_RECT(actual, ...) \
+    EXPECT_TRUE(same(actual, CellRect __VA_ARGS__)) << #actual " is " << show(actual)
 
 const pm::FrameParts kStandard = pm::frame_parts_from(FCF_STANDARD);
 
 TEST(FrameLayout, StandardFlagsGiveEveryPart) {
-    EXPECT_TRUE(kStandard.title_bar && kStandard.system_menu && kStandard.min_button && kStandard.max_button &&
-                kStandard.menu && kStandard.size_border);
+    EXPECT_TRUE(kStandard.title_bar && kStandard.system_menu && kStandard.min_button &&
+                kStandard.max_button && kStandard.menu && kStandard.size_border);
     EXPECT_FALSE(kStandard.fixed_border);
     const auto bare = pm::frame_parts_from(FCF_TITLEBAR | FCF_SYSMENU);
     EXPECT_FALSE(bare.menu || bare.min_button || bare.max_button || bare.size_border || bare.fixed_border);
@@ -86,10 +87,10 @@ TEST(FrameLayout, HitTestFindsEveryPart) {
         int col, row;
         FrameHit hit;
     } cases[] = {
-        {1, 0, FrameHit::SystemMenu},  {20, 0, FrameHit::TitleBar},   {35, 0, FrameHit::MinMax},
-        {5, 1, FrameHit::Menu},        {5, 5, FrameHit::Client},      {0, 5, FrameHit::LeftEdge},
-        {39, 5, FrameHit::RightEdge},  {10, 11, FrameHit::BottomEdge}, {0, 11, FrameHit::BottomLeft},
-        {39, 11, FrameHit::BottomRight}, {40, 5, FrameHit::None},     {-1, 0, FrameHit::None},
+        {1, 0, FrameHit::SystemMenu},    {20, 0, FrameHit::TitleBar},    {35, 0, FrameHit::MinMax},
+        {5, 1, FrameHit::Menu},          {5, 5, FrameHit::Client},       {0, 5, FrameHit::LeftEdge},
+        {39, 5, FrameHit::RightEdge},    {10, 11, FrameHit::BottomEdge}, {0, 11, FrameHit::BottomLeft},
+        {39, 11, FrameHit::BottomRight}, {40, 5, FrameHit::None},        {-1, 0, FrameHit::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pm::hit_test(l, cols, rows, c.col, c.row), c.hit) << c.col << "," << c.row;

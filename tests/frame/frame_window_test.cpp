@@ -17,7 +17,8 @@ TEST_F(FrameWindow, StandardWindowCoversTheScreenWithTitleRowMenuBarAndClient) {
     create();
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
     EXPECT_EQ(cells_of(client_), (V{0, 2, 80, 23}));
-    for (USHORT id : {FID_SYSMENU, FID_TITLEBAR, FID_MINMAX, FID_MENU}) EXPECT_NE(WinWindowFromID(frame_, id), 0u);
+    for (USHORT id : {FID_SYSMENU, FID_TITLEBAR, FID_MINMAX, FID_MENU})
+        EXPECT_NE(WinWindowFromID(frame_, id), 0u);
     EXPECT_EQ(WinWindowFromID(frame_, FID_CLIENT), client_);
     EXPECT_EQ(WinQueryWindow(client_, QW_PARENT), frame_);
     EXPECT_EQ(WinQueryWindowUShort(frame_, QWS_ID), 10);
@@ -133,9 +134,14 @@ TEST_F(FrameWindow, CloseCommandsReachTheClientAsWmClose) {
 TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     create();
     press(VK_SPACE, KC_ALT);
-    const char* texts[] = {"Wiederherstellen", "Verschieben", "Gr\x94\xE1" "e \x84ndern", "Minimieren", "Maximieren"};
+    const char* texts[] = {"Wiederherstellen", "Verschieben",
+                           "Gr\x94\xE1"
+                           "e \x84ndern",
+                           "Minimieren", "Maximieren"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(row(2 + i).substr(2, std::string(texts[i]).size()), texts[i]);
-    EXPECT_EQ(row(8).substr(2, 9), "Schlie\xE1" "en");
+    EXPECT_EQ(row(8).substr(2, 9),
+              "Schlie\xE1"
+              "en");
     EXPECT_EQ(cell(2, 2).attr, pm::theme::menu_disabled);  // a normal frame cannot be restored
     press(VK_DOWN);
     EXPECT_EQ(cell(2, 4).attr, pm::theme::menu_selected_mnemonic);  // from "Verschieben" to "Größe ändern"

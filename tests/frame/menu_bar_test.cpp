@@ -32,7 +32,8 @@ protected:
     // The highlighted item's text in the Edit pull-down (its labels start at column 10).
     std::string highlighted_edit_item() const {
         for (int r = 3; r < 15; ++r)
-            if (cell(10, r).attr == pm::theme::menu_selected || cell(10, r).attr == pm::theme::menu_selected_mnemonic)
+            if (cell(10, r).attr == pm::theme::menu_selected ||
+                cell(10, r).attr == pm::theme::menu_selected_mnemonic)
                 return row(r).substr(10, 14);
         return {};
     }
@@ -119,7 +120,9 @@ TEST_F(MenuBar, DisabledItemIsDimmedAndCannotBeChosen) {
     disable(207);
     EXPECT_TRUE(disabled(207));
     type('e', KC_ALT);
-    const int r = pulldown_row("Suche N\x84" "chsten");
+    const int r = pulldown_row(
+        "Suche N\x84"
+        "chsten");
     ASSERT_GT(r, 0);
     EXPECT_EQ(cell(10, r).attr, pm::theme::menu_disabled);
     type('n');  // its mnemonic
@@ -183,7 +186,9 @@ TEST_F(MenuBar, HelpForTheHighlightedItemAlsoWhenDisabled) {
     press(VK_F1);  // "Widerrufen"; the menu closes for the help window
     EXPECT_EQ(pulldown_row("Kopieren"), -1);
     type('e', KC_ALT);
-    const int r = pulldown_row("Suche N\x84" "chsten");
+    const int r = pulldown_row(
+        "Suche N\x84"
+        "chsten");
     move_mouse(12, r);  // the mouse highlights a disabled item too
     press(VK_F1);
     pm::hooks().item_help = saved;
@@ -194,7 +199,8 @@ TEST_F(MenuBar, ItemMessagesFindItemsInSubmenus) {
     create();
     EXPECT_EQ(LONGFROMMR(WinSendMsg(menu(), MM_QUERYITEMCOUNT, MPVOID, MPVOID)), 3);
     char text[40];
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(menu(), MM_QUERYITEMTEXT, MPFROM2SHORT(101, sizeof text), MPFROMP(text))), 14);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(menu(), MM_QUERYITEMTEXT, MPFROM2SHORT(101, sizeof text), MPFROMP(text))),
+              14);
     EXPECT_STREQ(text, "~Neu...\tStrg+N");
     EXPECT_FALSE(LONGFROMMR(WinSendMsg(menu(), MM_SETITEMATTR, MPFROM2SHORT(207, FALSE),
                                        MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED))));  // not on the bar itself

@@ -14,7 +14,9 @@ pm::AcceleratorTable editor_table() {
     return table ? *table : pm::AcceleratorTable{};
 }
 
-pm::KeyStroke vkey(USHORT vk, USHORT modifiers = 0) { return {USHORT(KC_VIRTUALKEY | modifiers), 0, vk, 0}; }
+pm::KeyStroke vkey(USHORT vk, USHORT modifiers = 0) {
+    return {USHORT(KC_VIRTUALKEY | modifiers), 0, vk, 0};
+}
 pm::KeyStroke ctrl_char(USHORT ch, USHORT more = 0) {
     return {USHORT(KC_CHAR | KC_CTRL | more), ch, 0, 0};
 }

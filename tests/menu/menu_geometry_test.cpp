@@ -47,9 +47,7 @@ TEST(MenuGeometry, PulldownWithoutShortcutsHasNoGap) {
 }
 
 TEST(MenuGeometry, RowsMapToItems) {
-    const struct {
-        int row, item;
-    } cases[] = {{0, -1}, {1, 0}, {7, 6}, {8, -1}, {-1, -1}};
+    const struct { int row, item; } cases[] = {{0, -1}, {1, 0}, {7, 6}, {8, -1}, {-1, -1}};
     for (const auto& c : cases) EXPECT_EQ(pm::pulldown_item_at(7, c.row), c.item) << c.row;
 }
 

@@ -50,7 +50,9 @@ TEST(MenuTemplate, ParsesTheEditorMenuTree) {
     const auto& help = (*items)[2].submenu;
     const USHORT help_ids[] = {304, 302, 301, 303, 0xFFFF, 305};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(help[i].id, help_ids[i]);
-    EXPECT_EQ((*items)[0].submenu[1].text, "~\x99" "ffnen...\tStrg+O");
+    EXPECT_EQ((*items)[0].submenu[1].text,
+              "~\x99"
+              "ffnen...\tStrg+O");
 }
 
 TEST(MenuTemplate, NestedLengthsCountTheirOwnTemplates) {

@@ -20,14 +20,10 @@ TEST(MenuText, WidthsAndMnemonics) {
         int width;
         int mnemonic;  // -1: none
     } cases[] = {
-        {"~Datei", 5, 'D'},
-        {"Hilfe~index...", 13, 'i'},
-        {"~Öffnen...", 9, 0x99},
-        {"Hilfe für ~Tasten...", 19, 'T'},
-        {"Schließen", 9, -1},
-        {"Ende~", 4, -1},
-        {"a~~b", 3, '~'},
-        {"", 0, -1},
+        {"~Datei", 5, 'D'},      {"Hilfe~index...", 13, 'i'},
+        {"~Öffnen...", 9, 0x99}, {"Hilfe für ~Tasten...", 19, 'T'},
+        {"Schließen", 9, -1},    {"Ende~", 4, -1},
+        {"a~~b", 3, '~'},        {"", 0, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pm::label_width(c.label), c.width) << c.label;
@@ -41,12 +37,13 @@ TEST(MenuText, MnemonicsMatchCodePage850LettersInEitherCase) {
         std::uint8_t mnemonic, typed;
         bool match;
     } cases[] = {
-        {'E', 'e', true},  {'e', 'E', true},    {'E', 'F', false},  {0x99, 0x94, true},  // Ö, ö
+        {'E', 'e', true},   {'e', 'E', true},   {'E', 'F', false},  {0x99, 0x94, true},  // Ö, ö
         {0x8E, 0x84, true}, {0x9A, 0x81, true}, {0x99, 'O', false}, {'1', '1', true},
         {0xE1, 0xE1, true},  // ß has no upper case of its own
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pm::mnemonic_matches(c.mnemonic, c.typed), c.match) << int(c.mnemonic) << " " << int(c.typed);
+        EXPECT_EQ(pm::mnemonic_matches(c.mnemonic, c.typed), c.match)
+            << int(c.mnemonic) << " " << int(c.typed);
 }
 
 }  // namespace

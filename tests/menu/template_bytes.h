@@ -46,16 +46,20 @@ inline std::vector<std::uint8_t> menu_template(const std::vector<Item>& items) {
     return out;
 }
 
-inline Item separator() { return Item{MIS_SEPARATOR, MIA_DISABLED, 0xFFFF, {}, {}}; }
+inline Item separator() {
+    return Item{MIS_SEPARATOR, MIA_DISABLED, 0xFFFF, {}, {}};
+}
 inline Item submenu(USHORT id, std::string text, std::vector<Item> items) {
     return Item{MIS_TEXT | MIS_SUBMENU, 0, id, std::move(text), std::move(items)};
 }
-inline Item command(USHORT id, std::string text) { return Item{MIS_TEXT, 0, id, std::move(text), {}}; }
+inline Item command(USHORT id, std::string text) {
+    return Item{MIS_TEXT, 0, id, std::move(text), {}};
+}
 
 inline std::vector<Item> file_menu() {
-    return {command(101, "~Neu...\tStrg+N"),        command(102, "~Öffnen...\tStrg+O"), separator(),
-            command(103, "~Sichern\tStrg+S"),       command(104, "Sichern ~unter...\tStrg+A"),
-            separator(),                            command(105, "~Verlassen...\tF3")};
+    return {command(101, "~Neu...\tStrg+N"),  command(102, "~Öffnen...\tStrg+O"),        separator(),
+            command(103, "~Sichern\tStrg+S"), command(104, "Sichern ~unter...\tStrg+A"), separator(),
+            command(105, "~Verlassen...\tF3")};
 }
 inline std::vector<Item> edit_menu() {
     return {command(201, "~Widerrufen\tAlt+Rücktaste"),
@@ -72,9 +76,12 @@ inline std::vector<Item> edit_menu() {
             command(209, "~Gehe zu Zeile...\tStrg+G")};
 }
 inline std::vector<Item> help_menu() {
-    return {command(304, "Hilfe~index..."),         command(302, "~Erweiterte Hilfe..."),
-            command(301, "Hilfe für ~Hilfefunktionen..."), command(303, "Hilfe für ~Tasten..."),
-            separator(),                            command(305, "~Produktinformation...")};
+    return {command(304, "Hilfe~index..."),
+            command(302, "~Erweiterte Hilfe..."),
+            command(301, "Hilfe für ~Hilfefunktionen..."),
+            command(303, "Hilfe für ~Tasten..."),
+            separator(),
+            command(305, "~Produktinformation...")};
 }
 inline std::vector<Item> editor_menu() {
     return {submenu(100, "~Datei", file_menu()), submenu(200, "~Editieren", edit_menu()),
