@@ -234,5 +234,18 @@ TEST_F(FrameWindow, HelpCommandsGoToTheHelpManager) {
     EXPECT_EQ(asked, (std::vector<ULONG>{SC_HELPEXTENDED, SC_HELPKEYS, SC_HELPINDEX, 0}));
 }
 
+TEST_F(FrameWindow, TitleRowShowsActiveWhileItsMenuIsOpenAndInactiveBehindAnotherWindow) {
+    create();
+    type('d', KC_ALT);
+    EXPECT_EQ(cell(10, 0).attr, pm::theme::title_active);
+    press(VK_ESC), press(VK_ESC);
+    HWND other = WinCreateWindow(HWND_DESKTOP, kClientClass, "", WS_VISIBLE, 0, 0, 160, 64, client_, HWND_TOP,
+                                 1, nullptr, nullptr);
+    WinSetFocus(HWND_DESKTOP, other);
+    drain();
+    EXPECT_EQ(cell(10, 0).attr, pm::theme::title_inactive);
+    EXPECT_EQ(terminal_->title(), "Titel");  // an owned window does not take the terminal's title
+}
+
 }  // namespace
 }  // namespace frame_test
