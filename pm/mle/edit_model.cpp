@@ -6,6 +6,8 @@
 namespace pm::mle {
 namespace {
 
+bool has_line_break(std::string_view s) { return s.find('\n') != std::string_view::npos; }
+
 // Where a position ends up when count characters at pos are replaced by inserted ones.
 std::size_t shifted(std::size_t p, std::size_t pos, std::size_t count, std::size_t inserted) {
     if (p <= pos) return p;
@@ -29,6 +31,7 @@ Change EditModel::edit(std::size_t pos, std::size_t count, std::string_view byte
     if (count == 0 && bytes.empty()) return Change::None;
     if (!fits(count, bytes.size())) return Change::Overflow;
     TextEdit change{pos, text_.copy(pos, count), std::string(bytes)};
+    last_change_ = {pos, has_line_break(change.removed) || has_line_break(bytes)};
     Selection before = selection_;
     text_.replace(pos, count, bytes);
     selection_ = after;
@@ -105,6 +108,7 @@ Change EditModel::replace_all(std::string_view needle, std::string_view replacem
 Change EditModel::undo() {
     std::optional<UndoStep> step = undo_.pop();
     if (!step) return Change::None;
+    last_change_ = {step->edit.pos, has_line_break(step->edit.removed) || has_line_break(step->edit.inserted)};
     text_.replace(step->edit.pos, step->edit.inserted.size(), step->edit.removed);
     selection_ = step->before;
     return Change::Changed;

@@ -17,6 +17,13 @@ namespace pm::mle {
 // have passed the text limit.
 enum class Change { None, Changed, Overflow };
 
+// Where the latest change began, and whether it added or removed line breaks: what a view
+// has to draw again.
+struct ChangedSpan {
+    std::size_t pos = 0;
+    bool line_breaks = false;
+};
+
 class EditModel {
 public:
     static constexpr std::size_t kDefaultLimit = 65535;
@@ -61,6 +68,7 @@ public:
     Change undo();
     void reset_undo() { undo_.clear(); }
     const UndoHistory& history() const { return undo_; }
+    const ChangedSpan& last_change() const { return last_change_; }
 
 private:
     // Replaces count characters at pos; the one place where the text changes.
@@ -72,6 +80,7 @@ private:
     TextBuffer text_;
     Selection selection_;
     UndoHistory undo_;
+    ChangedSpan last_change_;
     std::size_t limit_ = kDefaultLimit;
     bool overtype_ = false;
 };

@@ -16,24 +16,40 @@ namespace {
 constexpr std::uint8_t kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9;
 constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3;
 
-// The box around the text; the scroll bars stand in for its right column and bottom row.
-void draw_border(Painter& p, const EditLayout& layout, int cols, int rows, display::Attr attr) {
-    p.put(0, 0, kTopLeft, attr);
-    p.put(cols - 1, 0, kTopRight, attr);
-    p.put(0, rows - 1, kBottomLeft, attr);
-    p.put(cols - 1, rows - 1, kBottomRight, attr);
-    p.fill(1, 0, cols - 2, 1, kHorizontal, attr);
-    p.fill(0, 1, 1, rows - 2, kVertical, attr);
-    if (layout.horizontal_bar.empty()) p.fill(1, rows - 1, cols - 2, 1, kHorizontal, attr);
-    if (layout.vertical_bar.empty()) p.fill(cols - 1, 1, 1, rows - 2, kVertical, attr);
+// Rows first to last (exclusive) of the control are to be painted.
+struct RowRange {
+    int first = 0;
+    int last = 0;
+    bool has(int row) const { return row >= first && row < last; }
+};
+
+// The box around the text, in the rows being painted; the scroll bars stand in for its right
+// column and bottom row.
+void draw_border(Painter& p, const EditLayout& layout, RowRange rows, display::Attr attr) {
+    const int cols = p.cols(), bottom = p.rows() - 1;
+    if (rows.has(0)) {
+        p.put(0, 0, kTopLeft, attr);
+        p.fill(1, 0, cols - 2, 1, kHorizontal, attr);
+        p.put(cols - 1, 0, kTopRight, attr);
+    }
+    if (rows.has(bottom)) {
+        p.put(0, bottom, kBottomLeft, attr);
+        if (layout.horizontal_bar.empty()) p.fill(1, bottom, cols - 2, 1, kHorizontal, attr);
+        p.put(cols - 1, bottom, kBottomRight, attr);
+    }
+    for (int r = std::max(rows.first, 1); r < std::min(rows.last, bottom); ++r) {
+        p.put(0, r, kVertical, attr);
+        if (layout.vertical_bar.empty()) p.put(cols - 1, r, kVertical, attr);
+    }
 }
 
-void draw_text(Painter& p, EditWindow& e, const EditLayout& layout, const RenderLook& look) {
+void draw_text(Painter& p, EditWindow& e, const EditLayout& layout, RowRange rows, const RenderLook& look) {
     const CellRect& area = layout.text;
     if (area.empty()) return;
     const Selection sel = e.model.selection();
     std::vector<display::Cell> row(static_cast<std::size_t>(area.cols));
-    for (int r = 0; r < area.rows; ++r) {
+    const int first = std::max(rows.first - area.row, 0), last = std::min(rows.last - area.row, area.rows);
+    for (int r = first; r < last; ++r) {
         render_line(e.model.text(), e.view.first_line() + static_cast<std::size_t>(r), e.view.first_col(),
                     e.view.tab_cols(), sel.min(), sel.max(), look, row);
         for (int c = 0; c < area.cols; ++c) {
@@ -66,15 +82,20 @@ void place_cursor(Painter& p, EditWindow& e, const EditLayout& layout) {
 
 }  // namespace
 
+// Paints the rows that were invalidated; the scroll bars, whose cells cost little, every time.
 void edit_paint(EditWindow& e) {
-    HPS hps = WinBeginPaint(e.hwnd, 0, nullptr);
+    RECTL invalid{};
+    HPS hps = WinBeginPaint(e.hwnd, 0, &invalid);
     if (Painter* p = painter_from_hps(hps)) {
         const EditLayout layout = sync_layout(e);
+        const CellRect cells = window_rect_to_cells(e.hwnd, invalid);
+        const RowRange rows{cells.row, cells.row + cells.rows};
         const display::Attr look{color_from_clr(e.text_color, false), color_from_clr(e.back_color, true)};
-        if (layout.border) draw_border(*p, layout, p->cols(), p->rows(), look);
-        draw_text(*p, e, layout, RenderLook{look, theme::text_selected});
+        if (layout.border) draw_border(*p, layout, rows, look);
+        draw_text(*p, e, layout, rows, RenderLook{look, theme::text_selected});
         draw_bars(*p, e, layout);
         place_cursor(*p, e, layout);
+        e.painted = e.model.selection();
     }
     WinEndPaint(hps);
 }

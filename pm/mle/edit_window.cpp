@@ -3,23 +3,31 @@
 #include "pm/mle/edit_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "pm/core/paint.h"
 #include "pm/mle/edit_layout.h"
 
 namespace pm::mle {
 namespace {
 
-// Lines without a tab are as wide as they are long, found from the line index alone.
-std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols) {
-    std::size_t best = 0;
+// The widest line and its width; lines without a tab are as wide as they are long, found
+// from the line index alone.
+std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols, std::size_t& width) {
+    std::size_t best = 0, best_line = 0;
     for (std::size_t line = 0; line < text.line_count(); ++line) {
         std::size_t length = text.line_length(line);
         if (length * tab_cols <= best) continue;
         TextPieces p = text.pieces(text.line_start(line), length);
         bool tabs = p.first.find('\t') != std::string_view::npos || p.second.find('\t') != std::string_view::npos;
-        best = std::max(best, tabs ? line_width(text, line, tab_cols) : length);
+        std::size_t w = tabs ? line_width(text, line, tab_cols) : length;
+        if (w > best) {
+            best = w;
+            best_line = line;
+        }
     }
-    return best;
+    width = best;
+    return best_line;
 }
 
 }  // namespace
@@ -37,7 +45,7 @@ EditLayout sync_layout(EditWindow& e) {
 
 std::size_t text_width(EditWindow& e) {
     if (!e.width_known) {
-        e.width = widest_line(e.model.text(), e.view.tab_cols());
+        e.width_line = widest_line(e.model.text(), e.view.tab_cols(), e.width);
         e.width_known = true;
     }
     return e.width;
@@ -62,12 +70,77 @@ void repaint(EditWindow& e) {
     if (e.refresh) WinInvalidateRect(e.hwnd, nullptr, FALSE);
 }
 
-void cursor_moved(EditWindow& e) {
-    sync_layout(e);
+namespace {
+
+// Lines first to last (inclusive) of the text, as far as they are in view.
+void repaint_lines(EditWindow& e, const EditLayout& layout, std::size_t first, std::size_t last) {
+    if (!e.refresh) return;
+    const std::size_t top = e.view.first_line();
+    const std::size_t bottom = top + e.view.rows() - 1;
+    if (last < top || first > bottom) return;
+    first = std::max(first, top);
+    last = std::min(last, bottom);
+    const CellRect rows{0, layout.text.row + static_cast<int>(first - top), screen_cells(e.hwnd).cols,
+                        static_cast<int>(last - first + 1)};
+    const RECTL rect = cells_to_window_rect(e.hwnd, rows);
+    WinInvalidateRect(e.hwnd, &rect, FALSE);
+}
+
+struct LineSpan {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    void add(std::size_t line) {
+        first = std::min(first, line);
+        last = std::max(last, line);
+    }
+};
+
+// Scrolls the cursor into view; then repaints everything if the view moved, else the lines
+// of the cursor, of the selection as painted and as it is now, and those given.
+void show(EditWindow& e, LineSpan changed) {
+    const EditLayout layout = sync_layout(e);
     const TextBuffer& text = e.model.text();
-    std::size_t cursor = e.model.selection().cursor;
-    e.view.follow(text.line_of(cursor), column_of(text, cursor, e.view.tab_cols()));
-    repaint(e);
+    const Selection now = e.model.selection();
+    const std::size_t top = e.view.first_line(), left = e.view.first_col();
+    const std::size_t cursor_line = text.line_of(now.cursor);
+    e.view.follow(cursor_line, column_of(text, now.cursor, e.view.tab_cols()));
+    if (e.view.first_line() != top || e.view.first_col() != left) {
+        repaint(e);
+        return;
+    }
+    changed.add(cursor_line);
+    for (const Selection& sel : {e.painted, now}) {
+        if (sel.empty()) continue;
+        changed.add(text.line_of(std::min(sel.min(), text.size())));
+        changed.add(text.line_of(std::min(sel.max(), text.size())));
+    }
+    repaint_lines(e, layout, changed.first, changed.last);
+}
+
+// Keeps the widest line's width after a change within one line; other changes have it
+// worked out again when it is next needed.
+void update_width(EditWindow& e, const ChangedSpan& span) {
+    if (!e.width_known) return;
+    if (span.line_breaks) {
+        e.width_known = false;
+        return;
+    }
+    const TextBuffer& text = e.model.text();
+    const std::size_t line = text.line_of(span.pos);
+    const std::size_t width = line_width(text, line, e.view.tab_cols());
+    if (width >= e.width) {
+        e.width = width;
+        e.width_line = line;
+    } else if (line == e.width_line) {
+        e.width_known = false;
+    }
+}
+
+}  // namespace
+
+void cursor_moved(EditWindow& e) {
+    const std::size_t line = e.model.text().line_of(e.model.selection().cursor);
+    show(e, {line, line});
 }
 
 void notify(EditWindow& e, USHORT code) {
@@ -77,13 +150,16 @@ void notify(EditWindow& e, USHORT code) {
 
 bool report(EditWindow& e, Change change) {
     switch (change) {
-        case Change::Changed:
+        case Change::Changed: {
             e.changed = true;
-            e.width_known = false;
             e.has_goal = false;
-            cursor_moved(e);
+            const ChangedSpan& span = e.model.last_change();
+            update_width(e, span);
+            const std::size_t line = e.model.text().line_of(std::min(span.pos, e.model.text().size()));
+            show(e, {line, span.line_breaks ? SIZE_MAX : line});
             notify(e, MLN_CHANGE);
             return true;
+        }
         case Change::Overflow:
             notify(e, MLN_OVERFLOW);
             return false;

@@ -41,9 +41,15 @@ struct EditWindow : WindowData {
     Drag drag = Drag::None;
     int drag_grab = 0;  // the thumb cell that was grabbed
 
-    // The widest line's display width, worked out again after a change when it is needed.
+    // The widest line's display width and one line that has it, worked out again after a
+    // change when it is needed.
     bool width_known = false;
     std::size_t width = 0;
+    std::size_t width_line = 0;
+
+    // The selection as the last painting showed it, so that moving it repaints only the lines
+    // whose look changed.
+    Selection painted;
 };
 
 EditWindow* edit_window(HWND hwnd);
@@ -56,12 +62,14 @@ std::size_t text_width(EditWindow& e);
 ScrollRange vertical_range(EditWindow& e);
 ScrollRange horizontal_range(EditWindow& e);
 
-// After the cursor moved: scroll it into view and repaint.
+// After the cursor or the selection moved: scroll the cursor into view and repaint the lines
+// whose look changed (everything when the view scrolled).
 void cursor_moved(EditWindow& e);
 // After a request: MLN_CHANGE for a change (and the view follows the cursor), MLN_OVERFLOW
 // for a refusal. Answers whether the text changed.
 bool report(EditWindow& e, Change change);
 void notify(EditWindow& e, USHORT code);
+// Repaints the whole control (a new size, look or scroll position).
 void repaint(EditWindow& e);
 
 // Moves the cursor; with extend the anchor stays, so the selection grows or shrinks.

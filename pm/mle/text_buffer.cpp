@@ -83,8 +83,17 @@ void TextBuffer::insert(std::size_t pos, std::string_view bytes) {
 void TextBuffer::erase(std::size_t pos, std::size_t count) {
     assert(pos + count <= size());
     if (count == 0) return;
-    move_gap(pos);
-    gap_end_ += count;
+    // The gap grows over the removed bytes from whichever side of them it is nearer.
+    const std::size_t end = pos + count;
+    const std::size_t to_start = gap_begin_ > pos ? gap_begin_ - pos : pos - gap_begin_;
+    const std::size_t to_end = gap_begin_ > end ? gap_begin_ - end : end - gap_begin_;
+    if (to_end < to_start) {
+        move_gap(end);
+        gap_begin_ -= count;
+    } else {
+        move_gap(pos);
+        gap_end_ += count;
+    }
 
     // Lines that started inside (pos, pos + count] lost their line break.
     auto lo = std::upper_bound(line_starts_.begin(), line_starts_.end(), static_cast<std::uint32_t>(pos));

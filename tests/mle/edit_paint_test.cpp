@@ -133,5 +133,55 @@ TEST_F(EditPaint, AKeyChangesOnlyAFewCells) {
     EXPECT_EQ(text_at(0, 16), "einsX zwei drei ");
 }
 
+// Repainting only what changed must still leave the screen as a full repaint would.
+TEST_F(EditPaint, CollapsingASelectionUnmarksEveryLineItCovered) {
+    load("eins\r\nzwei\r\ndrei\r\nvier");
+    select(0, 12);
+    settle();
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow + 1).attr, pm::theme::text_selected);
+    key(VK_RIGHT);
+    for (int line = 0; line < 4; ++line)
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(screen_cell(kTextCol + col, kTextRow + line).attr, pm::theme::text) << line << "/" << col;
+}
+
+TEST_F(EditPaint, LineBreaksRedrawTheLinesBelow) {
+    load("eins\r\nzwei\r\ndrei");
+    select(2, 2);
+    settle();
+    key(VK_NEWLINE);
+    EXPECT_EQ(text_at(0, 5), "ei   ");
+    EXPECT_EQ(text_at(1, 5), "ns   ");
+    EXPECT_EQ(text_at(2, 5), "zwei ");
+    EXPECT_EQ(text_at(3, 5), "drei ");
+    select(0, 20);
+    key(VK_DELETE);
+    for (int line = 0; line < 4; ++line) EXPECT_EQ(text_at(line, 5), "     ") << line;
+}
+
+TEST_F(EditPaint, UndoRedrawsWhatItRestores) {
+    load("eins\r\nzwei\r\ndrei");
+    select(0, 10);
+    send(MLM_CLEAR);
+    settle();
+    send(MLM_UNDO);
+    EXPECT_EQ(text_at(0, 5), "eins ");
+    EXPECT_EQ(text_at(2, 5), "drei ");
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow + 1).attr, pm::theme::text_selected);  // the selection is back
+}
+
+TEST_F(EditPaint, TheHorizontalBarFollowsTheWidestLine) {
+    load("kurz");
+    settle();
+    EXPECT_EQ(screen_cell(40, 24).ch, 0xDB);  // everything fits: the thumb fills the track
+    select(4, 4);
+    type(std::string(100, 'x'));
+    key(VK_HOME);
+    EXPECT_EQ(screen_cell(60, 24).ch, 0xB0);  // now a thumb about half the track
+    select(4, 104);
+    key(VK_DELETE);
+    EXPECT_EQ(screen_cell(60, 24).ch, 0xDB);
+}
+
 }  // namespace
 }  // namespace mle_test
