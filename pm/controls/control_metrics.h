@@ -10,7 +10,9 @@ namespace pm {
 
 // Columns a push button needs: its label (with its "~" mnemonic) and one column of edge on
 // either side.
-inline int push_button_width(std::string_view label) { return label_width(label) + 2; }
+inline int push_button_width(std::string_view label) {
+    return label_width(label) + 2;
+}
 
 // A text broken into lines of at most `width` columns: at its line feeds, then at blanks, and
 // inside words longer than a line. Blanks at a break are dropped.

@@ -50,7 +50,8 @@ void mouse_cell(HWND hwnd, MPARAM mp1, int& col, int& row) {
 
 std::optional<USHORT> resource_reference(std::string_view text) {
     if (text.size() == 3 && static_cast<std::uint8_t>(text[0]) == 0xFF)
-        return static_cast<USHORT>(static_cast<std::uint8_t>(text[1]) | (static_cast<std::uint8_t>(text[2]) << 8));
+        return static_cast<USHORT>(static_cast<std::uint8_t>(text[1]) |
+                                   (static_cast<std::uint8_t>(text[2]) << 8));
     if (text.size() < 2 || text.size() > 6 || text[0] != '#') return std::nullopt;
     unsigned long id = 0;
     for (char ch : text.substr(1)) {

@@ -20,7 +20,7 @@ struct KeyPress {
     // A character to type: no Ctrl or Alt, and not a key that a virtual key stands for.
     bool is_text() const {
         return (flags & KC_CHAR) && !ctrl() && !alt() && ch >= 0x20 && ch <= 0xFF && ch != 0x7F &&
-               !(flags & KC_VIRTUALKEY && vk != VK_SPACE);
+               !((flags & KC_VIRTUALKEY) && vk != VK_SPACE);
     }
 };
 
@@ -39,6 +39,8 @@ void paint_window(HWND hwnd, Draw&& draw) {
     WinEndPaint(hps);
 }
 
-inline void repaint(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
+inline void repaint(HWND hwnd) {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
 
 }  // namespace pm

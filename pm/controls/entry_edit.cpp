@@ -6,7 +6,9 @@
 namespace pm {
 namespace {
 
-bool is_blank(char ch) { return ch == ' '; }
+bool is_blank(char ch) {
+    return ch == ' ';
+}
 
 // The text a paste or key may put into one line: up to the first line break, no control bytes.
 std::string insertable(std::string_view typed) {
@@ -25,7 +27,9 @@ std::string_view EntryEdit::selected() const {
     return std::string_view(text_).substr(selection_start(), selection_end() - selection_start());
 }
 
-std::size_t EntryEdit::room() const { return capacity_ ? std::min(limit_, capacity_) : limit_; }
+std::size_t EntryEdit::room() const {
+    return capacity_ ? std::min(limit_, capacity_) : limit_;
+}
 
 bool EntryEdit::set_text(std::string_view text) {
     const std::string cut(text.substr(0, std::min(text.size(), limit_)));
@@ -88,28 +92,32 @@ bool EntryEdit::erase_forward() {
 void EntryEdit::move(Motion motion, bool extend) {
     std::size_t to = cursor_;
     switch (motion) {
-    case Motion::Left:
-        if (!extend && has_selection()) to = selection_start();
-        else if (to > 0) --to;
-        break;
-    case Motion::Right:
-        if (!extend && has_selection()) to = selection_end();
-        else if (to < text_.size()) ++to;
-        break;
-    case Motion::WordLeft:
-        while (to > 0 && is_blank(text_[to - 1])) --to;
-        while (to > 0 && !is_blank(text_[to - 1])) --to;
-        break;
-    case Motion::WordRight:
-        while (to < text_.size() && !is_blank(text_[to])) ++to;
-        while (to < text_.size() && is_blank(text_[to])) ++to;
-        break;
-    case Motion::Home:
-        to = 0;
-        break;
-    case Motion::End:
-        to = text_.size();
-        break;
+        case Motion::Left:
+            if (!extend && has_selection())
+                to = selection_start();
+            else if (to > 0)
+                --to;
+            break;
+        case Motion::Right:
+            if (!extend && has_selection())
+                to = selection_end();
+            else if (to < text_.size())
+                ++to;
+            break;
+        case Motion::WordLeft:
+            while (to > 0 && is_blank(text_[to - 1])) --to;
+            while (to > 0 && !is_blank(text_[to - 1])) --to;
+            break;
+        case Motion::WordRight:
+            while (to < text_.size() && !is_blank(text_[to])) ++to;
+            while (to < text_.size() && is_blank(text_[to])) ++to;
+            break;
+        case Motion::Home:
+            to = 0;
+            break;
+        case Motion::End:
+            to = text_.size();
+            break;
     }
     cursor_ = to;
     if (!extend) anchor_ = to;

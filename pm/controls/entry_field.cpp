@@ -17,12 +17,18 @@ struct EntryData : WindowData {
     bool dragging = false;  // selecting with the mouse
 };
 
-EntryData& data_of(Window& w) { return static_cast<EntryData&>(*w.data); }
+EntryData& data_of(Window& w) {
+    return static_cast<EntryData&>(*w.data);
+}
 
-int margin(const Window& w) { return (w.style & ES_MARGIN) ? 1 : 0; }
+int margin(const Window& w) {
+    return (w.style & ES_MARGIN) ? 1 : 0;
+}
 
 // Columns the text is shown in.
-int text_columns(const Window& w) { return std::max(0, screen_cells(w.handle).cols - 2 * margin(w)); }
+int text_columns(const Window& w) {
+    return std::max(0, screen_cells(w.handle).cols - 2 * margin(w));
+}
 
 // A field that does not scroll holds what it can show, the cursor after the last character included.
 void update_capacity(Window& w) {
@@ -40,11 +46,15 @@ void text_changed(Window& w) {
 }
 
 void apply(Window& w, bool changed) {
-    if (changed) text_changed(w);
-    else repaint(w.handle);
+    if (changed)
+        text_changed(w);
+    else
+        repaint(w.handle);
 }
 
-bool read_only(const Window& w) { return (w.style & ES_READONLY) != 0; }
+bool read_only(const Window& w) {
+    return (w.style & ES_READONLY) != 0;
+}
 
 bool type_text(Window& w, std::string_view text) {
     if (read_only(w)) return false;
@@ -85,7 +95,8 @@ void draw(Painter& painter, Window& w) {
         const auto ch = (w.style & ES_UNREADABLE) ? std::uint8_t{'*'} : static_cast<std::uint8_t>(text[at]);
         painter.put(left + static_cast<int>(i), 0, ch, selected ? theme::entry_selected : theme::entry);
     }
-    if (focused) painter.set_cursor(left + static_cast<int>(data.edit.cursor() - first), 0, data.edit.overtype());
+    if (focused)
+        painter.set_cursor(left + static_cast<int>(data.edit.cursor() - first), 0, data.edit.overtype());
 }
 
 // The text position under a column of the field.
@@ -107,25 +118,38 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
     if (!(key.flags & KC_VIRTUALKEY) || key.alt()) return false;
     using Motion = EntryEdit::Motion;
     switch (key.vk) {
-    case VK_LEFT: edit.move(key.ctrl() ? Motion::WordLeft : Motion::Left, key.shift()); break;
-    case VK_RIGHT: edit.move(key.ctrl() ? Motion::WordRight : Motion::Right, key.shift()); break;
-    case VK_HOME: edit.move(Motion::Home, key.shift()); break;
-    case VK_END: edit.move(Motion::End, key.shift()); break;
-    case VK_BACKSPACE:
-        if (key.ctrl()) return false;
-        apply(w, !read_only(w) && edit.erase_back());
-        return true;
-    case VK_DELETE:
-        if (key.shift()) cut(w);
-        else if (!key.ctrl()) apply(w, !read_only(w) && edit.erase_forward());
-        return true;
-    case VK_INSERT:
-        if (key.ctrl()) copy(w);
-        else if (key.shift()) paste(w);
-        else edit.toggle_overtype();
-        break;
-    default:
-        return false;
+        case VK_LEFT:
+            edit.move(key.ctrl() ? Motion::WordLeft : Motion::Left, key.shift());
+            break;
+        case VK_RIGHT:
+            edit.move(key.ctrl() ? Motion::WordRight : Motion::Right, key.shift());
+            break;
+        case VK_HOME:
+            edit.move(Motion::Home, key.shift());
+            break;
+        case VK_END:
+            edit.move(Motion::End, key.shift());
+            break;
+        case VK_BACKSPACE:
+            if (key.ctrl()) return false;
+            apply(w, !read_only(w) && edit.erase_back());
+            return true;
+        case VK_DELETE:
+            if (key.shift())
+                cut(w);
+            else if (!key.ctrl())
+                apply(w, !read_only(w) && edit.erase_forward());
+            return true;
+        case VK_INSERT:
+            if (key.ctrl())
+                copy(w);
+            else if (key.shift())
+                paste(w);
+            else
+                edit.toggle_overtype();
+            break;
+        default:
+            return false;
     }
     repaint(w.handle);
     return true;
@@ -137,83 +161,92 @@ MRESULT entry_field_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     Window* w = find_window(hwnd);
     if (!w) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_CREATE: {
-        auto data = std::make_unique<EntryData>();
-        data->edit.set_text(w->text);
-        w->text = data->edit.text();
-        w->data = std::move(data);
-        return MRFROMLONG(FALSE);
-    }
-    case WM_TEXTCHANGED:
-        // WinSetWindowText: the new text, within the limit.
-        data_of(*w).edit.set_text(w->text);
-        text_changed(*w);
-        return MRFROMLONG(0);
-    case WM_PAINT:
-        paint_window(hwnd, [&](Painter& painter) { draw(painter, *w); });
-        return MRFROMLONG(0);
-    case WM_SETFOCUS:
-        if (SHORT1FROMMP(mp2)) data_of(*w).edit.select_all();
-        repaint(hwnd);
-        notify_owner(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS);
-        return MRFROMLONG(0);
-    case WM_CHAR:
-        return on_key(*w, mp1, mp2) ? MRFROMLONG(TRUE) : WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
-    case WM_PASTETEXT:
-        type_text(*w, std::string_view(static_cast<const char*>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2)));
-        return MRFROMLONG(TRUE);
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK: {
-        if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-        if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
-        int col, row;
-        mouse_cell(hwnd, mp1, col, row);
-        EntryEdit& edit = data_of(*w).edit;
-        if (msg == WM_BUTTON1DBLCLK) {
-            edit.select_all();
-        } else {
-            const bool extend = (SHORT2FROMMP(mp2) & KC_SHIFT) != 0;
-            edit.select(extend ? edit.anchor() : position_at(*w, col), position_at(*w, col));
-            data_of(*w).dragging = true;
-            set_capture(hwnd);
+        case WM_CREATE: {
+            auto data = std::make_unique<EntryData>();
+            data->edit.set_text(w->text);
+            w->text = data->edit.text();
+            w->data = std::move(data);
+            return MRFROMLONG(FALSE);
         }
-        repaint(hwnd);
-        return MRFROMLONG(TRUE);
-    }
-    case WM_MOUSEMOVE:
-        if (data_of(*w).dragging) {
+        case WM_TEXTCHANGED:
+            // WinSetWindowText: the new text, within the limit.
+            data_of(*w).edit.set_text(w->text);
+            text_changed(*w);
+            return MRFROMLONG(0);
+        case WM_PAINT:
+            paint_window(hwnd, [&](Painter& painter) { draw(painter, *w); });
+            return MRFROMLONG(0);
+        case WM_SETFOCUS:
+            if (SHORT1FROMMP(mp2)) data_of(*w).edit.select_all();
+            repaint(hwnd);
+            notify_owner(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS);
+            return MRFROMLONG(0);
+        case WM_CHAR:
+            return on_key(*w, mp1, mp2) ? MRFROMLONG(TRUE) : WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+        case WM_PASTETEXT:
+            type_text(*w, std::string_view(static_cast<const char*>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2)));
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK: {
+            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
+            if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
             int col, row;
             mouse_cell(hwnd, mp1, col, row);
             EntryEdit& edit = data_of(*w).edit;
-            edit.select(edit.anchor(), position_at(*w, col));
+            if (msg == WM_BUTTON1DBLCLK) {
+                edit.select_all();
+            } else {
+                const bool extend = (SHORT2FROMMP(mp2) & KC_SHIFT) != 0;
+                edit.select(extend ? edit.anchor() : position_at(*w, col), position_at(*w, col));
+                data_of(*w).dragging = true;
+                set_capture(hwnd);
+            }
             repaint(hwnd);
+            return MRFROMLONG(TRUE);
         }
-        break;
-    case WM_BUTTON1UP:
-        if (!data_of(*w).dragging) break;
-        data_of(*w).dragging = false;
-        if (capture() == hwnd) set_capture(0);
-        return MRFROMLONG(TRUE);
-    case EM_SETTEXTLIMIT:
-        if (data_of(*w).edit.set_limit(SHORT1FROMMP(mp1))) text_changed(*w);
-        return MRFROMLONG(TRUE);
-    case EM_QUERYCHANGED: {
-        const bool changed = data_of(*w).changed;
-        data_of(*w).changed = false;
-        return MRFROMLONG(changed);
-    }
-    case EM_SETSEL:
-        data_of(*w).edit.select(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-        repaint(hwnd);
-        return MRFROMLONG(TRUE);
-    case EM_QUERYSEL: {
-        const EntryEdit& edit = data_of(*w).edit;
-        return MRFROM2SHORT(static_cast<USHORT>(edit.selection_start()), static_cast<USHORT>(edit.selection_end()));
-    }
-    case EM_CUT: cut(*w); return MRFROMLONG(TRUE);
-    case EM_COPY: copy(*w); return MRFROMLONG(TRUE);
-    case EM_CLEAR: apply(*w, !read_only(*w) && data_of(*w).edit.erase_selection()); return MRFROMLONG(TRUE);
-    case EM_PASTE: paste(*w); return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            if (data_of(*w).dragging) {
+                int col, row;
+                mouse_cell(hwnd, mp1, col, row);
+                EntryEdit& edit = data_of(*w).edit;
+                edit.select(edit.anchor(), position_at(*w, col));
+                repaint(hwnd);
+            }
+            break;
+        case WM_BUTTON1UP:
+            if (!data_of(*w).dragging) break;
+            data_of(*w).dragging = false;
+            if (capture() == hwnd) set_capture(0);
+            return MRFROMLONG(TRUE);
+        case EM_SETTEXTLIMIT:
+            if (data_of(*w).edit.set_limit(SHORT1FROMMP(mp1))) text_changed(*w);
+            return MRFROMLONG(TRUE);
+        case EM_QUERYCHANGED: {
+            const bool changed = data_of(*w).changed;
+            data_of(*w).changed = false;
+            return MRFROMLONG(changed);
+        }
+        case EM_SETSEL:
+            data_of(*w).edit.select(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+            repaint(hwnd);
+            return MRFROMLONG(TRUE);
+        case EM_QUERYSEL: {
+            const EntryEdit& edit = data_of(*w).edit;
+            return MRFROM2SHORT(static_cast<USHORT>(edit.selection_start()),
+                                static_cast<USHORT>(edit.selection_end()));
+        }
+        case EM_CUT:
+            cut(*w);
+            return MRFROMLONG(TRUE);
+        case EM_COPY:
+            copy(*w);
+            return MRFROMLONG(TRUE);
+        case EM_CLEAR:
+            apply(*w, !read_only(*w) && data_of(*w).edit.erase_selection());
+            return MRFROMLONG(TRUE);
+        case EM_PASTE:
+            paste(*w);
+            return MRFROMLONG(TRUE);
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -21,10 +21,16 @@ struct ListData : WindowData {
     bool dragging = false;  // selecting with the mouse held down in the items
 };
 
-ListData& data_of(Window& w) { return static_cast<ListData&>(*w.data); }
+ListData& data_of(Window& w) {
+    return static_cast<ListData&>(*w.data);
+}
 
-int rows_of(HWND hwnd) { return std::max(1, screen_cells(hwnd).rows); }
-bool has_scroll_bar(HWND hwnd, const ListModel& model) { return model.count() > rows_of(hwnd); }
+int rows_of(HWND hwnd) {
+    return std::max(1, screen_cells(hwnd).rows);
+}
+bool has_scroll_bar(HWND hwnd, const ListModel& model) {
+    return model.count() > rows_of(hwnd);
+}
 int item_columns(HWND hwnd, const ListModel& model) {
     return std::max(0, screen_cells(hwnd).cols - (has_scroll_bar(hwnd, model) ? 1 : 0));
 }
@@ -80,19 +86,31 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
     }
     if (!(key.flags & KC_VIRTUALKEY) || key.ctrl()) return false;
     switch (key.vk) {
-    case VK_UP: choose(w, model.step(-1)); return true;
-    case VK_DOWN: choose(w, model.step(1)); return true;
-    case VK_PAGEUP: choose(w, model.step(-page)); return true;
-    case VK_PAGEDOWN: choose(w, model.step(page)); return true;
-    case VK_HOME: choose(w, model.step(-model.count())); return true;
-    case VK_END: choose(w, model.step(model.count())); return true;
-    case VK_SPACE:
-        if (model.selected() == ListModel::kNone) choose(w, model.step(1));
-        return true;
-    case VK_ENTER:
-    case VK_NEWLINE:
-        notify_owner(w.handle, LN_ENTER);
-        return true;
+        case VK_UP:
+            choose(w, model.step(-1));
+            return true;
+        case VK_DOWN:
+            choose(w, model.step(1));
+            return true;
+        case VK_PAGEUP:
+            choose(w, model.step(-page));
+            return true;
+        case VK_PAGEDOWN:
+            choose(w, model.step(page));
+            return true;
+        case VK_HOME:
+            choose(w, model.step(-model.count()));
+            return true;
+        case VK_END:
+            choose(w, model.step(model.count()));
+            return true;
+        case VK_SPACE:
+            if (model.selected() == ListModel::kNone) choose(w, model.step(1));
+            return true;
+        case VK_ENTER:
+        case VK_NEWLINE:
+            notify_owner(w.handle, LN_ENTER);
+            return true;
     }
     return false;
 }
@@ -101,10 +119,14 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
 void on_scroll_bar(Window& w, int row) {
     const ListModel& model = data_of(w).model;
     const int rows = rows_of(w.handle), page = std::max(1, rows - 1);
-    if (row == 0) scroll(w, model.top() - 1);
-    else if (row == rows - 1) scroll(w, model.top() + 1);
-    else if (row < rows / 2) scroll(w, model.top() - page);
-    else scroll(w, model.top() + page);
+    if (row == 0)
+        scroll(w, model.top() - 1);
+    else if (row == rows - 1)
+        scroll(w, model.top() + 1);
+    else if (row < rows / 2)
+        scroll(w, model.top() - page);
+    else
+        scroll(w, model.top() + page);
 }
 
 void on_press(Window& w, MPARAM mp1, bool double_click) {
@@ -132,8 +154,10 @@ void on_drag(Window& w, MPARAM mp1) {
     mouse_cell(w.handle, mp1, col, row);
     const ListModel& model = data_of(w).model;
     const int rows = rows_of(w.handle);
-    if (row < 0) scroll(w, model.top() - 1);
-    else if (row >= rows) scroll(w, model.top() + 1);
+    if (row < 0)
+        scroll(w, model.top() - 1);
+    else if (row >= rows)
+        scroll(w, model.top() + 1);
     const int index = std::clamp(model.top() + std::clamp(row, 0, rows - 1), 0, model.count() - 1);
     if (model.valid(index)) choose(w, index);
 }
@@ -143,62 +167,65 @@ MRESULT on_list_message(Window& w, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const int index = static_cast<SHORT>(SHORT1FROMMP(mp1));
     const auto text = [&] { return std::string_view(mp2 ? static_cast<const char*>(PVOIDFROMMP(mp2)) : ""); };
     switch (msg) {
-    case LM_QUERYITEMCOUNT:
-        return MRFROMLONG(static_cast<ULONG>(model.count()));
-    case LM_INSERTITEM: {
-        const int at = index == LIT_SORTASCENDING ? model.insert_sorted(text()) : model.insert(index, text());
-        repaint(w.handle);
-        return MRFROMLONG(static_cast<ULONG>(at));
-    }
-    case LM_SETITEMTEXT:
-        repaint(w.handle);
-        return MRFROMLONG(model.set_text(index, text()));
-    case LM_DELETEITEM:
-        model.erase(index);
-        repaint(w.handle);
-        return MRFROMLONG(static_cast<ULONG>(model.count()));
-    case LM_DELETEALL:
-        model.clear();
-        repaint(w.handle);
-        return MRFROMLONG(TRUE);
-    case LM_SELECTITEM:
-        if (index == LIT_NONE || !SHORT1FROMMP(mp2)) {
-            if (index == LIT_NONE || index == model.selected()) choose(w, ListModel::kNone);
-        } else if (model.valid(index)) {
-            choose(w, index);
-        } else {
-            return MRFROMLONG(FALSE);
+        case LM_QUERYITEMCOUNT:
+            return MRFROMLONG(static_cast<ULONG>(model.count()));
+        case LM_INSERTITEM: {
+            const int at =
+                index == LIT_SORTASCENDING ? model.insert_sorted(text()) : model.insert(index, text());
+            repaint(w.handle);
+            return MRFROMLONG(static_cast<ULONG>(at));
         }
-        return MRFROMLONG(TRUE);
-    case LM_QUERYSELECTION: {
-        const int after = index;
-        const int selected = model.selected();
-        const bool found = selected != ListModel::kNone && (after == LIT_FIRST || selected > after);
-        return MRFROMLONG(static_cast<ULONG>(found ? selected : LIT_NONE));
-    }
-    case LM_QUERYITEMTEXTLENGTH:
-        return MRFROMLONG(static_cast<ULONG>(model.valid(index) ? static_cast<int>(model.item(index).size()) : LIT_NONE));
-    case LM_QUERYITEMTEXT: {
-        const auto max = static_cast<std::size_t>(SHORT2FROMMP(mp1));
-        char* buffer = static_cast<char*>(PVOIDFROMMP(mp2));
-        if (!model.valid(index) || !buffer || max == 0) return MRFROMLONG(0);
-        const std::string& item = model.item(index);
-        const std::size_t length = std::min(item.size(), max - 1);
-        std::memcpy(buffer, item.data(), length);
-        buffer[length] = '\0';
-        return MRFROMLONG(static_cast<ULONG>(length));
-    }
-    case LM_SETTOPINDEX:
-        scroll(w, index);
-        return MRFROMLONG(TRUE);
-    case LM_QUERYTOPINDEX:
-        return MRFROMLONG(static_cast<ULONG>(model.count() ? model.top() : LIT_NONE));
+        case LM_SETITEMTEXT:
+            repaint(w.handle);
+            return MRFROMLONG(model.set_text(index, text()));
+        case LM_DELETEITEM:
+            model.erase(index);
+            repaint(w.handle);
+            return MRFROMLONG(static_cast<ULONG>(model.count()));
+        case LM_DELETEALL:
+            model.clear();
+            repaint(w.handle);
+            return MRFROMLONG(TRUE);
+        case LM_SELECTITEM:
+            if (index == LIT_NONE || !SHORT1FROMMP(mp2)) {
+                if (index == LIT_NONE || index == model.selected()) choose(w, ListModel::kNone);
+            } else if (model.valid(index)) {
+                choose(w, index);
+            } else {
+                return MRFROMLONG(FALSE);
+            }
+            return MRFROMLONG(TRUE);
+        case LM_QUERYSELECTION: {
+            const int after = index;
+            const int selected = model.selected();
+            const bool found = selected != ListModel::kNone && (after == LIT_FIRST || selected > after);
+            return MRFROMLONG(static_cast<ULONG>(found ? selected : LIT_NONE));
+        }
+        case LM_QUERYITEMTEXTLENGTH:
+            return MRFROMLONG(static_cast<ULONG>(
+                model.valid(index) ? static_cast<int>(model.item(index).size()) : LIT_NONE));
+        case LM_QUERYITEMTEXT: {
+            const auto max = static_cast<std::size_t>(SHORT2FROMMP(mp1));
+            char* buffer = static_cast<char*>(PVOIDFROMMP(mp2));
+            if (!model.valid(index) || !buffer || max == 0) return MRFROMLONG(0);
+            const std::string& item = model.item(index);
+            const std::size_t length = std::min(item.size(), max - 1);
+            std::memcpy(buffer, item.data(), length);
+            buffer[length] = '\0';
+            return MRFROMLONG(static_cast<ULONG>(length));
+        }
+        case LM_SETTOPINDEX:
+            scroll(w, index);
+            return MRFROMLONG(TRUE);
+        case LM_QUERYTOPINDEX:
+            return MRFROMLONG(static_cast<ULONG>(model.count() ? model.top() : LIT_NONE));
     }
     return nullptr;
 }
 
 bool is_list_message(ULONG msg) {
-    return (msg >= LM_QUERYITEMCOUNT && msg <= LM_QUERYITEMTEXT) || msg == LM_DELETEALL || msg == LM_QUERYTOPINDEX;
+    return (msg >= LM_QUERYITEMCOUNT && msg <= LM_QUERYITEMTEXT) || msg == LM_DELETEALL ||
+           msg == LM_QUERYTOPINDEX;
 }
 
 }  // namespace
@@ -208,33 +235,33 @@ MRESULT list_box_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (!w) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (is_list_message(msg)) return on_list_message(*w, msg, mp1, mp2);
     switch (msg) {
-    case WM_CREATE:
-        w->data = std::make_unique<ListData>();
-        return MRFROMLONG(FALSE);
-    case WM_PAINT:
-        paint_window(hwnd, [&](Painter& painter) { draw(painter, *w); });
-        return MRFROMLONG(0);
-    case WM_SETFOCUS:
-        repaint(hwnd);
-        notify_owner(hwnd, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS);
-        return MRFROMLONG(0);
-    case WM_CHAR:
-        return on_key(*w, mp1, mp2) ? MRFROMLONG(TRUE) : WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-        if (WinIsWindowEnabled(hwnd)) on_press(*w, mp1, msg == WM_BUTTON1DBLCLK);
-        return MRFROMLONG(TRUE);
-    case WM_MOUSEMOVE:
-        if (data_of(*w).dragging) on_drag(*w, mp1);
-        break;
-    case WM_BUTTON1UP:
-        if (!data_of(*w).dragging) break;
-        data_of(*w).dragging = false;
-        if (capture() == hwnd) set_capture(0);
-        return MRFROMLONG(TRUE);
-    case WM_MOUSEWHEEL:
-        scroll(*w, data_of(*w).model.top() - static_cast<SHORT>(SHORT1FROMMP(mp2)));
-        return MRFROMLONG(TRUE);
+        case WM_CREATE:
+            w->data = std::make_unique<ListData>();
+            return MRFROMLONG(FALSE);
+        case WM_PAINT:
+            paint_window(hwnd, [&](Painter& painter) { draw(painter, *w); });
+            return MRFROMLONG(0);
+        case WM_SETFOCUS:
+            repaint(hwnd);
+            notify_owner(hwnd, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS);
+            return MRFROMLONG(0);
+        case WM_CHAR:
+            return on_key(*w, mp1, mp2) ? MRFROMLONG(TRUE) : WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK:
+            if (WinIsWindowEnabled(hwnd)) on_press(*w, mp1, msg == WM_BUTTON1DBLCLK);
+            return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            if (data_of(*w).dragging) on_drag(*w, mp1);
+            break;
+        case WM_BUTTON1UP:
+            if (!data_of(*w).dragging) break;
+            data_of(*w).dragging = false;
+            if (capture() == hwnd) set_capture(0);
+            return MRFROMLONG(TRUE);
+        case WM_MOUSEWHEEL:
+            scroll(*w, data_of(*w).model.top() - static_cast<SHORT>(SHORT1FROMMP(mp2)));
+            return MRFROMLONG(TRUE);
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

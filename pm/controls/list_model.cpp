@@ -7,7 +7,9 @@
 namespace pm {
 namespace {
 
-unsigned char folded(char ch) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch))); }
+unsigned char folded(char ch) {
+    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch)));
+}
 
 bool less_ignoring_case(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
@@ -24,8 +26,9 @@ int ListModel::insert(int index, std::string_view text) {
 }
 
 int ListModel::insert_sorted(std::string_view text) {
-    auto at = std::upper_bound(items_.begin(), items_.end(), text,
-                               [](std::string_view t, const std::string& item) { return less_ignoring_case(t, item); });
+    auto at = std::upper_bound(
+        items_.begin(), items_.end(), text,
+        [](std::string_view t, const std::string& item) { return less_ignoring_case(t, item); });
     return insert(static_cast<int>(at - items_.begin()), text);
 }
 
@@ -38,8 +41,10 @@ bool ListModel::set_text(int index, std::string_view text) {
 bool ListModel::erase(int index) {
     if (!valid(index)) return false;
     items_.erase(items_.begin() + index);
-    if (selected_ == index) selected_ = kNone;
-    else if (selected_ > index) --selected_;
+    if (selected_ == index)
+        selected_ = kNone;
+    else if (selected_ > index)
+        --selected_;
     top_ = std::clamp(top_, 0, std::max(0, count() - 1));
     return true;
 }
@@ -78,8 +83,10 @@ void ListModel::set_top(int index, int rows) {
 
 void ListModel::show(int index, int rows) {
     if (!valid(index) || rows <= 0) return;
-    if (index < top_) top_ = index;
-    else if (index >= top_ + rows) top_ = index - rows + 1;
+    if (index < top_)
+        top_ = index;
+    else if (index >= top_ + rows)
+        top_ = index - rows + 1;
 }
 
 }  // namespace pm

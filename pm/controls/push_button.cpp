@@ -23,7 +23,9 @@ struct ButtonData : WindowData {
     bool pressed = false;   // drawn pressed: tracking with the pointer over the button
 };
 
-ButtonData& data_of(Window& w) { return static_cast<ButtonData&>(*w.data); }
+ButtonData& data_of(Window& w) {
+    return static_cast<ButtonData&>(*w.data);
+}
 
 void draw(Painter& painter, const Window& w, const ButtonData& data) {
     const bool enabled = !(w.style & WS_DISABLED);
@@ -67,46 +69,46 @@ MRESULT push_button_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     Window* w = find_window(hwnd);
     if (!w) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_CREATE:
-        w->data = std::make_unique<ButtonData>();
-        return MRFROMLONG(FALSE);
-    case WM_PAINT:
-        paint_window(hwnd, [&](Painter& painter) { draw(painter, *w, data_of(*w)); });
-        return MRFROMLONG(0);
-    case WM_SETFOCUS:
-    case WM_ENABLE:
-    case WM_TEXTCHANGED:
-        repaint(hwnd);
-        return MRFROMLONG(0);
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-        if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-        if (!(w->style & static_cast<ULONG>(BS_NOPOINTERFOCUS))) WinSetFocus(HWND_DESKTOP, hwnd);
-        set_capture(hwnd);
-        data_of(*w).tracking = true;
-        set_pressed(hwnd, data_of(*w), true);
-        return MRFROMLONG(TRUE);
-    case WM_MOUSEMOVE:
-        if (data_of(*w).tracking) set_pressed(hwnd, data_of(*w), pointer_inside(hwnd, mp1));
-        break;
-    case WM_BUTTON1UP: {
-        ButtonData& data = data_of(*w);
-        if (!data.tracking) break;
-        const bool clicked = pointer_inside(hwnd, mp1);
-        data.tracking = false;
-        set_pressed(hwnd, data, false);
-        if (capture() == hwnd) set_capture(0);
-        if (clicked) press_button(hwnd);
-        return MRFROMLONG(TRUE);
-    }
-    case WM_CHAR: {
-        const KeyPress key = key_press(mp1, mp2);
-        if (!key.released() && !key.ctrl() && !key.alt() && (key.is_virtual(VK_SPACE) || key.ch == ' ')) {
-            press_button(hwnd);
+        case WM_CREATE:
+            w->data = std::make_unique<ButtonData>();
+            return MRFROMLONG(FALSE);
+        case WM_PAINT:
+            paint_window(hwnd, [&](Painter& painter) { draw(painter, *w, data_of(*w)); });
+            return MRFROMLONG(0);
+        case WM_SETFOCUS:
+        case WM_ENABLE:
+        case WM_TEXTCHANGED:
+            repaint(hwnd);
+            return MRFROMLONG(0);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK:
+            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
+            if (!(w->style & static_cast<ULONG>(BS_NOPOINTERFOCUS))) WinSetFocus(HWND_DESKTOP, hwnd);
+            set_capture(hwnd);
+            data_of(*w).tracking = true;
+            set_pressed(hwnd, data_of(*w), true);
+            return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            if (data_of(*w).tracking) set_pressed(hwnd, data_of(*w), pointer_inside(hwnd, mp1));
+            break;
+        case WM_BUTTON1UP: {
+            ButtonData& data = data_of(*w);
+            if (!data.tracking) break;
+            const bool clicked = pointer_inside(hwnd, mp1);
+            data.tracking = false;
+            set_pressed(hwnd, data, false);
+            if (capture() == hwnd) set_capture(0);
+            if (clicked) press_button(hwnd);
             return MRFROMLONG(TRUE);
         }
-        return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
-    }
+        case WM_CHAR: {
+            const KeyPress key = key_press(mp1, mp2);
+            if (!key.released() && !key.ctrl() && !key.alt() && (key.is_virtual(VK_SPACE) || key.ch == ' ')) {
+                press_button(hwnd);
+                return MRFROMLONG(TRUE);
+            }
+            return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+        }
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

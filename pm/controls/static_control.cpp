@@ -16,7 +16,9 @@ struct StaticData : WindowData {
     std::optional<gpi::Icon> icon;  // SS_ICON: the picture its text refers to
 };
 
-ULONG kind_of(const Window& w) { return w.style & 0xFF; }
+ULONG kind_of(const Window& w) {
+    return w.style & 0xFF;
+}
 
 void load_icon_of(Window& w) {
     auto& data = static_cast<StaticData&>(*w.data);
@@ -36,7 +38,8 @@ void draw_text(Painter& painter, const Window& w) {
     if (w.style & DT_WORDBREAK) {
         int row = 0;
         for (std::string_view line : wrap_text(w.text, painter.cols())) {
-            painter.text(aligned_col(w, painter.cols(), static_cast<int>(line.size())), row++, line, theme::dialog);
+            painter.text(aligned_col(w, painter.cols(), static_cast<int>(line.size())), row++, line,
+                         theme::dialog);
         }
         return;
     }
@@ -47,7 +50,8 @@ void draw_text(Painter& painter, const Window& w) {
 void draw_icon(Painter& painter, const Window& w) {
     painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::dialog);
     const auto& data = static_cast<const StaticData&>(*w.data);
-    if (data.icon) gpi::draw_icon(painter, *data.icon, 0, 0, painter.cols(), painter.rows(), theme::dialog.bg);
+    if (data.icon)
+        gpi::draw_icon(painter, *data.icon, 0, 0, painter.cols(), painter.rows(), theme::dialog.bg);
 }
 
 }  // namespace
@@ -56,22 +60,22 @@ MRESULT static_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     Window* w = find_window(hwnd);
     if (!w) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_CREATE:
-        w->data = std::make_unique<StaticData>();
-        if (kind_of(*w) == static_cast<ULONG>(SS_ICON)) load_icon_of(*w);
-        return MRFROMLONG(FALSE);
-    case WM_TEXTCHANGED:
-        if (kind_of(*w) == static_cast<ULONG>(SS_ICON)) load_icon_of(*w);
-        repaint(hwnd);
-        return MRFROMLONG(0);
-    case WM_PAINT:
-        paint_window(hwnd, [&](Painter& painter) {
-            if (kind_of(*w) == static_cast<ULONG>(SS_ICON))
-                draw_icon(painter, *w);
-            else
-                draw_text(painter, *w);
-        });
-        return MRFROMLONG(0);
+        case WM_CREATE:
+            w->data = std::make_unique<StaticData>();
+            if (kind_of(*w) == static_cast<ULONG>(SS_ICON)) load_icon_of(*w);
+            return MRFROMLONG(FALSE);
+        case WM_TEXTCHANGED:
+            if (kind_of(*w) == static_cast<ULONG>(SS_ICON)) load_icon_of(*w);
+            repaint(hwnd);
+            return MRFROMLONG(0);
+        case WM_PAINT:
+            paint_window(hwnd, [&](Painter& painter) {
+                if (kind_of(*w) == static_cast<ULONG>(SS_ICON))
+                    draw_icon(painter, *w);
+                else
+                    draw_text(painter, *w);
+            });
+            return MRFROMLONG(0);
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -16,13 +16,15 @@ HWND build_dialog(HWND owner, PFNWP proc, const DialogTemplate& dialog, HWND& fi
     const DialogLayout layout = snap_dialog_layout(dialog);
     const DialogItem& frame = dialog.frame;
     const ULONG flags = dialog.frame_flags ? dialog.frame_flags : kDialogFrameFlags;
-    const CellRect client = place_beside_owner(owner, 2 * frame.x, 2 * frame.y, layout.cols, layout.rows, frame.style, flags);
+    const CellRect client =
+        place_beside_owner(owner, 2 * frame.x, 2 * frame.y, layout.cols, layout.rows, frame.style, flags);
     const HWND hwnd = create_dialog(owner, frame.text, client, proc, frame.id, frame.style, flags);
     if (!hwnd) return 0;
     std::vector<HWND> created;
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const DialogItem& item = dialog.controls[i];
-        created.push_back(add_dialog_control(hwnd, class_of(item), item.text, item.style, layout.controls[i], item.id));
+        created.push_back(
+            add_dialog_control(hwnd, class_of(item), item.text, item.style, layout.controls[i], item.id));
     }
     first_focus = 0;
     if (dialog.focus_control) first_focus = created[*dialog.focus_control];

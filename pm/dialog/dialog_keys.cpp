@@ -53,7 +53,7 @@ HWND control_with_mnemonic(const DialogRecord& dialog, unsigned char ch) {
     for (HWND control : dialog.controls) {
         const Window* w = find_window(control);
         const auto mnemonic = w ? mnemonic_of(w->text) : std::nullopt;
-        if (mnemonic && mnemonic_matches(*mnemonic, ch) && usable(control)) return control;
+        if (mnemonic && same_character_ignoring_case(*mnemonic, ch) && usable(control)) return control;
     }
     return 0;
 }
@@ -91,34 +91,36 @@ bool dialog_key(DialogRecord& dialog, MPARAM mp1, MPARAM mp2) {
     const HWND current = focused_control(dialog);
     if (key.flags & KC_VIRTUALKEY) {
         switch (key.vk) {
-        case VK_TAB:
-            focus(next_control(dialog, current, !key.shift(), is_tab_stop));
-            return true;
-        case VK_BACKTAB:
-            focus(next_control(dialog, current, false, is_tab_stop));
-            return true;
-        case VK_ESC:
-            WinPostMsg(dialog.hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-            return true;
-        case VK_ENTER:
-        case VK_NEWLINE:
-            if (HWND button = default_button(dialog)) press_button(button);
-            return true;
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN: {
-            const bool forward = key.vk == VK_RIGHT || key.vk == VK_DOWN;
-            if (is_push_button(current)) {
-                focus(next_control(dialog, current, forward, [](HWND h) { return is_push_button(h) && usable(h); }));
+            case VK_TAB:
+                focus(next_control(dialog, current, !key.shift(), is_tab_stop));
                 return true;
-            }
-            if (key.vk == VK_UP || key.vk == VK_DOWN) {
-                focus(next_control(dialog, current, forward, is_tab_stop));
+            case VK_BACKTAB:
+                focus(next_control(dialog, current, false, is_tab_stop));
                 return true;
+            case VK_ESC:
+                WinPostMsg(dialog.hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL),
+                           MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+                return true;
+            case VK_ENTER:
+            case VK_NEWLINE:
+                if (HWND button = default_button(dialog)) press_button(button);
+                return true;
+            case VK_LEFT:
+            case VK_RIGHT:
+            case VK_UP:
+            case VK_DOWN: {
+                const bool forward = key.vk == VK_RIGHT || key.vk == VK_DOWN;
+                if (is_push_button(current)) {
+                    focus(next_control(dialog, current, forward,
+                                       [](HWND h) { return is_push_button(h) && usable(h); }));
+                    return true;
+                }
+                if (key.vk == VK_UP || key.vk == VK_DOWN) {
+                    focus(next_control(dialog, current, forward, is_tab_stop));
+                    return true;
+                }
+                return false;
             }
-            return false;
-        }
         }
     }
     if ((key.flags & KC_CHAR) && !key.ctrl() && key.ch > ' ' && key.ch <= 0xFF)

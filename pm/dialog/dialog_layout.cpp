@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-#include "pm/controls/control_metrics.h"
 #include "platform/window.h"
+#include "pm/controls/control_metrics.h"
 
 namespace pm {
 namespace {
@@ -25,9 +25,13 @@ constexpr std::uint16_t kButtonClass = 3;
 constexpr std::uint16_t kStaticClass = 5;
 constexpr std::uint16_t kEntryFieldClass = 6;
 
-int floor_div(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int floor_div(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-int round_to_column(int units) { return floor_div(units + kUnitsPerColumn / 2, kUnitsPerColumn); }
+int round_to_column(int units) {
+    return floor_div(units + kUnitsPerColumn / 2, kUnitsPerColumn);
+}
 
 bool is_one_row(const DialogItem& item) {
     return item.is_class(kButtonClass) || item.is_class(kEntryFieldClass);
@@ -56,7 +60,8 @@ int needed_columns(const DialogItem& item) {
 }
 
 bool overlap(const CellRect& a, const CellRect& b) {
-    return a.col < b.col + b.cols && b.col < a.col + a.cols && a.row < b.row + b.rows && b.row < a.row + a.rows;
+    return a.col < b.col + b.cols && b.col < a.col + a.cols && a.row < b.row + b.rows &&
+           b.row < a.row + a.rows;
 }
 
 std::string describe(const DialogItem& item, std::size_t index) {
@@ -69,7 +74,8 @@ DialogLayout snap_dialog_layout(const DialogTemplate& dialog) {
     DialogLayout layout;
     layout.cols = std::max(1, round_to_column(dialog.frame.cx));
     layout.rows = std::max(1, floor_div(dialog.frame.cy + kUnitsPerRow / 2 - 1, kUnitsPerRow));
-    for (const DialogItem& item : dialog.controls) layout.controls.push_back(snap_control(item, dialog.frame.cy));
+    for (const DialogItem& item : dialog.controls)
+        layout.controls.push_back(snap_control(item, dialog.frame.cy));
     return layout;
 }
 

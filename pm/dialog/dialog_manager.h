@@ -13,9 +13,9 @@ namespace pm {
 struct DialogRecord {
     HWND hwnd = 0;
     const Window* window = nullptr;  // the record of that handle, told apart from a later one
-    PFNWP frame_proc = nullptr;  // the frame class's procedure, under the dialog procedure
-    ULONG frame_flags = 0;       // the frame's FCF_ creation flags (with FCF_DLGBORDER for FS_DLGBORDER)
-    std::vector<HWND> controls;  // in stored order: the order of the Tab key
+    PFNWP frame_proc = nullptr;      // the frame class's procedure, under the dialog procedure
+    ULONG frame_flags = 0;           // the frame's FCF_ creation flags (with FCF_DLGBORDER for FS_DLGBORDER)
+    std::vector<HWND> controls;      // in stored order: the order of the Tab key
     ULONG result = DID_ERROR;
     bool dismissed = false;
 };
@@ -35,8 +35,8 @@ inline constexpr ULONG kDialogFrameFlags = FCF_TITLEBAR | FCF_SYSMENU;
 HWND create_dialog(HWND owner, std::string_view title, const CellRect& client, PFNWP proc, USHORT id,
                    ULONG style = kDialogFrameStyle, ULONG frame_flags = kDialogFrameFlags);
 // Adds a control at cells of the dialog's client area (row 0 is its top row).
-HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, ULONG style, const CellRect& cells,
-                        USHORT id);
+HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, ULONG style,
+                        const CellRect& cells, USHORT id);
 
 // The screen cells of a dialog's client area of cols x rows cells whose frame's lower-left
 // corner stands `dx`, `dy` pixels from the owner's lower-left corner, moved onto the screen

@@ -73,8 +73,7 @@ std::optional<RawItem> read_item(const Reader& in, std::size_t at) {
 
 std::optional<DialogTemplate> parse_dialog_template(std::span<const std::uint8_t> bytes) {
     Reader header(bytes);
-    auto size = header.u16(0), codepage = header.u16(4), first_item = header.u16(6),
-         focus = header.u16(10);
+    auto size = header.u16(0), codepage = header.u16(4), first_item = header.u16(6), focus = header.u16(10);
     if (!focus || *size < kHeaderSize || *size > bytes.size()) return std::nullopt;
     // Everything the template refers to must lie within its own stated size.
     Reader in(bytes.first(*size));
@@ -97,7 +96,8 @@ std::optional<DialogTemplate> parse_dialog_template(std::span<const std::uint8_t
         result.controls.push_back(std::move(control->item));
     }
     // The focus item counts the frame as item 0.
-    if (*focus != kNone && *focus >= 1 && *focus <= result.controls.size()) result.focus_control = *focus - 1u;
+    if (*focus != kNone && *focus >= 1 && *focus <= result.controls.size())
+        result.focus_control = *focus - 1u;
     return result;
 }
 

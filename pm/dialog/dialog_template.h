@@ -26,9 +26,9 @@ struct DialogItem {
 struct DialogTemplate {
     USHORT codepage = 0;
     std::optional<std::size_t> focus_control;  // index into controls of the item to focus first
-    DialogItem frame;            // the dialog frame; its id is the template id
-    ULONG frame_flags = 0;       // FCF_ creation flags from the frame's control data
-    std::vector<DialogItem> controls;  // in stored order: creation and Tab order
+    DialogItem frame;                          // the dialog frame; its id is the template id
+    ULONG frame_flags = 0;                     // FCF_ creation flags from the frame's control data
+    std::vector<DialogItem> controls;          // in stored order: creation and Tab order
 };
 
 // Reads a stored template. Nothing when the bytes are not a well-formed template: a size,

@@ -22,15 +22,21 @@ FrameMargins frame_margins(ULONG frame_flags) {
     return {c.col, c.row, kProbe - c.col - c.cols, kProbe - c.row - c.rows};
 }
 
-int screen_cols() { return WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / kCellWidth; }
-int screen_rows() { return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / kCellHeight; }
+int screen_cols() {
+    return WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / kCellWidth;
+}
+int screen_rows() {
+    return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / kCellHeight;
+}
 
 CellRect frame_around(const CellRect& client, const FrameMargins& m) {
-    return {client.col - m.left, client.row - m.top, client.cols + m.left + m.right, client.rows + m.top + m.bottom};
+    return {client.col - m.left, client.row - m.top, client.cols + m.left + m.right,
+            client.rows + m.top + m.bottom};
 }
 
 CellRect client_within(const CellRect& frame, const FrameMargins& m) {
-    return {frame.col + m.left, frame.row + m.top, frame.cols - m.left - m.right, frame.rows - m.top - m.bottom};
+    return {frame.col + m.left, frame.row + m.top, frame.cols - m.left - m.right,
+            frame.rows - m.top - m.bottom};
 }
 
 // Moves a frame onto the screen, its top-left corner first where it is larger than the screen.
@@ -45,7 +51,9 @@ CellRect owner_cells(HWND owner) {
     return {0, 0, screen_cols(), screen_rows()};
 }
 
-int round_div(LONG a, int b) { return static_cast<int>(a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b)); }
+int round_div(LONG a, int b) {
+    return static_cast<int>(a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b));
+}
 
 // A control text as a window text: a template's icon reference (0xFF and a 16-bit id, which
 // may hold a NUL) becomes the "#id" form.
@@ -61,35 +69,37 @@ ULONG frame_flags_for(ULONG style, ULONG frame_flags) {
     return frame_flags | ((style & FS_DLGBORDER) ? FCF_DLGBORDER : 0);
 }
 
-HWND create_dialog(HWND owner, std::string_view title, const CellRect& client, PFNWP proc, USHORT id, ULONG style,
-                   ULONG frame_flags) {
+HWND create_dialog(HWND owner, std::string_view title, const CellRect& client, PFNWP proc, USHORT id,
+                   ULONG style, ULONG frame_flags) {
     ULONG flags = frame_flags_for(style, frame_flags);
     const CellRect frame = frame_around(client, frame_margins(flags));
     const std::string text(title);
-    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, WC_FRAME, text.c_str(), style & ~WS_VISIBLE, frame.col * kCellWidth,
-                                      (screen_rows() - frame.row - frame.rows) * kCellHeight, frame.cols * kCellWidth,
-                                      frame.rows * kCellHeight, owner, HWND_TOP, id, &flags, nullptr);
+    const HWND hwnd =
+        WinCreateWindow(HWND_DESKTOP, WC_FRAME, text.c_str(), style & ~WS_VISIBLE, frame.col * kCellWidth,
+                        (screen_rows() - frame.row - frame.rows) * kCellHeight, frame.cols * kCellWidth,
+                        frame.rows * kCellHeight, owner, HWND_TOP, id, &flags, nullptr);
     if (!hwnd) return 0;
     add_dialog_record(hwnd, WinSubclassWindow(hwnd, proc), flags);
     return hwnd;
 }
 
-HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, ULONG style, const CellRect& cells,
-                        USHORT id) {
+HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, ULONG style,
+                        const CellRect& cells, USHORT id) {
     DialogRecord* record = find_dialog(dialog);
     if (!record) return 0;
     const FrameMargins m = frame_margins(record->frame_flags);
     const int frame_rows = screen_cells(dialog).rows;
     const std::string window_text = window_text_of(text);
-    const HWND control = WinCreateWindow(dialog, window_class, window_text.c_str(), style, (m.left + cells.col) * kCellWidth,
-                                         (frame_rows - m.top - cells.row - cells.rows) * kCellHeight,
-                                         cells.cols * kCellWidth, cells.rows * kCellHeight, dialog, HWND_TOP, id,
-                                         nullptr, nullptr);
+    const HWND control =
+        WinCreateWindow(dialog, window_class, window_text.c_str(), style, (m.left + cells.col) * kCellWidth,
+                        (frame_rows - m.top - cells.row - cells.rows) * kCellHeight, cells.cols * kCellWidth,
+                        cells.rows * kCellHeight, dialog, HWND_TOP, id, nullptr, nullptr);
     if (control) record->controls.push_back(control);
     return control;
 }
 
-CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG style, ULONG frame_flags) {
+CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG style,
+                            ULONG frame_flags) {
     const FrameMargins m = frame_margins(frame_flags_for(style, frame_flags));
     const CellRect area = owner_cells(owner);
     CellRect frame = frame_around({0, 0, cols, rows}, m);

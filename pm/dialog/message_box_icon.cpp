@@ -15,11 +15,16 @@ struct Badge {
 
 Badge badge_of(MessageBoxIcon icon) {
     switch (icon) {
-    case MessageBoxIcon::Error: return {'X', {Color::White, Color::Red, display::Bold}};
-    case MessageBoxIcon::Warning: return {'!', {Color::Black, Color::Yellow, display::Bold}};
-    case MessageBoxIcon::Information: return {'i', {Color::White, Color::Blue, display::Bold}};
-    case MessageBoxIcon::Question: return {'?', {Color::Black, Color::Cyan, display::Bold}};
-    case MessageBoxIcon::None: break;
+        case MessageBoxIcon::Error:
+            return {'X', {Color::White, Color::Red, display::Bold}};
+        case MessageBoxIcon::Warning:
+            return {'!', {Color::Black, Color::Yellow, display::Bold}};
+        case MessageBoxIcon::Information:
+            return {'i', {Color::White, Color::Blue, display::Bold}};
+        case MessageBoxIcon::Question:
+            return {'?', {Color::Black, Color::Cyan, display::Bold}};
+        case MessageBoxIcon::None:
+            break;
     }
     return {' ', {}};
 }
@@ -37,6 +42,8 @@ MRESULT icon_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void register_dialog_classes() { register_builtin_class(kMessageBoxIconClass, icon_proc, 0); }
+void register_dialog_classes() {
+    register_builtin_class(kMessageBoxIconClass, icon_proc, 0);
+}
 
 }  // namespace pm

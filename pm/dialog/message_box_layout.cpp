@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "pm/controls/control_metrics.h"
 #include "platform/window.h"
+#include "pm/controls/control_metrics.h"
 
 namespace pm {
 namespace {
@@ -28,37 +28,54 @@ constexpr MessageBoxButton kEnter{MBID_ENTER, "~Eingabe"};
 
 std::vector<MessageBoxButton> message_box_buttons(ULONG style) {
     switch (style & 0x000F) {
-    case MB_OKCANCEL: return {kOk, kCancel};
-    case MB_RETRYCANCEL: return {kRetry, kCancel};
-    case MB_ABORTRETRYIGNORE: return {kAbort, kRetry, kIgnore};
-    case MB_YESNO: return {kYes, kNo};
-    case MB_YESNOCANCEL: return {kYes, kNo, kCancel};
-    case MB_CANCEL: return {kCancel};
-    case MB_ENTER: return {kEnter};
-    case MB_ENTERCANCEL: return {kEnter, kCancel};
-    default: return {kOk};
+        case MB_OKCANCEL:
+            return {kOk, kCancel};
+        case MB_RETRYCANCEL:
+            return {kRetry, kCancel};
+        case MB_ABORTRETRYIGNORE:
+            return {kAbort, kRetry, kIgnore};
+        case MB_YESNO:
+            return {kYes, kNo};
+        case MB_YESNOCANCEL:
+            return {kYes, kNo, kCancel};
+        case MB_CANCEL:
+            return {kCancel};
+        case MB_ENTER:
+            return {kEnter};
+        case MB_ENTERCANCEL:
+            return {kEnter, kCancel};
+        default:
+            return {kOk};
     }
 }
 
 std::size_t message_box_default(ULONG style, std::size_t buttons) {
     std::size_t index = 0;
-    if (style & MB_DEFBUTTON3) index = 2;
-    else if (style & MB_DEFBUTTON2) index = 1;
+    if (style & MB_DEFBUTTON3)
+        index = 2;
+    else if (style & MB_DEFBUTTON2)
+        index = 1;
     return index < buttons ? index : 0;
 }
 
 MessageBoxIcon message_box_icon(ULONG style) {
     switch (style & 0x00F0) {
-    case MB_ICONHAND: return MessageBoxIcon::Error;
-    case MB_ICONEXCLAMATION: return MessageBoxIcon::Warning;
-    case MB_ICONASTERISK: return MessageBoxIcon::Information;
-    case MB_ICONQUESTION: return MessageBoxIcon::Question;
-    default: return MessageBoxIcon::None;
+        case MB_ICONHAND:
+            return MessageBoxIcon::Error;
+        case MB_ICONEXCLAMATION:
+            return MessageBoxIcon::Warning;
+        case MB_ICONASTERISK:
+            return MessageBoxIcon::Information;
+        case MB_ICONQUESTION:
+            return MessageBoxIcon::Question;
+        default:
+            return MessageBoxIcon::None;
     }
 }
 
 MessageBoxLayout layout_message_box(std::string_view text, std::string_view title, bool icon,
-                                    std::span<const MessageBoxButton> buttons, int screen_cols, int screen_rows) {
+                                    std::span<const MessageBoxButton> buttons, int screen_cols,
+                                    int screen_rows) {
     MessageBoxLayout layout;
     const int text_col = kMarginCols + (icon ? kMessageBoxIconCols + kMarginCols : 0);
     const int wrap_cols = std::max(10, std::min(kMessageBoxTextCols, screen_cols - text_col - kMarginCols));

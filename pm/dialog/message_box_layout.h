@@ -34,6 +34,7 @@ inline constexpr int kMessageBoxTextCols = 60;  // the widest a box's text runs 
 inline constexpr int kMessageBoxIconCols = 3;
 
 MessageBoxLayout layout_message_box(std::string_view text, std::string_view title, bool icon,
-                                    std::span<const MessageBoxButton> buttons, int screen_cols, int screen_rows);
+                                    std::span<const MessageBoxButton> buttons, int screen_cols,
+                                    int screen_rows);
 
 }  // namespace pm

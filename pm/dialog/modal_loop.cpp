@@ -31,7 +31,9 @@ private:
 
 // A WM_QUIT taken inside the loop goes back to the front of the queue for the loop outside,
 // marked as it was (a shutdown's quit can still be cancelled).
-void pass_on_quit(const QMSG& quit) { state().posted.push_front(quit); }
+void pass_on_quit(const QMSG& quit) {
+    state().posted.push_front(quit);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ ULONG process_dialog(HWND dialog, HWND proposed_focus, PVOID create_params) {
 
         QMSG msg{};
         const HAB hab = WinQueryAnchorBlock(dialog);
-        for (DialogRecord* record = find_dialog(dialog); record && !record->dismissed; record = find_dialog(dialog)) {
+        for (DialogRecord* record = find_dialog(dialog); record && !record->dismissed;
+             record = find_dialog(dialog)) {
             if (terminal_lost()) {
                 record->result = DID_ERROR;
                 break;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -22,41 +22,88 @@ std::string shown(const EntryEdit& e) {
     return out;
 }
 
-struct Case {
-    const char* what;
-    std::function<void(EntryEdit&)> steps;
-    const char* expected;
-};
+// Applies a script: characters are typed one by one; {...} are keys and commands: L R H E (Left,
+// Right, Home, End), WL WR (Ctrl+Left/Right), a leading S extends the selection (SL, SH, ...),
+// B D (Backspace, Delete), O (overtype on/off), A (select all), Px (paste x), Tx (set text x),
+// Ca,b (select from a to b).
+void apply(EntryEdit& e, std::string_view script) {
+    while (!script.empty()) {
+        if (script.front() != '{') {
+            e.type(script.substr(0, 1));
+            script.remove_prefix(1);
+            continue;
+        }
+        const std::size_t end = script.find('}');
+        std::string_view op = script.substr(1, end - 1);
+        script.remove_prefix(end + 1);
+        const bool extend = op.size() > 1 && op.front() == 'S';
+        if (extend) op.remove_prefix(1);
+        if (op == "L")
+            e.move(Motion::Left, extend);
+        else if (op == "R")
+            e.move(Motion::Right, extend);
+        else if (op == "H")
+            e.move(Motion::Home, extend);
+        else if (op == "E")
+            e.move(Motion::End, extend);
+        else if (op == "WL")
+            e.move(Motion::WordLeft, extend);
+        else if (op == "WR")
+            e.move(Motion::WordRight, extend);
+        else if (op == "B")
+            e.erase_back();
+        else if (op == "D")
+            e.erase_forward();
+        else if (op == "O")
+            e.toggle_overtype();
+        else if (op == "A")
+            e.select_all();
+        else if (op.front() == 'P')
+            e.type(op.substr(1));
+        else if (op.front() == 'T')
+            e.set_text(op.substr(1));
+        else if (op.front() == 'C')
+            e.select(op[1] - '0', op[3] - '0');
+        else
+            ADD_FAILURE() << "unknown step " << op;
+    }
+}
 
 TEST(EntryEdit, EditsAsTheKeysSay) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"typing", [](EntryEdit& e) { e.type("abc"); }, "abc|"},
-        {"typing in the middle", [](EntryEdit& e) { e.type("ac"); e.move(Motion::Left, false); e.type("b"); }, "ab|c"},
-        {"backspace", [](EntryEdit& e) { e.type("abc"); e.erase_back(); }, "ab|"},
-        {"backspace at the start", [](EntryEdit& e) { e.type("abc"); e.move(Motion::Home, false); e.erase_back(); }, "|abc"},
-        {"delete", [](EntryEdit& e) { e.type("abc"); e.move(Motion::Home, false); e.erase_forward(); }, "|bc"},
-        {"delete at the end", [](EntryEdit& e) { e.type("abc"); e.erase_forward(); }, "abc|"},
-        {"shift+home selects", [](EntryEdit& e) { e.type("abc"); e.move(Motion::Home, true); }, "[|abc]"},
-        {"shift+left twice", [](EntryEdit& e) { e.type("abc"); e.move(Motion::Left, true); e.move(Motion::Left, true); }, "a[|bc]"},
-        {"typing replaces the selection", [](EntryEdit& e) { e.type("abc"); e.move(Motion::Home, true); e.type("x"); }, "x|"},
-        {"backspace erases the selection", [](EntryEdit& e) { e.type("abcd"); e.select(1, 3); e.erase_back(); }, "a|d"},
-        {"left ends a selection at its start", [](EntryEdit& e) { e.type("abcd"); e.select(3, 1); e.move(Motion::Left, false); }, "a|bcd"},
-        {"right ends a selection at its end", [](EntryEdit& e) { e.type("abcd"); e.select(1, 3); e.move(Motion::Right, false); }, "abc|d"},
-        {"end", [](EntryEdit& e) { e.type("abc"); e.move(Motion::Home, false); e.move(Motion::End, false); }, "abc|"},
-        {"word left", [](EntryEdit& e) { e.type("eins zwei  drei"); e.move(Motion::WordLeft, false); e.move(Motion::WordLeft, false); }, "eins |zwei  drei"},
-        {"word right", [](EntryEdit& e) { e.type("eins zwei"); e.move(Motion::Home, false); e.move(Motion::WordRight, false); }, "eins |zwei"},
-        {"overtype", [](EntryEdit& e) { e.type("abcd"); e.move(Motion::Home, false); e.toggle_overtype(); e.type("XY"); }, "XY|cd"},
-        {"overtype past the end", [](EntryEdit& e) { e.type("ab"); e.move(Motion::Left, false); e.toggle_overtype(); e.type("XYZ"); }, "aXYZ|"},
-        {"select all", [](EntryEdit& e) { e.type("abc"); e.select_all(); }, "[abc|]"},
-        {"a paste stops at its line end", [](EntryEdit& e) { e.type("x\r\nzweite Zeile"); }, "x|"},
-        {"control bytes are not typed", [](EntryEdit& e) { e.type("a\x1b[2Jb\x07"); }, "a[2Jb|"},
-        {"code page 850 letters", [](EntryEdit& e) { e.type("\x8E" "ndern"); }, "\x8E" "ndern|"},
-        {"set text puts the cursor at the end", [](EntryEdit& e) { e.type("abc"); e.set_text("xy"); }, "xy|"},
+        {"typing", "abc", "abc|"},
+        {"typing in the middle", "ac{L}b", "ab|c"},
+        {"backspace", "abc{B}", "ab|"},
+        {"backspace at the start", "abc{H}{B}", "|abc"},
+        {"delete", "abc{H}{D}", "|bc"},
+        {"delete at the end", "abc{D}", "abc|"},
+        {"shift+home selects", "abc{SH}", "[|abc]"},
+        {"shift+left twice", "abc{SL}{SL}", "a[|bc]"},
+        {"typing replaces the selection", "abc{SH}x", "x|"},
+        {"backspace erases the selection", "abcd{C1,3}{B}", "a|d"},
+        {"left ends a selection at its start", "abcd{C3,1}{L}", "a|bcd"},
+        {"right ends a selection at its end", "abcd{C1,3}{R}", "abc|d"},
+        {"end", "abc{H}{E}", "abc|"},
+        {"word left", "eins zwei  drei{WL}{WL}", "eins |zwei  drei"},
+        {"word right", "eins zwei{H}{WR}", "eins |zwei"},
+        {"shift+word left selects the word", "eins zwei{SWL}", "eins [|zwei]"},
+        {"overtype", "abcd{H}{O}XY", "XY|cd"},
+        {"overtype past the end", "ab{L}{O}XYZ", "aXYZ|"},
+        {"select all", "abc{A}", "[abc|]"},
+        {"a paste stops at its line end", "{Px\r\nzweite Zeile}", "x|"},
+        {"control bytes are not typed", "{Pa\x1b[2Jb\x07}", "a[2Jb|"},
+        {"code page 850 letters", "\x8Endern", "\x8Endern|"},
+        {"set text puts the cursor at the end", "abc{Txy}", "xy|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EntryEdit e;
-        c.steps(e);
+        apply(e, c.script);
         EXPECT_EQ(shown(e), c.expected);
     }
 }

@@ -44,8 +44,13 @@ TEST(ListModel, StepsStayWithinTheList) {
     struct Case {
         int selected, delta, expected;
     };
-    const Case cases[] = {{ListModel::kNone, 1, 0}, {ListModel::kNone, -1, 4}, {0, -1, 0}, {4, 1, 4},
-                          {1, 3, 4},               {3, -10, 0},            {2, 100, 4}};
+    const Case cases[] = {{ListModel::kNone, 1, 0},
+                          {ListModel::kNone, -1, 4},
+                          {0, -1, 0},
+                          {4, 1, 4},
+                          {1, 3, 4},
+                          {3, -10, 0},
+                          {2, 100, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selected << " by " << c.delta);
         m.select(c.selected);

@@ -17,7 +17,9 @@ using pm::display::MouseEvent;
 
 class DialogBoxTest : public DialogTest {
 protected:
-    ULONG run(ULONG id, PVOID create = nullptr) { return WinDlgBox(HWND_DESKTOP, owner_, dialog_proc, 0, id, create); }
+    ULONG run(ULONG id, PVOID create = nullptr) {
+        return WinDlgBox(HWND_DESKTOP, owner_, dialog_proc, 0, id, create);
+    }
     // The commands the dialog procedure received: id and source.
     std::vector<std::pair<USHORT, USHORT>> commands() const {
         std::vector<std::pair<USHORT, USHORT>> out;
@@ -75,11 +77,13 @@ TEST_F(DialogBoxTest, TheAboutDialogFocusesItsOnlyButton) {
 
 TEST_F(DialogBoxTest, TabVisitsTheTabStopsInStoredOrder) {
     std::vector<USHORT> forward, back;
-    for (int i = 0; i < 7; ++i) then([&] {
+    for (int i = 0; i < 7; ++i)
+        then([&] {
             forward.push_back(focused_id());
             return Events{key(VK_TAB)};
         });
-    for (int i = 0; i < 7; ++i) then([&] {
+    for (int i = 0; i < 7; ++i)
+        then([&] {
             back.push_back(focused_id());
             return Events{key(VK_BACKTAB, KC_SHIFT)};
         });
@@ -98,7 +102,8 @@ TEST_F(DialogBoxTest, TabSkipsDisabledButtons) {
         return std::nullopt;
     });
     std::vector<USHORT> order;
-    for (int i = 0; i < 5; ++i) then([&] {
+    for (int i = 0; i < 5; ++i)
+        then([&] {
             order.push_back(focused_id());
             return Events{key(VK_TAB)};
         });
@@ -111,7 +116,8 @@ TEST_F(DialogBoxTest, EnterPressesTheDefaultButtonFromAnEntryField) {
     char read[60] = {};
     ULONG length = 99;
     on_dialog([&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) -> std::optional<MRESULT> {
-        if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_OK) length = WinQueryDlgItemText(hwnd, IDC_FINDTEXT, 60, read);
+        if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_OK)
+            length = WinQueryDlgItemText(hwnd, IDC_FINDTEXT, 60, read);
         return std::nullopt;
     });
     then(text("Suchtext"));
@@ -139,7 +145,8 @@ TEST_F(DialogBoxTest, SpacePressesTheFocusedButton) {
 TEST_F(DialogBoxTest, ArrowKeysMoveBetweenTheButtons) {
     std::vector<USHORT> order;
     then({key(VK_TAB)});  // to "Suchen"
-    for (USHORT vk : {VK_RIGHT, VK_RIGHT, VK_LEFT, VK_DOWN}) then([&, vk] {
+    for (USHORT vk : {VK_RIGHT, VK_RIGHT, VK_LEFT, VK_DOWN})
+        then([&, vk] {
             order.push_back(focused_id());
             return Events{key(vk)};
         });
@@ -175,7 +182,8 @@ TEST_F(DialogBoxTest, ADisabledButtonIgnoresTheMouse) {
 
 TEST_F(DialogBoxTest, TheTextLimitHoldsWhatIsTyped) {
     on_dialog([](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> std::optional<MRESULT> {
-        if (msg == WM_INITDLG) WinSendDlgItemMsg(hwnd, IDC_FINDTEXT, EM_SETTEXTLIMIT, MPFROMSHORT(50), MPVOID);
+        if (msg == WM_INITDLG)
+            WinSendDlgItemMsg(hwnd, IDC_FINDTEXT, EM_SETTEXTLIMIT, MPFROMSHORT(50), MPVOID);
         return std::nullopt;
     });
     std::string field;
@@ -200,7 +208,8 @@ TEST_F(DialogBoxTest, WithoutALimitAFieldTakes32AndAFieldThatDoesNotScrollItsWid
     then([&] {
         const HWND field = pm::testing::focus();
         line_field = pm::testing::window_text(field);
-        EXPECT_EQ(static_cast<int>(line_field.size()), pm::screen_cells(field).cols - 2);  // within the margins
+        EXPECT_EQ(static_cast<int>(line_field.size()),
+                  pm::screen_cells(field).cols - 2);  // within the margins
         return Events{key(VK_ESC)};
     });
     run(IDD_GOTOLINE);
@@ -278,7 +287,10 @@ TEST_F(DialogBoxTest, TheDialogIsMovedByDraggingItsTitle) {
 TEST_F(DialogBoxTest, ClosingFromTheSystemMenuCancels) {
     then({ch(' ', KC_ALT)});  // the system menu opens
     then([&] {
-        EXPECT_TRUE(screen().contains("Schlie\xE1" "en")) << screen().dump();
+        EXPECT_TRUE(
+            screen().contains("Schlie\xE1"
+                              "en"))
+            << screen().dump();
         return Events{ch('s')};
     });
     EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_CANCEL));
@@ -317,7 +329,8 @@ TEST_F(DialogBoxTest, TheProductInformationShowsTheProgramIcon) {
         int drawn = 0;
         for (int row = cells.row; row < cells.row + cells.rows; ++row)
             for (int col = cells.col; col < cells.col + cells.cols; ++col)
-                drawn += screen().cell(col, row).attr != pm::theme::dialog || screen().cell(col, row).ch != ' ';
+                drawn +=
+                    screen().cell(col, row).attr != pm::theme::dialog || screen().cell(col, row).ch != ' ';
         EXPECT_GT(drawn, 0) << screen().dump();
         return Events{key(VK_ENTER)};
     });
@@ -326,10 +339,11 @@ TEST_F(DialogBoxTest, TheProductInformationShowsTheProgramIcon) {
 
 TEST_F(DialogBoxTest, ALabelsMnemonicLeadsToItsFieldAndAButtonsPressesIt) {
     const auto build = [&] {
-        return make_dialog(30, 4, {{WC_STATIC, "~Name:", WS_VISIBLE | SS_TEXT, {1, 0, 6, 1}, 0xFFFF},
-                                   {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_MARGIN, {8, 0, 10, 1}, 5},
-                                   {WC_BUTTON, "~Los", WS_VISIBLE | WS_TABSTOP, {1, 2, 8, 1}, 6},
-                                   {WC_BUTTON, "Ende", WS_VISIBLE | WS_TABSTOP | BS_DEFAULT, {12, 2, 8, 1}, 7}});
+        return make_dialog(30, 4,
+                           {{WC_STATIC, "~Name:", WS_VISIBLE | SS_TEXT, {1, 0, 6, 1}, 0xFFFF},
+                            {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_MARGIN, {8, 0, 10, 1}, 5},
+                            {WC_BUTTON, "~Los", WS_VISIBLE | WS_TABSTOP, {1, 2, 8, 1}, 6},
+                            {WC_BUTTON, "Ende", WS_VISIBLE | WS_TABSTOP | BS_DEFAULT, {12, 2, 8, 1}, 7}});
     };
     USHORT focused = 0;
     then({ch('n')});  // from the button "Ende": the label's mnemonic leads on to the field

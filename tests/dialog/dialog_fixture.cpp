@@ -20,26 +20,28 @@ std::ostream& operator<<(std::ostream& os, const Seen& s) {
 void DialogTest::SetUp() {
     current_ = this;
     terminal_ = std::make_shared<pm::display::MemoryTerminal>(80, 25);
-    terminal_->set_input_source([this](pm::display::MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {
-        Events events;
-        if (!steps_.empty()) {
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            events = step();
-        } else if (timeout) {
-            terminal.advance_clock(*timeout);
-        } else {
-            events.emplace_back(std::in_place_type<pm::display::HangupEvent>);
-        }
-        return events;
-    });
+    terminal_->set_input_source(
+        [this](pm::display::MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {
+            Events events;
+            if (!steps_.empty()) {
+                auto step = std::move(steps_.front());
+                steps_.pop_front();
+                events = step();
+            } else if (timeout) {
+                terminal.advance_clock(*timeout);
+            } else {
+                events.emplace_back(std::in_place_type<pm::display::HangupEvent>);
+            }
+            return events;
+        });
     pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
     hab_ = WinInitialize(0);
     ASSERT_NE(hab_, 0u);
     hmq_ = WinCreateMsgQueue(hab_, 0);
     ASSERT_TRUE(WinRegisterClass(hab_, "Owner", owner_proc, 0, 0));
     ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SHELLPOSITION;
-    owner_frame_ = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "Owner", "Besitzer", 0, 0, 0, &owner_);
+    owner_frame_ =
+        WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "Owner", "Besitzer", 0, 0, 0, &owner_);
     ASSERT_NE(owner_, 0u);
     WinSetFocus(HWND_DESKTOP, owner_);
 }
@@ -67,8 +69,12 @@ std::vector<Seen> only_these(const std::vector<Seen>& log, const std::vector<ULO
 
 }  // namespace
 
-std::vector<Seen> DialogTest::seen_by_owner(std::vector<ULONG> only) const { return only_these(owner_log_, only); }
-std::vector<Seen> DialogTest::seen_by_dialog(std::vector<ULONG> only) const { return only_these(dialog_log_, only); }
+std::vector<Seen> DialogTest::seen_by_owner(std::vector<ULONG> only) const {
+    return only_these(owner_log_, only);
+}
+std::vector<Seen> DialogTest::seen_by_dialog(std::vector<ULONG> only) const {
+    return only_these(dialog_log_, only);
+}
 
 MRESULT DialogTest::dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (current_) {
@@ -80,8 +86,10 @@ MRESULT DialogTest::dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 HWND DialogTest::make_dialog(int cols, int rows, const std::vector<ControlSpec>& controls) {
-    const HWND dialog = pm::create_dialog(owner_, "Probe", pm::place_centred(owner_, cols, rows), dialog_proc, 1);
-    for (const ControlSpec& c : controls) pm::add_dialog_control(dialog, c.window_class, c.text, c.style, c.cells, c.id);
+    const HWND dialog =
+        pm::create_dialog(owner_, "Probe", pm::place_centred(owner_, cols, rows), dialog_proc, 1);
+    for (const ControlSpec& c : controls)
+        pm::add_dialog_control(dialog, c.window_class, c.text, c.style, c.cells, c.id);
     return dialog;
 }
 
@@ -97,9 +105,15 @@ HWND DialogTest::top_dialog() {
     return tops.empty() ? 0 : tops.front();
 }
 
-pm::display::KeyEvent key(USHORT vk, USHORT flags) { return test_support::virtual_key(vk, flags); }
-pm::display::KeyEvent ch(unsigned char c, USHORT flags) { return test_support::character_key(c, flags); }
-Events text(std::string_view cp850) { return test_support::keys_for_text(cp850); }
+pm::display::KeyEvent key(USHORT vk, USHORT flags) {
+    return test_support::virtual_key(vk, flags);
+}
+pm::display::KeyEvent ch(unsigned char c, USHORT flags) {
+    return test_support::character_key(c, flags);
+}
+Events text(std::string_view cp850) {
+    return test_support::keys_for_text(cp850);
+}
 
 test_support::Position cell_of(HWND dialog, ULONG id) {
     const pm::CellRect cells = pm::screen_cells(WinWindowFromID(dialog, id));

@@ -16,8 +16,8 @@ pm::DialogTemplate parsed(const std::vector<std::uint8_t>& bytes) {
 std::string dump(const pm::DialogLayout& layout) {
     std::string out = std::to_string(layout.cols) + "x" + std::to_string(layout.rows) + ":";
     for (const pm::CellRect& r : layout.controls)
-        out += " " + std::to_string(r.col) + "," + std::to_string(r.row) + "+" + std::to_string(r.cols) + "x" +
-               std::to_string(r.rows);
+        out += " " + std::to_string(r.col) + "," + std::to_string(r.row) + "+" + std::to_string(r.cols) +
+               "x" + std::to_string(r.rows);
     return out;
 }
 
@@ -30,8 +30,7 @@ struct LayoutCase {
 
 std::vector<LayoutCase> layout_cases() {
     return {
-        {"about", test::about_dialog_bytes(), 0,
-         "53x11: 12,1+30x1 22,3+5x2 6,6+41x1 6,7+41x1 20,9+10x1"},
+        {"about", test::about_dialog_bytes(), 0, "53x11: 12,1+30x1 22,3+5x2 6,6+41x1 6,7+41x1 20,9+10x1"},
         {"find", test::find_dialog_bytes(), 265, "60x7: 16,0+34x1 2,2+13x1 16,2+37x1 16,5+11x1 37,5+11x1"},
         {"replace", test::replace_dialog_bytes(), 436,
          "63x9: 6,1+47x1 3,3+13x1 18,3+38x1 3,5+15x1 18,5+38x1 2,7+11x1 15,7+13x1 30,7+17x1 49,7+12x1"},
@@ -82,17 +81,24 @@ TEST(DialogLayout, ReportsWhatMakesALayoutIllegible) {
         {"overlapping buttons",
          {{3, "A", test::kButtonStyle, 4, 8, 20, 13, 1}, {3, "B", test::kButtonStyle, 20, 8, 20, 13, 2}},
          {"control 2 (id 2) overlaps control 1 (id 1)"}},
-        {"neighbours on one row", {{3, "A", test::kButtonStyle, 4, 8, 20, 13, 1}, {3, "B", test::kButtonStyle, 24, 8, 20, 13, 2}}, {}},
-        {"a label too long", {{5, "Suchbegriff:", test::kTextStyle, 4, 20, 40, 8, 0xFFFF}},
+        {"neighbours on one row",
+         {{3, "A", test::kButtonStyle, 4, 8, 20, 13, 1}, {3, "B", test::kButtonStyle, 24, 8, 20, 13, 2}},
+         {}},
+        {"a label too long",
+         {{5, "Suchbegriff:", test::kTextStyle, 4, 20, 40, 8, 0xFFFF}},
          {"control 1 (id 65535) needs 12 columns but has 10"}},
         {"a mnemonic does not count", {{5, "~Suchen:", test::kTextStyle, 4, 20, 28, 8, 0xFFFF}}, {}},
-        {"a button label with no edge", {{3, "Abbruch", test::kButtonStyle, 0, 8, 28, 13, 2}},
+        {"a button label with no edge",
+         {{3, "Abbruch", test::kButtonStyle, 0, 8, 28, 13, 2}},
          {"control 1 (id 2) needs 9 columns but has 7"}},
-        {"left of the dialog", {{5, "x", test::kTextStyle, -8, 20, 8, 8, 0xFFFF}},
+        {"left of the dialog",
+         {{5, "x", test::kTextStyle, -8, 20, 8, 8, 0xFFFF}},
          {"control 1 (id 65535) lies outside the dialog"}},
-        {"below the dialog", {{6, "", test::kEntryStyle, 4, -12, 40, 8, 7}},
+        {"below the dialog",
+         {{6, "", test::kEntryStyle, 4, -12, 40, 8, 7}},
          {"control 1 (id 7) lies outside the dialog"}},
-        {"right of the dialog", {{6, "", test::kEntryStyle, 80, 20, 40, 8, 7}},
+        {"right of the dialog",
+         {{6, "", test::kEntryStyle, 80, 20, 40, 8, 7}},
          {"control 1 (id 7) lies outside the dialog"}},
     };
     for (const Case& c : cases) {

@@ -17,12 +17,14 @@ void put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t v) {
 TEST(DialogTemplate, ReadsAOneControlTemplateWrittenByHand) {
     // Header, the frame item, one button item, "T\0", the flags 3, "OK\0".
     const std::vector<std::uint8_t> bytes = {
-        83, 0, 0, 0, 0x52, 0x03, 14, 0, 1, 0, 0xFF, 0xFF, 0, 0,                              // header
-        0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 74, 0, 0x90, 0, 0, 0x94, 10, 0, 20, 0, 100, 0, 50, 0,  // frame
-        0x2C, 1, 0xFF, 0xFF, 76, 0,                                                          //
-        0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 80, 0, 0, 4, 2, 0x80, 0xFE, 0xFF, 8, 0, 38, 0, 13, 0,  // button
-        1, 0, 0xFF, 0xFF, 0xFF, 0xFF,                                                        //
-        'T', 0, 3, 0, 0, 0, 'O', 'K', 0};
+        83,   0,    0,    0,    0x52, 0x03, 14,  0,   1,  0, 0xFF, 0xFF, 0,    0,  // header
+        0,    0,    1,    0,    0,    0,    1,   0,   1,  0, 74,   0,    0x90, 0,
+        0,    0x94, 10,   0,    20,   0,    100, 0,   50, 0,  // frame
+        0x2C, 1,    0xFF, 0xFF, 76,   0,                      //
+        0,    0,    0,    0,    0,    0,    3,   0,   2,  0, 80,   0,    0,    4,
+        2,    0x80, 0xFE, 0xFF, 8,    0,    38,  0,   13, 0,  // button
+        1,    0,    0xFF, 0xFF, 0xFF, 0xFF,                   //
+        'T',  0,    3,    0,    0,    0,    'O', 'K', 0};
     ASSERT_EQ(bytes.size(), 83u);
 
     auto dialog = pm::parse_dialog_template(bytes);
@@ -98,18 +100,29 @@ TEST(DialogTemplate, RefusesMalformedTemplates) {
         Mutation mutate;
     };
     const Case cases[] = {
-        {"size larger than the bytes", [](auto& b) { put16(b, 0, static_cast<std::uint16_t>(b.size() + 1)); }},
+        {"size larger than the bytes",
+         [](auto& b) { put16(b, 0, static_cast<std::uint16_t>(b.size() + 1)); }},
         {"size smaller than the header", [](auto& b) { put16(b, 0, 13); }},
         {"bytes cut short", [](auto& b) { b.resize(b.size() - 1); }},
         {"first item past the end", [](auto& b) { put16(b, 6, static_cast<std::uint16_t>(b.size() - 10)); }},
         {"more children than items", [&](auto& b) { put16(b, frame + 2, 200); }},
         {"frame of another class", [&](auto& b) { put16(b, frame + 6, 3); }},
         {"frame title past the end", [&](auto& b) { put16(b, frame + 8, 300); }},
-        {"frame data past the end", [&](auto& b) { put16(b, frame + 28, static_cast<std::uint16_t>(b.size() - 2)); }},
-        {"control text past the end", [&](auto& b) { put16(b, first_control + 10, static_cast<std::uint16_t>(b.size())); put16(b, first_control + 8, 1); }},
+        {"frame data past the end",
+         [&](auto& b) { put16(b, frame + 28, static_cast<std::uint16_t>(b.size() - 2)); }},
+        {"control text past the end",
+         [&](auto& b) {
+             put16(b, first_control + 10, static_cast<std::uint16_t>(b.size()));
+             put16(b, first_control + 8, 1);
+         }},
         {"control with children", [&](auto& b) { put16(b, first_control + 2, 1); }},
-        {"class name past the end", [&](auto& b) { put16(b, first_control + 4, 5); put16(b, first_control + 6, 0xFFF0); }},
-        {"size shorter than the texts", [](auto& b) { put16(b, 0, static_cast<std::uint16_t>(b.size() - 2)); }},
+        {"class name past the end",
+         [&](auto& b) {
+             put16(b, first_control + 4, 5);
+             put16(b, first_control + 6, 0xFFF0);
+         }},
+        {"size shorter than the texts",
+         [](auto& b) { put16(b, 0, static_cast<std::uint16_t>(b.size() - 2)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,8 +15,9 @@ class EntryFieldTest : public DialogTest {
 protected:
     // A dialog with the field (12 columns: 10 for text between the margins) and a button.
     HWND make(ULONG style = kFieldStyle) {
-        return make_dialog(30, 3, {{WC_ENTRYFIELD, "", style, {2, 0, 12, 1}, kField},
-                                   {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFAULT, {2, 2, 8, 1}, kOther}});
+        return make_dialog(30, 3,
+                           {{WC_ENTRYFIELD, "", style, {2, 0, 12, 1}, kField},
+                            {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFAULT, {2, 2, 8, 1}, kOther}});
     }
     // Runs the dialog with the given steps and answers the field's text at the end.
     std::string field_after(HWND dialog) {
@@ -48,7 +49,9 @@ TEST_F(EntryFieldTest, KeysEditTheText) {
         {"home and delete", {text("Hallo"), {key(VK_HOME), key(VK_DELETE)}}, "allo"},
         {"left and insert", {text("Hllo"), {key(VK_LEFT), key(VK_LEFT), key(VK_LEFT)}, text("a")}, "Hallo"},
         {"shift+home and typing", {text("Hallo"), {key(VK_HOME, KC_SHIFT)}, text("X")}, "X"},
-        {"shift+left and backspace", {text("Hallo"), {key(VK_LEFT, KC_SHIFT), key(VK_LEFT, KC_SHIFT), key(VK_BACKSPACE)}}, "Hal"},
+        {"shift+left and backspace",
+         {text("Hallo"), {key(VK_LEFT, KC_SHIFT), key(VK_LEFT, KC_SHIFT), key(VK_BACKSPACE)}},
+         "Hal"},
         {"end after home", {text("ab"), {key(VK_HOME), key(VK_END)}, text("c")}, "abc"},
         {"insert toggles overtype", {text("abcd"), {key(VK_HOME), key(VK_INSERT)}, text("XY")}, "XYcd"},
         {"ctrl+left by words", {text("ein Wort"), {key(VK_LEFT, KC_CTRL)}, text("x")}, "ein xWort"},
@@ -73,7 +76,8 @@ TEST_F(EntryFieldTest, EachChangeIsNotifiedAndQueried) {
     });
     then({key(VK_DELETE)});
     field_after(dialog);
-    EXPECT_EQ(notifications(), (std::vector<USHORT>{EN_SETFOCUS, EN_CHANGE, EN_CHANGE, EN_CHANGE, EN_KILLFOCUS}));
+    EXPECT_EQ(notifications(),
+              (std::vector<USHORT>{EN_SETFOCUS, EN_CHANGE, EN_CHANGE, EN_CHANGE, EN_KILLFOCUS}));
 }
 
 TEST_F(EntryFieldTest, TheClipboardKeysCutCopyAndPaste) {

@@ -18,18 +18,23 @@ constexpr int kRows = 4;
 class ListBoxTest : public DialogTest {
 protected:
     HWND make(int items) {
-        const HWND dialog = make_dialog(30, 6, {{WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP, {2, 1, 20, kRows}, kList}});
+        const HWND dialog =
+            make_dialog(30, 6, {{WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP, {2, 1, 20, kRows}, kList}});
         list_ = WinWindowFromID(dialog, kList);
         for (int i = 0; i < items; ++i) {
             const std::string item = "Eintrag " + std::to_string(i);
-            WinSendMsg(list_, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(item.c_str()));
+            WinSendMsg(list_, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)),
+                       MPFROMP(item.c_str()));
         }
         return dialog;
     }
     SHORT selection() const {
-        return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list_, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
+        return static_cast<SHORT>(SHORT1FROMMR(
+            WinSendMsg(list_, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
     }
-    SHORT top() const { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list_, LM_QUERYTOPINDEX, MPVOID, MPVOID))); }
+    SHORT top() const {
+        return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list_, LM_QUERYTOPINDEX, MPVOID, MPVOID)));
+    }
     pm::CellRect cells() const { return pm::screen_cells(list_); }
     std::vector<USHORT> notifications() const {
         std::vector<USHORT> codes;
@@ -50,13 +55,19 @@ TEST_F(ListBoxTest, KeysMoveTheSelection) {
     const Case cases[] = {
         {"down selects the first", {key(VK_DOWN)}, 0, 0},
         {"down three times", {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN)}, 2, 0},
-        {"past the last row scrolls", {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN)}, 4, 1},
+        {"past the last row scrolls",
+         {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN)},
+         4,
+         1},
         {"end", {key(VK_END)}, 9, 6},
         {"end then up", {key(VK_END), key(VK_UP)}, 8, 6},
         {"home after end", {key(VK_END), key(VK_HOME)}, 0, 0},
         {"page down", {key(VK_DOWN), key(VK_PAGEDOWN)}, 3, 0},
         {"page down twice", {key(VK_DOWN), key(VK_PAGEDOWN), key(VK_PAGEDOWN)}, 6, 3},
-        {"page up stops at the first", {key(VK_END), key(VK_PAGEUP), key(VK_PAGEUP), key(VK_PAGEUP), key(VK_PAGEUP)}, 0, 0},
+        {"page up stops at the first",
+         {key(VK_END), key(VK_PAGEUP), key(VK_PAGEUP), key(VK_PAGEUP), key(VK_PAGEUP)},
+         0,
+         0},
         {"an initial", {ch('E'), ch('e')}, 1, 0},
         {"up from nothing selects the last", {key(VK_UP)}, 9, 6},
     };
@@ -82,7 +93,8 @@ TEST_F(ListBoxTest, SelectionChangesAndEnterAreNotified) {
     then({key(VK_ESC)});
     run_dialog(dialog, kList);
     // The last Down finds nothing more below: no notification; Enter stays in the list.
-    EXPECT_EQ(notifications(), (std::vector<USHORT>{LN_SETFOCUS, LN_SELECT, LN_SELECT, LN_SELECT, LN_ENTER, LN_KILLFOCUS}));
+    EXPECT_EQ(notifications(),
+              (std::vector<USHORT>{LN_SETFOCUS, LN_SELECT, LN_SELECT, LN_SELECT, LN_ENTER, LN_KILLFOCUS}));
     EXPECT_TRUE(seen_by_dialog({WM_COMMAND}).size() == 1u);  // only the Esc at the end
 }
 
@@ -148,7 +160,8 @@ TEST_F(ListBoxTest, ItemsAreDrawnWithTheSelectionAndAScrollBarWhenTheyDoNotFit) 
 TEST_F(ListBoxTest, MessagesInsertQueryAndDelete) {
     const HWND dialog = make(0);
     const auto insert = [&](SHORT at, const char* text) {
-        return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list_, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(at)), MPFROMP(text))));
+        return static_cast<SHORT>(SHORT1FROMMR(
+            WinSendMsg(list_, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(at)), MPFROMP(text))));
     };
     EXPECT_EQ(insert(LIT_END, "b.txt"), 0);
     EXPECT_EQ(insert(LIT_SORTASCENDING, "A.txt"), 0);
@@ -166,7 +179,8 @@ TEST_F(ListBoxTest, MessagesInsertQueryAndDelete) {
     EXPECT_EQ(selection(), LIT_NONE);
     WinSendMsg(list_, LM_SELECTITEM, MPFROMSHORT(2), MPFROMLONG(TRUE));
     EXPECT_EQ(selection(), 2);
-    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list_, LM_QUERYSELECTION, MPFROMSHORT(2), MPVOID))), LIT_NONE);
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list_, LM_QUERYSELECTION, MPFROMSHORT(2), MPVOID))),
+              LIT_NONE);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list_, LM_DELETEITEM, MPFROMSHORT(0), MPVOID)), 3);
     EXPECT_EQ(selection(), 1);  // the selected item moved up
     WinSendMsg(list_, LM_SELECTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_NONE)), MPFROMLONG(FALSE));

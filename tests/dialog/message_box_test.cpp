@@ -18,7 +18,9 @@ constexpr const char* kTitle = "Editor beenden";
 
 class MessageBoxTest : public DialogTest {
 protected:
-    ULONG ask(ULONG style = kQuestion) { return WinMessageBox(HWND_DESKTOP, owner_, kText, kTitle, 0, style); }
+    ULONG ask(ULONG style = kQuestion) {
+        return WinMessageBox(HWND_DESKTOP, owner_, kText, kTitle, 0, style);
+    }
 };
 
 TEST_F(MessageBoxTest, EachKindShowsItsTextTitleIconAndButtons) {
@@ -33,7 +35,11 @@ TEST_F(MessageBoxTest, EachKindShowsItsTextTitleIconAndButtons) {
         {kError, 'X', Color::Red, {{MBID_OK, "OK"}}, MBID_OK},
         {kWarning, '!', Color::Yellow, {{MBID_OK, "OK"}}, MBID_OK},
         {kInformation, 'i', Color::Blue, {{MBID_OK, "OK"}}, MBID_OK},
-        {kQuestion, '?', Color::Cyan, {{MBID_YES, "Ja"}, {MBID_NO, "Nein"}, {MBID_CANCEL, "Abbruch"}}, MBID_CANCEL},
+        {kQuestion,
+         '?',
+         Color::Cyan,
+         {{MBID_YES, "Ja"}, {MBID_NO, "Nein"}, {MBID_CANCEL, "Abbruch"}},
+         MBID_CANCEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -55,7 +61,8 @@ TEST_F(MessageBoxTest, EachKindShowsItsTextTitleIconAndButtons) {
                 EXPECT_EQ(cells.row, at->row + 2);
                 EXPECT_GT(cells.col, last_col);
                 last_col = cells.col;
-                EXPECT_NE(screen().line(cells.row).substr(cells.col, cells.cols).find(label), std::string::npos)
+                EXPECT_NE(screen().line(cells.row).substr(cells.col, cells.cols).find(label),
+                          std::string::npos)
                     << screen().dump();
             }
             EXPECT_EQ(pm::testing::focus(), WinWindowFromID(box, c.buttons.front().first));
@@ -205,7 +212,8 @@ TEST_F(MessageBoxTest, ALongTextIsWrappedInsideTheBox) {
         EXPECT_LT(last_row, box.row + box.rows);
         return Events{key(VK_ENTER)};
     });
-    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner_, text.c_str(), "Fehler", 0, kError), static_cast<ULONG>(MBID_OK));
+    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner_, text.c_str(), "Fehler", 0, kError),
+              static_cast<ULONG>(MBID_OK));
 }
 
 }  // namespace

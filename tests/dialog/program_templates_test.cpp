@@ -19,7 +19,10 @@ struct Expected {
 const Expected kTemplates[] = {
     {IDD_ABOUT, 320, "Produktinformation", {DID_OK}},
     {IDD_FIND, 265, "Suchen", {IDC_FINDTEXT, DID_OK, DID_CANCEL}},
-    {IDD_REPLACE, 436, "Ersetzen", {IDC_SEARCHTEXT, IDC_CHANGETEXT, DID_OK, IDC_REPLACE, IDC_REPLACEALL, DID_CANCEL}},
+    {IDD_REPLACE,
+     436,
+     "Ersetzen",
+     {IDC_SEARCHTEXT, IDC_CHANGETEXT, DID_OK, IDC_REPLACE, IDC_REPLACEALL, DID_CANCEL}},
     {IDD_GOTOLINE, 211, "Gehe zu Zeile...", {IDC_LINENUMBER, DID_OK, DID_CANCEL}},
 };
 

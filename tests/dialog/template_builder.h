@@ -104,16 +104,20 @@ inline std::vector<std::uint8_t> about_dialog_bytes() {
 }
 
 inline std::vector<std::uint8_t> replace_dialog_bytes() {
-    return template_bytes({1, "Ersetzen", kFrameStyle, 30, 30, 250, 76, 800}, 3,
-                          {{5, "Datei nach Text durchsuchen und ersetzen...", kTextStyle, 24, 63, 186, 8, 805},
-                           {5, "Suchbegriff:", kTextStyle, 12, 45, 52, 8, 0xFFFF},
-                           {6, "", kEntryStyle, 73, 45, 152, 8, 801},
-                           {5, "\x8E" "ndern in:", kTextStyle, 12, 29, 61, 8, 0xFFFF},
-                           {6, "", kEntryStyle, 73, 28, 152, 8, 802},
-                           {3, "Suchen", kDefaultButtonStyle, 7, 8, 46, 13, 1},
-                           {3, "Ersetzen", kButtonStyle, 61, 8, 52, 13, 803},
-                           {3, "Alles ersetzen", kButtonStyle, 121, 8, 68, 13, 804},
-                           {3, "Abbruch", kButtonStyle, 197, 8, 46, 13, 2}});
+    return template_bytes(
+        {1, "Ersetzen", kFrameStyle, 30, 30, 250, 76, 800}, 3,
+        {{5, "Datei nach Text durchsuchen und ersetzen...", kTextStyle, 24, 63, 186, 8, 805},
+         {5, "Suchbegriff:", kTextStyle, 12, 45, 52, 8, 0xFFFF},
+         {6, "", kEntryStyle, 73, 45, 152, 8, 801},
+         {5,
+          "\x8E"
+          "ndern in:",
+          kTextStyle, 12, 29, 61, 8, 0xFFFF},
+         {6, "", kEntryStyle, 73, 28, 152, 8, 802},
+         {3, "Suchen", kDefaultButtonStyle, 7, 8, 46, 13, 1},
+         {3, "Ersetzen", kButtonStyle, 61, 8, 52, 13, 803},
+         {3, "Alles ersetzen", kButtonStyle, 121, 8, 68, 13, 804},
+         {3, "Abbruch", kButtonStyle, 197, 8, 46, 13, 2}});
 }
 
 inline std::vector<std::uint8_t> goto_line_dialog_bytes() {
