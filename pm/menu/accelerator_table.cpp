@@ -34,7 +34,7 @@ bool matches(const Accelerator& entry, const KeyStroke& key) {
         if (!(key.flags & KC_CHAR)) return false;
         if ((entry.flags & AF_SHIFT) && !(key.flags & KC_SHIFT)) return false;
         return key.ch <= 0xFF && entry.key <= 0xFF &&
-               cp850_upper(stroke_character(key)) == cp850_upper(static_cast<std::uint8_t>(entry.key));
+               same_character_ignoring_case(stroke_character(key), static_cast<std::uint8_t>(entry.key));
     }
     if (!modifier_matches(key, entry.flags, AF_SHIFT, KC_SHIFT)) return false;
     if (entry.flags & AF_VIRTUALKEY) return (key.flags & KC_VIRTUALKEY) && key.vk == entry.key;

@@ -39,6 +39,9 @@ struct MenuData final : WindowData {
 
 MenuData* menu_data(HWND hwnd);
 
+// The items' texts, for the geometry.
+std::vector<std::string> item_texts(const MenuData& menu);
+
 // The next item from `from` in direction step (+1 / -1) that the keyboard may highlight,
 // wrapping around; -1 when there is none.
 int next_selectable(const MenuData& menu, int from, int step);

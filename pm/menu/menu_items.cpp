@@ -52,6 +52,13 @@ MenuData* menu_data(HWND hwnd) {
     return window_data<MenuData>(hwnd);
 }
 
+std::vector<std::string> item_texts(const MenuData& menu) {
+    std::vector<std::string> texts;
+    texts.reserve(menu.items.size());
+    for (const MenuItemData& item : menu.items) texts.push_back(item.text);
+    return texts;
+}
+
 bool is_menu_window(HWND hwnd) {
     return menu_data(hwnd) != nullptr;
 }

@@ -31,13 +31,6 @@ ItemLook look_of(const MenuItemData& item, bool highlighted) {
                        : ItemLook{theme::menu, theme::menu_mnemonic};
 }
 
-std::vector<std::string> texts_of(const MenuData& data) {
-    std::vector<std::string> texts;
-    texts.reserve(data.items.size());
-    for (const MenuItemData& item : data.items) texts.push_back(item.text);
-    return texts;
-}
-
 void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
     const bool buttons = data.is_title_button();
     Attr base = theme::menu;
@@ -45,7 +38,7 @@ void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
         base =
             frame_looks_active(WinQueryWindow(hwnd, QW_OWNER)) ? theme::title_active : theme::title_inactive;
     p.fill(0, 0, p.cols(), p.rows(), ' ', base);
-    const auto texts = texts_of(data);
+    const auto texts = item_texts(data);
     const auto spans = bar_spans(texts, !buttons);
     for (std::size_t i = 0; i < data.items.size(); ++i) {
         const MenuItemData& item = data.items[i];
@@ -60,7 +53,7 @@ void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
 }
 
 void paint_pulldown(Painter& p, const MenuData& data) {
-    const auto texts = texts_of(data);
+    const auto texts = item_texts(data);
     const PulldownMetrics m = pulldown_metrics(texts);
     const Attr frame = theme::menu;
     p.fill(0, 0, p.cols(), p.rows(), ' ', frame);

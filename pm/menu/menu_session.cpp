@@ -17,13 +17,6 @@ void repaint(HWND hwnd) {
     WinInvalidateRect(hwnd, nullptr, FALSE);
 }
 
-std::vector<std::string> texts_of(const MenuData& data) {
-    std::vector<std::string> texts;
-    texts.reserve(data.items.size());
-    for (const MenuItemData& item : data.items) texts.push_back(item.text);
-    return texts;
-}
-
 HWND open_pulldown(const MenuData& bar) {
     if (bar.open_item < 0 || bar.open_item >= static_cast<int>(bar.items.size())) return 0;
     return bar.items[static_cast<std::size_t>(bar.open_item)].submenu;
@@ -92,9 +85,9 @@ void open_item(HWND bar, int index, bool keyboard) {
     MenuData* sub = menu_data(item.submenu);
     if (!data || !data->active || !sub || data->highlighted != index) return;
 
-    const PulldownMetrics m = pulldown_metrics(texts_of(*sub));
+    const PulldownMetrics m = pulldown_metrics(item_texts(*sub));
     const CellRect bar_cells = screen_cells(bar);
-    const auto spans = bar_spans(texts_of(*data), !data->is_title_button());
+    const auto spans = bar_spans(item_texts(*data), !data->is_title_button());
     const int screen_cols = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / kCellWidth;
     const int screen_rows = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / kCellHeight;
     const CellRect place = pulldown_place(bar_cells.col + spans[static_cast<std::size_t>(index)].col,
@@ -141,7 +134,7 @@ MnemonicMatch find_mnemonic(const MenuData& menu, std::uint8_t ch) {
         const MenuItemData& item = menu.items[i];
         if (item.is_separator()) continue;
         const auto m = mnemonic_of(split_menu_text(item.text).label);
-        if (m && mnemonic_matches(*m, ch)) matches.push_back(static_cast<int>(i));
+        if (m && same_character_ignoring_case(*m, ch)) matches.push_back(static_cast<int>(i));
     }
     if (matches.empty()) return {};
     if (matches.size() == 1) return {matches.front(), true};
@@ -270,7 +263,8 @@ MenuHit hit_at(HWND bar, int col, int row) {
     const CellRect bar_cells = screen_cells(bar);
     if (bar_cells.contains(col, row)) {
         hit.on_bar = true;
-        hit.bar_item = bar_item_at(bar_spans(texts_of(*data), !data->is_title_button()), col - bar_cells.col);
+        hit.bar_item =
+            bar_item_at(bar_spans(item_texts(*data), !data->is_title_button()), col - bar_cells.col);
         return hit;
     }
     const HWND sub = open_pulldown(*data);

@@ -22,11 +22,8 @@ int label_width(std::string_view label);
 // The character marked by "~" in a label, if any.
 std::optional<std::uint8_t> mnemonic_of(std::string_view label);
 
-// Whether a typed code page 850 character is the given mnemonic: letters of code page 850
-// compare without regard to case (ö and Ö alike).
-bool mnemonic_matches(std::uint8_t mnemonic, std::uint8_t typed);
-
-// The upper-case form of a code page 850 letter; other bytes unchanged.
-std::uint8_t cp850_upper(std::uint8_t ch);
+// Whether two code page 850 characters are the same without regard to case (ö and Ö alike): a
+// typed key and a mnemonic or an accelerator's character.
+bool same_character_ignoring_case(std::uint8_t a, std::uint8_t b);
 
 }  // namespace pm

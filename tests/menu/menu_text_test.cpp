@@ -42,7 +42,7 @@ TEST(MenuText, MnemonicsMatchCodePage850LettersInEitherCase) {
         {0xE1, 0xE1, true},  // ß has no upper case of its own
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pm::mnemonic_matches(c.mnemonic, c.typed), c.match)
+        EXPECT_EQ(pm::same_character_ignoring_case(c.mnemonic, c.typed), c.match)
             << int(c.mnemonic) << " " << int(c.typed);
 }
 
