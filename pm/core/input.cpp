@@ -99,8 +99,6 @@ void on_resize(const display::ResizeEvent& e) {
     grid.resize(e.cols, e.rows);
     s.desktop.cx = grid.cols() * kCellWidth;
     s.desktop.cy = grid.rows() * kCellHeight;
-    s.owners.assign(static_cast<std::size_t>(grid.cols() * grid.rows()), kUnknownOwner);
-    layout_changed();
     invalidate_window(s.desktop, true);
     const std::vector<HWND> tops = s.desktop.children;
     for (HWND top : tops)

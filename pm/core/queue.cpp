@@ -149,7 +149,9 @@ BOOL WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, 
             return FALSE;
         }
         refresh_display();
-        take_display_input(time_to_next_timer(s->display->now_ms(), hwndFilter));
+        // Timers the filter leaves out must not cut the wait short.
+        take_display_input(f.accepts_msg(WM_TIMER) ? time_to_next_timer(s->display->now_ms(), hwndFilter)
+                                                   : std::nullopt);
     }
 }
 

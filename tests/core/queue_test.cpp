@@ -107,6 +107,24 @@ TEST_F(Queue, FiltersLeaveOtherMessagesWaiting) {
     EXPECT_EQ(q.msg, kC);
 }
 
+TEST_F(Queue, ATimerTheFilterLeavesOutDoesNotEndTheWait) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
+    WinStartTimer(hab_, w, 1, 10);
+    terminal_->advance_clock(10);
+    WinSetFocus(HWND_DESKTOP, w);
+    // The key comes to a wait without a timeout; a spinning loop gets it only after 100 polls.
+    int polls = 0;
+    terminal_->set_input_source([&polls](pm::display::MemoryTerminal&, std::optional<std::uint64_t> timeout) {
+        std::vector<pm::display::InputEvent> events;
+        if (!timeout || ++polls > 100) events.emplace_back(char_key('k'));
+        return events;
+    });
+    QMSG q;
+    ASSERT_TRUE(WinGetMsg(hab_, &q, 0, WM_CHAR, WM_CHAR));
+    EXPECT_EQ(q.msg, ULONG(WM_CHAR));
+    EXPECT_EQ(polls, 0);
+}
+
 struct ShutdownCase {
     const char* name;
     bool cancel;
