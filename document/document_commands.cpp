@@ -2,7 +2,6 @@
    questions and boxes, and keeps the frame's title naming the file. */
 #include "document/document_commands.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include "app/busy_pointer.h"
@@ -37,10 +36,13 @@ static void SetNamedTitle(HWND hwndTitle)
     size_t cchRoom = TITLE_MAX - strlen(TITLE_PREFIX);
     size_t cchName = strlen(szFileName);
 
-    if (cchName <= cchRoom)
-        snprintf(szTitle, sizeof szTitle, TITLE_PREFIX "%s", szFileName);
-    else
-        snprintf(szTitle, sizeof szTitle, TITLE_PREFIX "...%s", szFileName + cchName - (cchRoom - 3));
+    strcpy(szTitle, TITLE_PREFIX);
+    if (cchName <= cchRoom) {
+        strcat(szTitle, szFileName);
+    } else {
+        strcat(szTitle, "...");
+        strcat(szTitle, szFileName + cchName - (cchRoom - 3));
+    }
     WinSetWindowText(hwndTitle, szTitle);
 }
 
