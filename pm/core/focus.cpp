@@ -7,17 +7,11 @@ namespace pm {
 
 namespace {
 
-bool inside(HWND hwnd, HWND ancestor) {
-    for (Window* w = find_window(hwnd); w; w = find_window(w->parent))
-        if (w->handle == ancestor) return true;
-    return false;
-}
-
 void raise(Window& top) {
-    auto& kids = state().desktop.children;
-    if (!kids.empty() && kids.back() == top.handle) return;
-    kids.erase(std::remove(kids.begin(), kids.end(), top.handle), kids.end());
-    kids.push_back(top.handle);
+    Window& desktop = state().desktop;
+    if (!desktop.children.empty() && desktop.children.back() == top.handle) return;
+    remove_child(desktop, top.handle);
+    insert_child(desktop, top.handle, HWND_TOP);
     layout_changed();
 }
 
@@ -41,9 +35,9 @@ void activate(HWND top) {
     set_active(top);
     Window* w = find_window(top);
     if (!w || s.active != top) return;
-    if (inside(w->last_focus, top))
+    if (is_within(w->last_focus, top))
         WinSetFocus(HWND_DESKTOP, w->last_focus);
-    else if (!inside(s.focus, top))
+    else if (!is_within(s.focus, top))
         WinSetFocus(HWND_DESKTOP, top);
 }
 
@@ -65,8 +59,8 @@ HWND capture() {
 void forget_focus_of(HWND hwnd) {
     State& s = state();
     for (HWND top : s.desktop.children)
-        if (Window* t = find_window(top); t && inside(t->last_focus, hwnd)) t->last_focus = 0;
-    if (!inside(s.focus, hwnd)) return;
+        if (Window* t = find_window(top); t && is_within(t->last_focus, hwnd)) t->last_focus = 0;
+    if (!is_within(s.focus, hwnd)) return;
     const HWND old = s.focus;
     s.focus = 0;
     WinSendMsg(old, WM_SETFOCUS, MPFROMHWND(0), MPFROMLONG(FALSE));

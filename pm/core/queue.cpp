@@ -8,10 +8,7 @@
 namespace pm {
 
 bool message_matches_window(HWND hwnd, HWND filter) {
-    if (!filter) return true;
-    for (Window* w = find_window(hwnd); w; w = find_window(w->parent))
-        if (w->handle == filter) return true;
-    return false;
+    return !filter || is_within(hwnd, filter);
 }
 
 namespace {

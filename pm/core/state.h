@@ -94,6 +94,12 @@ State* state_if_any();
 // A window record or the desktop's / object window's record for their handles.
 Window* find_window_or_root(HWND hwnd);
 
+// hwnd is the window ancestor or lies inside it.
+bool is_within(HWND hwnd, HWND ancestor);
+// Puts a child into its parent's z-order: HWND_TOP, HWND_BOTTOM or right below a sibling.
+void insert_child(Window& parent, HWND hwnd, HWND behind);
+void remove_child(Window& parent, HWND hwnd);
+
 // The window and all its parents have WS_VISIBLE.
 bool is_showing(const Window& w);
 // Geometry, z-order or visibility changed: the ownership map is rebuilt before it is used next.

@@ -3,27 +3,6 @@
 
 #include "pm/core/state.h"
 
-namespace pm {
-
-namespace {
-
-void move_in_z_order(Window& w, HWND behind) {
-    Window* parent = find_window_or_root(w.parent);
-    if (!parent || behind == w.handle) return;
-    auto& kids = parent->children;
-    kids.erase(std::remove(kids.begin(), kids.end(), w.handle), kids.end());
-    if (behind == HWND_BOTTOM) {
-        kids.insert(kids.begin(), w.handle);
-        return;
-    }
-    auto it = std::find(kids.begin(), kids.end(), behind);
-    kids.insert(it == kids.end() ? kids.end() : it, w.handle);
-}
-
-}  // namespace
-
-}  // namespace pm
-
 using namespace pm;
 
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
@@ -47,7 +26,12 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
         w->x = swp.x;
         w->y = swp.y;
     }
-    if (fl & SWP_ZORDER) move_in_z_order(*w, swp.hwndInsertBehind ? swp.hwndInsertBehind : HWND_TOP);
+    if (fl & SWP_ZORDER && swp.hwndInsertBehind != hwnd) {
+        if (Window* parent = find_window_or_root(w->parent)) {
+            remove_child(*parent, hwnd);
+            insert_child(*parent, hwnd, swp.hwndInsertBehind ? swp.hwndInsertBehind : HWND_TOP);
+        }
+    }
     if (fl & SWP_SHOW) w->style |= WS_VISIBLE;
     if (fl & SWP_HIDE) w->style &= ~WS_VISIBLE;
     const bool sized = w->cx != old_cx || w->cy != old_cy;

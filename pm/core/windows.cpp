@@ -9,28 +9,6 @@ namespace pm {
 
 namespace {
 
-bool is_ancestor_or_self(HWND ancestor, HWND hwnd) {
-    for (Window* w = find_window(hwnd); w; w = find_window(w->parent))
-        if (w->handle == ancestor) return true;
-    return false;
-}
-
-// Places hwnd among its parent's children: HWND_TOP, HWND_BOTTOM or right below a sibling.
-void insert_child(Window& parent, HWND hwnd, HWND behind) {
-    auto& kids = parent.children;
-    if (behind == HWND_BOTTOM) {
-        kids.insert(kids.begin(), hwnd);
-        return;
-    }
-    auto it = std::find(kids.begin(), kids.end(), behind);
-    kids.insert(it == kids.end() ? kids.end() : it, hwnd);
-}
-
-void remove_child(Window& parent, HWND hwnd) {
-    auto& kids = parent.children;
-    kids.erase(std::remove(kids.begin(), kids.end(), hwnd), kids.end());
-}
-
 // Tells a window it is destroyed (unless its creation failed), destroys its children and
 // removes it with everything the window system kept about it.
 void destroy_tree(HWND hwnd, bool send_destroy) {
@@ -79,6 +57,26 @@ void activate_successor(HWND owner) {
 }
 
 }  // namespace
+
+bool is_within(HWND hwnd, HWND ancestor) {
+    for (Window* w = find_window(hwnd); w; w = find_window(w->parent))
+        if (w->handle == ancestor) return true;
+    return false;
+}
+
+void insert_child(Window& parent, HWND hwnd, HWND behind) {
+    auto& kids = parent.children;
+    if (behind == HWND_BOTTOM) {
+        kids.insert(kids.begin(), hwnd);
+        return;
+    }
+    auto it = std::find(kids.begin(), kids.end(), behind);
+    kids.insert(it == kids.end() ? kids.end() : it, hwnd);
+}
+
+void remove_child(Window& parent, HWND hwnd) {
+    std::erase(parent.children, hwnd);
+}
 
 bool is_showing(const Window& w) {
     for (const Window* cur = &w; cur; cur = find_window_or_root(cur->parent)) {
@@ -157,7 +155,7 @@ BOOL WinDestroyWindow(HWND hwnd) {
         layout_changed();
     }
     forget_focus_of(hwnd);
-    if (is_ancestor_or_self(hwnd, s->capture)) s->capture = 0;
+    if (is_within(s->capture, hwnd)) s->capture = 0;
     destroy_tree(hwnd, true);
     if (was_active) activate_successor(owner);
     return TRUE;
