@@ -1,6 +1,4 @@
 // Keyboard focus, activation of top-level windows, and mouse capture.
-#include <algorithm>
-
 #include "pm/core/state.h"
 
 namespace pm {
