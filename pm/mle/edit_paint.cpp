@@ -96,6 +96,8 @@ void edit_paint(EditWindow& e) {
         draw_bars(*p, e, layout);
         place_cursor(*p, e, layout);
         e.painted = e.model.selection();
+        e.painted_line = e.view.first_line();
+        e.painted_col = e.view.first_col();
     }
     WinEndPaint(hps);
 }

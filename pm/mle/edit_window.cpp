@@ -95,16 +95,16 @@ struct LineSpan {
     }
 };
 
-// Scrolls the cursor into view; then repaints everything if the view moved, else the lines
-// of the cursor, of the selection as painted and as it is now, and those given.
+// Scrolls the cursor into view; then repaints everything if the view is not where it was last
+// painted, else the lines of the cursor, of the selection as painted and as it is now, and
+// those given.
 void show(EditWindow& e, LineSpan changed) {
     const EditLayout layout = sync_layout(e);
     const TextBuffer& text = e.model.text();
     const Selection now = e.model.selection();
-    const std::size_t top = e.view.first_line(), left = e.view.first_col();
     const std::size_t cursor_line = text.line_of(now.cursor);
     e.view.follow(cursor_line, column_of(text, now.cursor, e.view.tab_cols()));
-    if (e.view.first_line() != top || e.view.first_col() != left) {
+    if (e.view.first_line() != e.painted_line || e.view.first_col() != e.painted_col) {
         repaint(e);
         return;
     }

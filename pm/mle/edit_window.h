@@ -47,9 +47,11 @@ struct EditWindow : WindowData {
     std::size_t width = 0;
     std::size_t width_line = 0;
 
-    // The selection as the last painting showed it, so that moving it repaints only the lines
-    // whose look changed.
+    // The selection and the view's first line and column as the last painting showed them, so
+    // that a move repaints only the lines whose look changed, and everything after scrolling.
     Selection painted;
+    std::size_t painted_line = 0;
+    std::size_t painted_col = 0;
 };
 
 EditWindow* edit_window(HWND hwnd);

@@ -159,6 +159,18 @@ TEST_F(EditPaint, LineBreaksRedrawTheLinesBelow) {
     for (int line = 0; line < 4; ++line) EXPECT_EQ(text_at(line, 5), "     ") << line;
 }
 
+TEST_F(EditPaint, PageDownShowsTheNextPage) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+    load(text);
+    settle();
+    key(VK_PAGEDOWN);
+    EXPECT_EQ(text_at(0, 8), "Zeile 21");
+    EXPECT_EQ(text_at(21, 8), "Zeile 42");
+    key(VK_PAGEUP);
+    EXPECT_EQ(text_at(0, 8), "Zeile 0 ");
+}
+
 TEST_F(EditPaint, UndoRedrawsWhatItRestores) {
     load("eins\r\nzwei\r\ndrei");
     select(0, 10);
