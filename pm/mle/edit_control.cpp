@@ -313,9 +313,14 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             notify(*e, ULONGFROMMP(mp2) ? MLN_SETFOCUS : MLN_KILLFOCUS);
             return nullptr;
         case WM_ENABLE: repaint(*e); return nullptr;
+        case WM_TIMER:
+            if (SHORT1FROMMP(mp1) != kScrollRepeatTimer) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            repeat_scroll(*e);
+            return nullptr;
         case WM_PASTETEXT: paste_text(*e, mp1, mp2); return nullptr;
         case WM_TEXTCHANGED: take_window_text(*e); return nullptr;
         case WM_DESTROY:
+            WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kScrollRepeatTimer);
             if (capture() == hwnd) set_capture(0);
             return nullptr;
         default: return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -44,33 +44,60 @@ void scroll_horizontally(EditWindow& e, long cols) {
     repaint(e);
 }
 
-// A press on a scroll bar; answers whether the cell was on one.
-bool press_bar(EditWindow& e, const EditLayout& layout, Cell c) {
-    const bool vertical = layout.vertical_bar.contains(c.col, c.row);
-    const bool horizontal = layout.horizontal_bar.contains(c.col, c.row);
-    if (!vertical && !horizontal) return false;
+constexpr ULONG kFirstRepeatMs = 400;  // a held press repeats after this long
+constexpr ULONG kRepeatMs = 50;        // and then this often
+
+// The part of a bar under a cell, and its index in the bar.
+ScrollPart bar_part(EditWindow& e, const EditLayout& layout, Cell c, bool vertical, int* index = nullptr) {
     const CellRect& rect = vertical ? layout.vertical_bar : layout.horizontal_bar;
-    const int index = vertical ? c.row - rect.row : c.col - rect.col;
-    ScrollBar bar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e));
+    if (!rect.contains(c.col, c.row)) return ScrollPart::None;
+    const int i = vertical ? c.row - rect.row : c.col - rect.col;
+    if (index) *index = i;
+    return ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e)).part_at(i);
+}
+
+// Scrolls as pressing an arrow or the track does.
+void step(EditWindow& e, ScrollPart part, bool vertical) {
     const long page = static_cast<long>(vertical ? e.view.rows() : e.view.cols());
-    long step = 0;
-    switch (bar.part_at(index)) {
-        case ScrollPart::LineBack: step = -1; break;
-        case ScrollPart::LineForward: step = 1; break;
-        case ScrollPart::PageBack: step = -page; break;
-        case ScrollPart::PageForward: step = page; break;
-        case ScrollPart::Thumb:
-            e.drag = vertical ? Drag::VerticalThumb : Drag::HorizontalThumb;
-            e.drag_grab = index - 1 - bar.thumb_start();
-            set_capture(e.hwnd);
-            return true;
-        case ScrollPart::None: return true;
+    long delta = 0;
+    switch (part) {
+        case ScrollPart::LineBack: delta = -1; break;
+        case ScrollPart::LineForward: delta = 1; break;
+        case ScrollPart::PageBack: delta = -page; break;
+        case ScrollPart::PageForward: delta = page; break;
+        default: return;
     }
     if (vertical) {
-        scroll_vertically(e, step);
+        scroll_vertically(e, delta);
     } else {
-        scroll_horizontally(e, step);
+        scroll_horizontally(e, delta);
     }
+}
+
+// A press on a scroll bar; answers whether the cell was on one. A press on an arrow or the
+// track scrolls at once and again while it is held there; one on the thumb drags it.
+bool press_bar(EditWindow& e, const EditLayout& layout, Cell c) {
+    const bool vertical = layout.vertical_bar.contains(c.col, c.row);
+    if (!vertical && !layout.horizontal_bar.contains(c.col, c.row)) return false;
+    int index = 0;
+    const ScrollPart part = bar_part(e, layout, c, vertical, &index);
+    if (part == ScrollPart::None) return true;
+    set_capture(e.hwnd);
+    if (part == ScrollPart::Thumb) {
+        const CellRect& rect = vertical ? layout.vertical_bar : layout.horizontal_bar;
+        e.drag = vertical ? Drag::VerticalThumb : Drag::HorizontalThumb;
+        e.drag_grab = index - 1 -
+                      ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e))
+                          .thumb_start();
+        return true;
+    }
+    e.drag = Drag::Repeat;
+    e.repeat_part = part;
+    e.repeat_vertical = vertical;
+    e.pointer_col = c.col;
+    e.pointer_row = c.row;
+    step(e, part, vertical);
+    WinStartTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer, kFirstRepeatMs);
     return true;
 }
 
@@ -103,7 +130,10 @@ void button_down(EditWindow& e, MPARAM mp1, MPARAM mp2) {
 void mouse_move(EditWindow& e, MPARAM mp1) {
     const EditLayout layout = sync_layout(e);
     const Cell c = cell_of(e, mp1);
-    if (e.drag == Drag::Text) {
+    if (e.drag == Drag::Repeat) {
+        e.pointer_col = c.col;
+        e.pointer_row = c.row;
+    } else if (e.drag == Drag::Text) {
         // Dragging past the top or bottom of the text scrolls a line at each move.
         if (c.row < layout.text.row) scroll_vertically(e, -1);
         if (c.row >= layout.text.row + layout.text.rows) scroll_vertically(e, 1);
@@ -114,6 +144,7 @@ void mouse_move(EditWindow& e, MPARAM mp1) {
 }
 
 void button_up(EditWindow& e) {
+    if (e.drag == Drag::Repeat) WinStopTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer);
     e.drag = Drag::None;
     if (capture() == e.hwnd) set_capture(0);
 }
@@ -128,6 +159,19 @@ void double_click(EditWindow& e, MPARAM mp1) {
 }
 
 }  // namespace
+
+void repeat_scroll(EditWindow& e) {
+    if (e.drag != Drag::Repeat) {
+        WinStopTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer);
+        return;
+    }
+    // The press repeats while the pointer stays on the part it began on; paging stops when
+    // the thumb has come to the pointer.
+    const EditLayout layout = sync_layout(e);
+    if (bar_part(e, layout, {e.pointer_col, e.pointer_row}, e.repeat_vertical) == e.repeat_part)
+        step(e, e.repeat_part, e.repeat_vertical);
+    WinStartTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer, kRepeatMs);
+}
 
 MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {

@@ -16,7 +16,10 @@
 namespace pm::mle {
 
 // What the left button is doing while it is held.
-enum class Drag { None, Text, VerticalThumb, HorizontalThumb };
+enum class Drag { None, Text, VerticalThumb, HorizontalThumb, Repeat };
+
+// The timer that repeats a press held on a scroll bar's arrow or track.
+inline constexpr ULONG kScrollRepeatTimer = 0x7E01;
 
 struct EditWindow : WindowData {
     HWND hwnd = 0;
@@ -40,6 +43,10 @@ struct EditWindow : WindowData {
 
     Drag drag = Drag::None;
     int drag_grab = 0;  // the thumb cell that was grabbed
+    // A press held on a scroll bar: the part, which bar, and the cell under the pointer now.
+    ScrollPart repeat_part = ScrollPart::None;
+    bool repeat_vertical = false;
+    int pointer_col = 0, pointer_row = 0;
 
     // The widest line's display width and one line that has it, worked out again after a
     // change when it is needed.
@@ -85,6 +92,8 @@ bool paste_clipboard(EditWindow& e);
 // The parts of the window procedure that live in their own files.
 MRESULT edit_key(EditWindow& e, MPARAM mp1, MPARAM mp2);
 MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2);
+// The repeat timer of a press held on a scroll bar.
+void repeat_scroll(EditWindow& e);
 void edit_paint(EditWindow& e);
 
 }  // namespace pm::mle

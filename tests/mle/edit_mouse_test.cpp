@@ -151,6 +151,41 @@ INSTANTIATE_TEST_SUITE_P(Cells, VerticalBar,
                                            BarCase{"TrackAboveTheThumb", 79, 2, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The repeat timer's id, as the control starts it for a held press.
+constexpr ULONG kRepeatTimer = 0x7E01;
+
+TEST_F(EditControlTest, AHeldArrowRepeatsWhileThePointerStaysOnIt) {
+    load(numbered_lines(100));
+    POINTL down = cell_point(79, 22), away = cell_point(40, 10);
+    auto tick = [this] { WinSendMsg(edit_, WM_TIMER, MPFROMSHORT(kRepeatTimer), MPVOID); };
+    mouse(WM_BUTTON1DOWN, down.x, down.y);
+    tick();
+    tick();
+    EXPECT_EQ(line_of(first_char()), 3);
+    mouse(WM_MOUSEMOVE, away.x, away.y);
+    tick();
+    EXPECT_EQ(line_of(first_char()), 3);
+    mouse(WM_MOUSEMOVE, down.x, down.y);
+    tick();
+    EXPECT_EQ(line_of(first_char()), 4);
+    mouse(WM_BUTTON1UP, down.x, down.y);
+    tick();
+    EXPECT_EQ(line_of(first_char()), 4);
+    EXPECT_EQ(pm::capture(), 0u);
+    EXPECT_EQ(cursor(), 0);
+}
+
+TEST_F(EditControlTest, AHeldTrackPagesUntilTheThumbReachesThePointer) {
+    load(numbered_lines(400));
+    POINTL track = cell_point(79, 12);  // halfway down the track
+    mouse(WM_BUTTON1DOWN, track.x, track.y);
+    for (int i = 0; i < 40; ++i) WinSendMsg(edit_, WM_TIMER, MPFROMSHORT(kRepeatTimer), MPVOID);
+    mouse(WM_BUTTON1UP, track.x, track.y);
+    const LONG top = line_of(first_char());
+    EXPECT_GT(top, 150);  // about half of the 379 lines the view can scroll
+    EXPECT_LT(top, 230);
+}
+
 TEST_F(EditControlTest, DraggingTheThumbScrollsToWhereItIsDropped) {
     load(numbered_lines(100));
     POINTL thumb = cell_point(79, 2), bottom = cell_point(79, 21), top = cell_point(79, 2);
