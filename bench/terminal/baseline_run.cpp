@@ -1,17 +1,22 @@
-// One run of the one-screen program: its first screen, then a key ends it.
+// One run of the one-screen program: its first screen, typed keys, idle time, and F3 ends it.
 #include "bench/terminal/expected_screens.h"
 #include "bench/terminal/run_steps.h"
 #include "bench/terminal/runs.h"
 
 namespace bench {
 
-BaselineRun run_baseline(const RunSettings& settings) {
+Run run_baseline(const RunSettings& settings) {
+    using std::chrono::seconds;
     ScreenSession session({settings.baseline}, settings.cols, settings.rows);
-    BaselineRun run;
+    Run run;
     run.start = measure_start(session, one_screen_first_screen());
-    session.child().send("q");
-    const Ending ending = follow_to_exit(session, std::chrono::seconds(5));
-    run.peak_kib = ending.peak_kib;
+    for (int i = 0; i < settings.keys; ++i) {
+        await_wakeup(session, seconds(1));
+        run.keys.push_back(type_key(session, i).sample);
+    }
+    run.idle = stay_idle(session, settings.idle_ms);
+    const Ending ending = end_with(session, f3_key, seconds(5));
+    run.memory = ending.memory;
     run.exit_status = ending.exit_status;
     return run;
 }

@@ -2,7 +2,9 @@
 // program side by side in pseudo-terminals (80 x 25, TERM=xterm-256color), reading their
 // output through libvterm, and prints median and 90th percentile of the start to the first
 // complete screen, the echo of typed keys (time, processor time, writes and bytes), the output
-// and wake-ups while idle, and the editor's peak resident memory.
+// and wake-ups while idle, and the peak resident memory. The one-screen program's figures are
+// the floor that the terminal, the kernel and the libraries cost any program on this machine;
+// "editor less one screen" is what the editor adds to it.
 //
 // Build and run (Release, no sanitizers, for figures):
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVEX_BENCH=ON -DMORVEX_TESTS=OFF
@@ -10,7 +12,9 @@
 //   build/bench/bin/morvex_terminal_bench [--runs N] [--keys K] [--idle-ms MS]
 //       [--editor PATH] [--baseline PATH] [--document PATH]
 // The editor and the one-screen program are looked for beside this program; the document is
-// ../shared/data/brief-64k.txt beside the source tree. Ends with 0 after printing the table,
+// ../shared/data/brief-64k.txt beside the source tree. On a busy machine, run it under
+// `chrt -f 10` (the programs inherit the policy) so that other work does not queue before them;
+// the rows "waiting for a processor" show how much it did. Ends with 0 after printing the table,
 // with 1 when a step does not come in time (the program under measurement is killed then).
 #include <cstdlib>
 #include <filesystem>

@@ -1,9 +1,14 @@
-// The do-nothing program the editor's start-up is measured against: it opens the terminal as
-// the editor does, draws one full 80 x 25 screen shaped like the editor's first one (title bar,
-// menu bar, status line, text, bottom border) in one flush, waits for a key and ends.
+// The do-nothing program the editor is measured against: it opens the terminal as the editor
+// does, draws one full 80 x 25 screen shaped like the editor's first one (title bar, menu bar,
+// status line, text, bottom border) in one flush and waits for a key. A typed letter or digit is
+// drawn at the cursor in one flush, which gives the least a key's echo costs; any other key ends
+// it. It wakes every 200 ms as the editor's status timer does, which gives the least an idle
+// tick costs.
+#include <cstdint>
 #include <string_view>
 #include <variant>
 
+#include "platform/window.h"
 #include "pm/display/terminal/terminal_display.h"
 
 namespace {
@@ -12,6 +17,10 @@ using pm::display::Attr;
 using pm::display::Cell;
 using pm::display::CellGrid;
 using pm::display::Color;
+
+constexpr std::uint64_t tick_ms = 200;
+constexpr int text_top = 4;   // the first text row and column, where the editor's cursor starts
+constexpr int text_left = 1;
 
 // Fills a whole row with the text, repeated as often as it fits, in one look.
 void fill_row(CellGrid& grid, int row, std::string_view text, Attr attr) {
@@ -27,27 +36,41 @@ void draw_screen(CellGrid& grid) {
     const Attr text{Color::Black, Color::White, 0};
     const int last = grid.rows() - 1;
     fill_row(grid, 0, "= MORVEX -- brief-64k.txt ", title);
-    fill_row(grid, 1, " Datei  Bearbeiten  Suchen  Hilfe ", menu);
+    fill_row(grid, 1, " Datei  Editieren  Hilfe ", menu);
     fill_row(grid, 2, "  Zeile: 1       Spalte: 1       ", menu);
-    for (int row = 3; row < last; ++row)
+    fill_row(grid, 3, "-", text);
+    for (int row = text_top; row < last; ++row)
         fill_row(grid, row, "Sehr geehrte Damen und Herren, wir danken Ihnen. ", text);
     fill_row(grid, last, "<#>", menu);
 }
 
-bool ends_the_program(const pm::display::InputEvent& event) {
-    return std::holds_alternative<pm::display::KeyEvent>(event) ||
-           std::holds_alternative<pm::display::HangupEvent>(event) ||
-           std::holds_alternative<pm::display::ShutdownEvent>(event);
+bool is_echoed(const pm::display::KeyEvent& key) {
+    const bool letter_or_digit = (key.ch >= 'a' && key.ch <= 'z') || (key.ch >= 'A' && key.ch <= 'Z') ||
+                                 (key.ch >= '0' && key.ch <= '9');
+    return (key.flags & (KC_CHAR | KC_VIRTUALKEY | KC_KEYUP)) == KC_CHAR && letter_or_digit;
 }
 
 }  // namespace
 
 int main() {
     auto display = pm::terminal::open_terminal_display();
-    draw_screen(display->grid());
+    CellGrid& grid = display->grid();
+    pm::display::CursorState cursor{true, text_left, text_top, false};
+    draw_screen(grid);
+    display->set_cursor(cursor);
     display->flush();
     for (;;) {
-        for (const auto& event : display->wait_input(std::nullopt))
-            if (ends_the_program(event)) return 0;
+        for (const auto& event : display->wait_input(tick_ms)) {
+            if (std::holds_alternative<pm::display::HangupEvent>(event) ||
+                std::holds_alternative<pm::display::ShutdownEvent>(event))
+                return 0;
+            const auto* key = std::get_if<pm::display::KeyEvent>(&event);
+            if (!key) continue;
+            if (!is_echoed(*key)) return 0;
+            grid.set(cursor.col, cursor.row, Cell{static_cast<std::uint8_t>(key->ch), grid.at(cursor.col, cursor.row).attr});
+            if (cursor.col + 1 < grid.cols()) ++cursor.col;
+            display->set_cursor(cursor);
+            display->flush();
+        }
     }
 }

@@ -16,13 +16,20 @@ struct IoCounters {
 
 struct CpuCounters {
     std::uint64_t run_ns = 0;         // time on a processor, /proc/PID/schedstat
+    std::uint64_t queued_ns = 0;      // time it was ready to run but waited for a processor
     std::uint64_t times_run = 0;      // times it was put on a processor: wake-ups and more
+};
+
+struct MemoryFigures {
+    std::uint64_t peak_kib = 0;       // VmHWM
+    std::uint64_t anon_kib = 0;       // RssAnon: heap, stack, other private memory
+    std::uint64_t file_kib = 0;       // RssFile: pages of the executable and its libraries
 };
 
 std::optional<IoCounters> read_io(pid_t pid);
 std::optional<CpuCounters> read_cpu(pid_t pid);
-// VmHWM in KiB; nothing once the process has gone or become a zombie.
-std::optional<std::uint64_t> read_peak_resident_kib(pid_t pid);
+// Nothing once the process has gone or become a zombie.
+std::optional<MemoryFigures> read_memory(pid_t pid);
 // The process is asleep waiting for something (state S).
 bool is_sleeping(pid_t pid);
 

@@ -1,7 +1,6 @@
 // Summing up the runs into rows and printing them.
 #include "bench/terminal/report.h"
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -41,52 +40,78 @@ struct Row {
     std::optional<Budget> budget;
 };
 
-template <typename Run>
-std::vector<double> each(const std::vector<Run>& runs, const std::function<double(const Run&)>& value) {
+using RunValue = std::function<double(const Run&)>;
+using KeyValue = std::function<double(const KeySample&)>;
+
+std::vector<double> per_run(const std::vector<Run>& runs, const RunValue& value) {
     std::vector<double> out;
     for (const auto& run : runs) out.push_back(value(run));
     return out;
 }
 
-std::vector<double> each_key(const std::vector<EditorRun>& runs, const std::function<double(const KeySample&)>& value) {
+std::vector<double> per_key(const std::vector<Run>& runs, const KeyValue& value) {
     std::vector<double> out;
     for (const auto& run : runs)
         for (const auto& key : run.keys) out.push_back(value(key));
     return out;
 }
 
-std::vector<double> start_differences(const Results& results) {
+// Each editor value less the one-screen value measured beside it.
+std::vector<double> differences(const std::vector<double>& editor, const std::vector<double>& baseline) {
     std::vector<double> out;
-    for (std::size_t i = 0; i < results.editor.size() && i < results.baseline.size(); ++i)
-        out.push_back(results.editor[i].start.first_screen_us - results.baseline[i].start.first_screen_us);
+    for (std::size_t i = 0; i < editor.size() && i < baseline.size(); ++i) out.push_back(editor[i] - baseline[i]);
     return out;
+}
+
+// The rows of one measure under its heading: the editor, the one-screen program and, when
+// wanted, their difference.
+void add_pair(std::vector<Row>& rows, const std::string& label, const std::vector<double>& editor,
+              const std::vector<double>& baseline, std::optional<Budget> editor_budget,
+              std::optional<Budget> difference_budget, bool with_difference) {
+    rows.push_back({label, {}, {}});
+    rows.push_back({"  editor", editor, editor_budget});
+    rows.push_back({"  one screen", baseline, {}});
+    if (with_difference) rows.push_back({"  editor less one screen, run by run", differences(editor, baseline), difference_budget});
 }
 
 std::vector<Row> rows_of(const Results& results) {
     using K = Budget::Kind;
     const auto& ed = results.editor;
     const auto& base = results.baseline;
-    return {
-        {"start to first screen, editor (us)", each<EditorRun>(ed, [](auto& r) { return r.start.first_screen_us; }), {}},
-        {"start to first screen, one screen (us)", each<BaselineRun>(base, [](auto& r) { return r.start.first_screen_us; }), {}},
-        {"  difference, run by run (us)", start_differences(results), Budget{K::AtMost, 1000}},
-        {"processor time to first wait, editor (us)", each<EditorRun>(ed, [](auto& r) { return r.start.cpu_us; }), {}},
-        {"processor time to first wait, one screen (us)", each<BaselineRun>(base, [](auto& r) { return r.start.cpu_us; }), {}},
-        {"first screen bytes, editor", each<EditorRun>(ed, [](auto& r) { return double(r.start.bytes); }), {}},
-        {"first screen reads, editor", each<EditorRun>(ed, [](auto& r) { return double(r.start.chunks); }), {}},
-        {"key to its cells on the terminal (us)", each_key(ed, [](auto& k) { return k.echo_us; }), {}},
-        {"key processing, editor processor time (us)", each_key(ed, [](auto& k) { return k.cpu_us; }), Budget{K::Below, 100}},
-        {"writes per key", each_key(ed, [](auto& k) { return double(k.write_calls); }), Budget{K::Exactly, 1}},
-        {"bytes per key", each_key(ed, [](auto& k) { return double(k.bytes); }), {}},
-        {"key to status line refresh (ms)", each_key(ed, [](auto& k) { return k.status_ms; }), {}},
-        {"idle: bytes written", each<EditorRun>(ed, [](auto& r) { return double(r.idle.bytes); }), Budget{K::Exactly, 0}},
-        {"idle: writes", each<EditorRun>(ed, [](auto& r) { return double(r.idle.write_calls); }), Budget{K::Exactly, 0}},
-        {"idle: wake-ups", each<EditorRun>(ed, [](auto& r) { return double(r.idle.wakeups); }), {}},
-        {"idle: processor time per wake-up (us)", each<EditorRun>(ed, [](auto& r) { return r.idle.cpu_us_per_wakeup; }), Budget{K::Below, 10}},
-        {"peak resident memory, editor (KiB)", each<EditorRun>(ed, [](auto& r) { return double(r.peak_kib); }), Budget{K::AtMost, 3072}},
-        {"peak resident memory, one screen (KiB)", each<BaselineRun>(base, [](auto& r) { return double(r.peak_kib); }), {}},
-        {"exit code, editor", each<EditorRun>(ed, [](auto& r) { return double(r.exit_status); }), Budget{K::Exactly, 0}},
+    std::vector<Row> rows;
+    const auto both = [&](const std::string& label, const RunValue& value, std::optional<Budget> editor_budget,
+                          std::optional<Budget> difference_budget, bool with_difference) {
+        add_pair(rows, label, per_run(ed, value), per_run(base, value), editor_budget, difference_budget, with_difference);
     };
+    const auto both_keys = [&](const std::string& label, const KeyValue& value, std::optional<Budget> editor_budget,
+                               std::optional<Budget> difference_budget, bool with_difference) {
+        add_pair(rows, label, per_key(ed, value), per_key(base, value), editor_budget, difference_budget, with_difference);
+    };
+
+    both("start to first screen (us)", [](const Run& r) { return r.start.first_screen_us; }, {}, Budget{K::AtMost, 1000}, true);
+    both("processor time to first wait (us)", [](const Run& r) { return r.start.cpu_us; }, {}, Budget{K::AtMost, 1000}, true);
+    both("waiting for a processor to first wait (us)", [](const Run& r) { return r.start.queued_us; }, {}, {}, false);
+    both("first screen bytes", [](const Run& r) { return double(r.start.bytes); }, {}, {}, false);
+    both("first screen reads", [](const Run& r) { return double(r.start.chunks); }, {}, {}, false);
+
+    both_keys("key to its cells on the terminal (us)", [](const KeySample& k) { return k.echo_us; }, {}, {}, false);
+    both_keys("key processor time (us)", [](const KeySample& k) { return k.cpu_us; }, {}, Budget{K::Below, 100}, true);
+    both_keys("key waiting for a processor (us)", [](const KeySample& k) { return k.queued_us; }, {}, {}, false);
+    both_keys("writes per key", [](const KeySample& k) { return double(k.write_calls); }, Budget{K::Exactly, 1}, {}, false);
+    both_keys("bytes per key", [](const KeySample& k) { return double(k.bytes); }, {}, {}, false);
+    rows.push_back({"key to status line refresh (ms)", {}, {}});
+    rows.push_back({"  editor", per_key(ed, [](const KeySample& k) { return k.status_ms; }), {}});
+
+    both("idle: bytes written", [](const Run& r) { return double(r.idle.bytes); }, Budget{K::Exactly, 0}, {}, false);
+    both("idle: writes", [](const Run& r) { return double(r.idle.write_calls); }, Budget{K::Exactly, 0}, {}, false);
+    both("idle: wake-ups", [](const Run& r) { return double(r.idle.wakeups); }, {}, {}, false);
+    both("idle: processor time per wake-up (us)", [](const Run& r) { return r.idle.cpu_us_per_wakeup; }, {}, Budget{K::Below, 10}, true);
+
+    both("peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); }, Budget{K::AtMost, 3072}, {}, true);
+    both("resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); }, {}, {}, false);
+    both("resident file pages at the end (KiB)", [](const Run& r) { return double(r.memory.file_kib); }, {}, {}, false);
+    both("exit code", [](const Run& r) { return double(r.exit_status); }, Budget{K::Exactly, 0}, {}, false);
+    return rows;
 }
 
 // Met when the 90th percentile keeps the budget, "median" when only the median does.
@@ -99,19 +124,22 @@ std::string verdict(const Budget& budget, const Summary& s) {
 }  // namespace
 
 void print_report(std::ostream& out, const RunSettings& settings, const Results& results) {
-    char line[200];
-    std::snprintf(line, sizeof line, "%zu runs of each, %d keys and %d ms idle per editor run, %dx%d, TERM=xterm-256color, %ld processors\n",
+    char line[240];
+    std::snprintf(line, sizeof line, "%zu runs of each program, %d keys and %d ms idle in each, %dx%d, TERM=xterm-256color, %ld processors\n",
                   results.editor.size(), settings.keys, settings.idle_ms, settings.cols, settings.rows,
                   ::sysconf(_SC_NPROCESSORS_ONLN));
-    out << line << "editor: " << settings.editor << ' ' << settings.document << "\n\n";
-    std::snprintf(line, sizeof line, "%-46s %10s %10s %9s  %s\n", "measure", "median", "p90", "budget", "");
+    out << line << "editor: " << settings.editor << ' ' << settings.document << "\none screen: " << settings.baseline << "\n\n";
+    std::snprintf(line, sizeof line, "%-42s %10s %10s %9s\n", "measure", "median", "p90", "budget");
     out << line;
     for (const Row& row : rows_of(results)) {
         const auto s = summarize(row.values);
-        if (!s) continue;
+        if (!s) {
+            out << row.label << '\n';
+            continue;
+        }
         const std::string budget = row.budget ? row.budget->text() : "";
         const std::string result = row.budget ? verdict(*row.budget, *s) : "";
-        std::snprintf(line, sizeof line, "%-46s %10.1f %10.1f %9s  %s\n", row.label.c_str(), s->median, s->p90,
+        std::snprintf(line, sizeof line, "%-42s %10.1f %10.1f %9s  %s\n", row.label.c_str(), s->median, s->p90,
                       budget.c_str(), result.c_str());
         out << line;
     }

@@ -9,8 +9,8 @@
 namespace bench {
 
 struct Results {
-    std::vector<EditorRun> editor;
-    std::vector<BaselineRun> baseline;   // the same number, run in turn with the editor's
+    std::vector<Run> editor;
+    std::vector<Run> baseline;   // the same number, each run in turn with the editor's
 };
 
 void print_report(std::ostream& out, const RunSettings& settings, const Results& results);

@@ -1,13 +1,16 @@
-// Steps both kinds of run take: the first screen, waiting for the program to sleep or wake,
-// and its end with its peak memory.
+// Steps both programs' runs take: the first screen, typed keys, idle time, the end with the
+// peak memory, and waiting for the program to sleep or wake.
 #pragma once
 
-#include <cstdint>
+#include <string_view>
 
 #include "bench/terminal/runs.h"
 #include "bench/terminal/screen_session.h"
 
 namespace bench {
+
+// The F3 key as an xterm sends it: it ends both programs.
+inline constexpr std::string_view f3_key = "\x1bOR";
 
 double microseconds(Clock::duration d);
 
@@ -19,11 +22,23 @@ void await_wakeup(ScreenSession& session, Clock::duration timeout);
 // Waits for the complete first screen and then for the program to wait for input.
 StartSample measure_start(ScreenSession& session, const ScreenPredicate& first_screen);
 
-struct Ending {
-    std::uint64_t peak_kib = 0;   // the last VmHWM read before the program was gone
-    int exit_status = -1;         // the exit code, or minus the signal that ended it
+struct TypedKey {
+    KeySample sample;
+    Clock::time_point sent{};
 };
-// Reads the peak resident memory over and over until the program has ended.
-Ending follow_to_exit(ScreenSession& session, Clock::duration timeout);
+// Types a letter at the cursor and waits for its cell and for the program to sleep again.
+// Called while the program sleeps, right after a timer tick, so that no tick falls in between.
+TypedKey type_key(ScreenSession& session, int index);
+
+// Reads the output of a period without input, and the program's writes and wake-ups in it.
+IdleSample stay_idle(ScreenSession& session, int idle_ms);
+
+struct Ending {
+    MemoryFigures memory;         // the last figures read before the program was gone
+    int exit_status = -1;
+};
+// Reads the memory figures, sends what ends the program, and reads them over and over until
+// the program has ended.
+Ending end_with(ScreenSession& session, std::string_view keys, Clock::duration timeout);
 
 }  // namespace bench
