@@ -16,7 +16,9 @@ const std::string& document(int which) {
     return which == 0 ? sixty : shared;
 }
 
-void document_label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "60-column" : "brief-64k"); }
+void document_label(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "60-column" : "brief-64k");
+}
 
 // MLM_IMPORT of the whole document into the emptied control.
 void BM_Import(benchmark::State& state) {
@@ -93,7 +95,8 @@ void BM_TimerQueries(benchmark::State& state) {
     b.send(MLM_SETSEL, MPFROMLONG(40000), MPFROMLONG(40000));
     for (auto _ : state) {
         MRESULT pos = b.send(MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL));
-        USHORT line = static_cast<USHORT>(ULONGFROMMR(b.send(MLM_LINEFROMCHAR, MPFROMLONG(ULONGFROMMR(pos)))));
+        USHORT line =
+            static_cast<USHORT>(ULONGFROMMR(b.send(MLM_LINEFROMCHAR, MPFROMLONG(ULONGFROMMR(pos)))));
         MRESULT start = b.send(MLM_CHARFROMLINE, MPFROMLONG(line));
         benchmark::DoNotOptimize(start);
     }

@@ -25,7 +25,9 @@ public:
     EditBench& operator=(const EditBench&) = delete;
 
     HWND edit() const { return edit_; }
-    MRESULT send(ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) { return WinSendMsg(edit_, msg, mp1, mp2); }
+    MRESULT send(ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) {
+        return WinSendMsg(edit_, msg, mp1, mp2);
+    }
     // Replaces the text with bytes in transfer form (MLM_IMPORT at 0 into an emptied control).
     void load(const std::string& bytes);
     // Dispatches what waits, paints what is invalid and sends the changed cells to the terminal.

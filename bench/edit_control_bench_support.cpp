@@ -27,18 +27,19 @@ std::string shared_document() {
 }
 
 EditBench::EditBench() : terminal_(std::make_shared<pm::display::MemoryTerminal>(80, 25)) {
-    terminal_->set_input_source(
-        [](pm::display::MemoryTerminal&, std::optional<std::uint64_t>) { return std::vector<pm::display::InputEvent>{}; });
+    terminal_->set_input_source([](pm::display::MemoryTerminal&, std::optional<std::uint64_t>) {
+        return std::vector<pm::display::InputEvent>{};
+    });
     pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
     hab_ = WinInitialize(0);
     hmq_ = WinCreateMsgQueue(hab_, 0);
     WinRegisterClass(hab_, "BenchOwner", WinDefWindowProc, 0, 0);
     // The editor's layout: the client fills the screen below title and menu, the control
     // fills the client below the status strip.
-    owner_ = WinCreateWindow(HWND_DESKTOP, "BenchOwner", "", WS_VISIBLE, 0, 0, 640, 400, 0, HWND_TOP, 1, nullptr,
-                             nullptr);
-    edit_ = WinCreateWindow(owner_, WC_MLE, "", WS_VISIBLE | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL, 0, 0, 640, 384,
-                            owner_, HWND_TOP, 13, nullptr, nullptr);
+    owner_ = WinCreateWindow(HWND_DESKTOP, "BenchOwner", "", WS_VISIBLE, 0, 0, 640, 400, 0, HWND_TOP, 1,
+                             nullptr, nullptr);
+    edit_ = WinCreateWindow(owner_, WC_MLE, "", WS_VISIBLE | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL, 0, 0,
+                            640, 384, owner_, HWND_TOP, 13, nullptr, nullptr);
     send(MLM_SETTEXTLIMIT, MPFROMLONG(65535));
     send(MLM_SETTABSTOP, MPFROMLONG(64));
     send(MLM_FORMAT, MPFROMLONG(MLFIE_CFTEXT));

@@ -17,7 +17,9 @@ void copy_name(CHAR (&dest)[FACESIZE], std::string_view name) {
     std::memcpy(dest, name.data(), std::min<std::size_t>(name.size(), FACESIZE - 1));
 }
 
-std::string_view name_of(const CHAR (&name)[FACESIZE]) { return {name, strnlen(name, FACESIZE)}; }
+std::string_view name_of(const CHAR (&name)[FACESIZE]) {
+    return {name, strnlen(name, FACESIZE)};
+}
 
 // The testing switch; empty means the built-in list.
 std::optional<std::vector<FONTMETRICS>>& fonts_for_testing() {
@@ -100,7 +102,8 @@ FATTRS default_font_attrs() {
 LONG GpiQueryFonts(HPS hps, ULONG flOptions, PCSZ pszFacename, PLONG plReqFonts, LONG lMetricsLength,
                    PFONTMETRICS afmMetrics) {
     using namespace pm::gpi;
-    if (!pm::painter_from_hps(hps) || !plReqFonts || *plReqFonts < 0 || lMetricsLength < 0) return GPI_ALTERROR;
+    if (!pm::painter_from_hps(hps) || !plReqFonts || *plReqFonts < 0 || lMetricsLength < 0)
+        return GPI_ALTERROR;
     if (*plReqFonts > 0 && lMetricsLength > 0 && !afmMetrics) return GPI_ALTERROR;
     std::vector<const FONTMETRICS*> found;
     if (flOptions & QF_PUBLIC) {
@@ -112,7 +115,8 @@ LONG GpiQueryFonts(HPS hps, ULONG flOptions, PCSZ pszFacename, PLONG plReqFonts,
     auto record = std::min<std::size_t>(static_cast<std::size_t>(lMetricsLength), sizeof(FONTMETRICS));
     auto* out = reinterpret_cast<BYTE*>(afmMetrics);
     for (LONG i = 0; i < delivered && record > 0; ++i)
-        std::memcpy(out + static_cast<std::size_t>(i) * static_cast<std::size_t>(lMetricsLength), found[static_cast<std::size_t>(i)], record);
+        std::memcpy(out + static_cast<std::size_t>(i) * static_cast<std::size_t>(lMetricsLength),
+                    found[static_cast<std::size_t>(i)], record);
     *plReqFonts = delivered;
     return total - delivered;
 }

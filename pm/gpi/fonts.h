@@ -10,7 +10,7 @@
 namespace pm::gpi {
 
 inline constexpr char kSystemFontFace[] = "System Monospaced";
-inline constexpr LONG kSystemFontMatch = 1;  // lMatch of the system font
+inline constexpr LONG kSystemFontMatch = 1;   // lMatch of the system font
 inline constexpr SHORT kFontResolution = 96;  // dots per inch of the cell device, both ways
 
 // The metrics of the one font the cell display has: 8 x 16 pixels, 10 points at 96 dpi.

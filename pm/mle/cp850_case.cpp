@@ -51,7 +51,8 @@ constexpr ByteTable make_identity() {
 
 constexpr ByteTable make_fold() {
     ByteTable t = make_identity();
-    for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 'a');
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 'a');
     for (auto [capital, small] : kLetterPairs) t[capital] = small;
     return t;
 }
@@ -59,7 +60,8 @@ constexpr ByteTable make_fold() {
 constexpr std::array<bool, 256> make_word_chars() {
     std::array<bool, 256> w{};
     for (int c = '0'; c <= '9'; ++c) w[static_cast<std::size_t>(c)] = true;
-    for (int c = 'A'; c <= 'Z'; ++c) w[static_cast<std::size_t>(c)] = w[static_cast<std::size_t>(c + 32)] = true;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        w[static_cast<std::size_t>(c)] = w[static_cast<std::size_t>(c + 32)] = true;
     for (auto [capital, small] : kLetterPairs) w[capital] = w[small] = true;
     for (auto single : kSingleLetters) w[single] = true;
     return w;
@@ -71,8 +73,14 @@ constexpr std::array<bool, 256> kWordChars = make_word_chars();
 
 }  // namespace
 
-const ByteTable& fold_table() { return kFold; }
-const ByteTable& identity_table() { return kIdentity; }
-bool is_word_char(std::uint8_t ch) { return kWordChars[ch]; }
+const ByteTable& fold_table() {
+    return kFold;
+}
+const ByteTable& identity_table() {
+    return kIdentity;
+}
+bool is_word_char(std::uint8_t ch) {
+    return kWordChars[ch];
+}
 
 }  // namespace pm::mle

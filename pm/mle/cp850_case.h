@@ -14,7 +14,9 @@ const ByteTable& fold_table();
 // Maps every byte to itself.
 const ByteTable& identity_table();
 
-inline std::uint8_t fold_case(std::uint8_t ch) { return fold_table()[ch]; }
+inline std::uint8_t fold_case(std::uint8_t ch) {
+    return fold_table()[ch];
+}
 
 // A letter or digit of code page 850: the characters that make up a word.
 bool is_word_char(std::uint8_t ch);

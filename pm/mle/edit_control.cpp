@@ -14,8 +14,12 @@ namespace {
 
 using namespace pm::mle;
 
-MRESULT yes_no(bool b) { return MRFROMLONG(b ? TRUE : FALSE); }
-MRESULT number(std::size_t n) { return MRFROMLONG(static_cast<ULONG>(n)); }
+MRESULT yes_no(bool b) {
+    return MRFROMLONG(b ? TRUE : FALSE);
+}
+MRESULT number(std::size_t n) {
+    return MRFROMLONG(static_cast<ULONG>(n));
+}
 
 // An insertion point from a message: -1 (any negative value) stands for the cursor; others
 // are kept within the text.
@@ -54,11 +58,16 @@ MRESULT set_text_limit(EditWindow& e, LONG limit) {
 MRESULT query_sel(const EditWindow& e, USHORT mode) {
     const Selection sel = e.model.selection();
     switch (mode) {
-        case MLFQS_MINSEL: return number(sel.min());
-        case MLFQS_MAXSEL: return number(sel.max());
-        case MLFQS_ANCHORSEL: return number(sel.anchor);
-        case MLFQS_CURSORSEL: return number(sel.cursor);
-        default: return MRFROM2SHORT(static_cast<USHORT>(sel.min()), static_cast<USHORT>(sel.max()));
+        case MLFQS_MINSEL:
+            return number(sel.min());
+        case MLFQS_MAXSEL:
+            return number(sel.max());
+        case MLFQS_ANCHORSEL:
+            return number(sel.anchor);
+        case MLFQS_CURSORSEL:
+            return number(sel.cursor);
+        default:
+            return MRFROM2SHORT(static_cast<USHORT>(sel.min()), static_cast<USHORT>(sel.max()));
     }
 }
 
@@ -100,7 +109,8 @@ MRESULT import(EditWindow& e, PIPT pipt, ULONG count) {
 MRESULT export_to_buffer(EditWindow& e, PIPT pipt, PULONG pcount) {
     if (!pipt || !pcount || !e.transfer_buffer) return number(0);
     const std::size_t room = std::min<std::size_t>(*pcount, e.transfer_size);
-    ExportResult r = export_text(e.model.text(), clamped_ipt(e, *pipt), std::span<char>(e.transfer_buffer, room), e.format);
+    ExportResult r = export_text(e.model.text(), clamped_ipt(e, *pipt),
+                                 std::span<char>(e.transfer_buffer, room), e.format);
     *pipt = static_cast<IPT>(clamped_ipt(e, *pipt) + r.chars);
     *pcount -= static_cast<ULONG>(r.bytes);
     return number(r.bytes);
@@ -142,10 +152,12 @@ MRESULT search(EditWindow& e, ULONG flags, PMLE_SEARCHDATA data) {
     const bool case_sensitive = flags & MLFSEARCH_CASESENSITIVE;
     if (flags & MLFSEARCH_CHANGEALL) {
         if (e.read_only) return yes_no(false);
-        const std::string_view replacement(data->pchReplace ? data->pchReplace : "",
-                                           data->pchReplace ? static_cast<std::size_t>(std::max<SHORT>(data->cchReplace, 0)) : 0);
+        const std::string_view replacement(
+            data->pchReplace ? data->pchReplace : "",
+            data->pchReplace ? static_cast<std::size_t>(std::max<SHORT>(data->cchReplace, 0)) : 0);
         std::size_t matches = 0;
-        const bool replaced = report(e, e.model.replace_all(needle, replacement, from, stop, case_sensitive, &matches));
+        const bool replaced =
+            report(e, e.model.replace_all(needle, replacement, from, stop, case_sensitive, &matches));
         data->cchFound = replaced ? static_cast<USHORT>(needle.size()) : 0;
         return yes_no(replaced);
     }
@@ -188,23 +200,35 @@ void take_window_text(EditWindow& e) {
 MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const TextBuffer& text = e.model.text();
     switch (msg) {
-        case MLM_SETTEXTLIMIT: return set_text_limit(e, LONGFROMMP(mp1));
-        case MLM_QUERYTEXTLIMIT: return number(e.model.limit());
-        case MLM_QUERYTEXTLENGTH: return number(text.size());
-        case MLM_QUERYFORMATTEXTLENGTH: return format_text_length(e, LONGFROMMP(mp1), LONGFROMMP(mp2));
-        case MLM_QUERYLINECOUNT: return number(text.line_count());
-        case MLM_LINEFROMCHAR: return number(text.line_of(ipt_or_cursor(e, mp1)));
-        case MLM_CHARFROMLINE: return char_from_line(e, LONGFROMMP(mp1));
-        case MLM_QUERYLINELENGTH: return number(text.line_length(text.line_of(ipt_or_cursor(e, mp1))));
+        case MLM_SETTEXTLIMIT:
+            return set_text_limit(e, LONGFROMMP(mp1));
+        case MLM_QUERYTEXTLIMIT:
+            return number(e.model.limit());
+        case MLM_QUERYTEXTLENGTH:
+            return number(text.size());
+        case MLM_QUERYFORMATTEXTLENGTH:
+            return format_text_length(e, LONGFROMMP(mp1), LONGFROMMP(mp2));
+        case MLM_QUERYLINECOUNT:
+            return number(text.line_count());
+        case MLM_LINEFROMCHAR:
+            return number(text.line_of(ipt_or_cursor(e, mp1)));
+        case MLM_CHARFROMLINE:
+            return char_from_line(e, LONGFROMMP(mp1));
+        case MLM_QUERYLINELENGTH:
+            return number(text.line_length(text.line_of(ipt_or_cursor(e, mp1))));
         case MLM_SETSEL:
             e.model.select(clamped_ipt(e, LONGFROMMP(mp1)), clamped_ipt(e, LONGFROMMP(mp2)));
             e.has_goal = false;
             cursor_moved(e);
             return yes_no(true);
-        case MLM_QUERYSEL: return query_sel(e, SHORT1FROMMP(mp1));
-        case MLM_QUERYSELTEXT: return query_sel_text(e, static_cast<PCHAR>(PVOIDFROMMP(mp1)));
-        case MLM_QUERYFIRSTCHAR: return number(text.line_start(std::min(e.view.first_line(), text.line_count() - 1)));
-        case MLM_SETFIRSTCHAR: return set_first_char(e, LONGFROMMP(mp1));
+        case MLM_QUERYSEL:
+            return query_sel(e, SHORT1FROMMP(mp1));
+        case MLM_QUERYSELTEXT:
+            return query_sel_text(e, static_cast<PCHAR>(PVOIDFROMMP(mp1)));
+        case MLM_QUERYFIRSTCHAR:
+            return number(text.line_start(std::min(e.view.first_line(), text.line_count() - 1)));
+        case MLM_SETFIRSTCHAR:
+            return set_first_char(e, LONGFROMMP(mp1));
         case MLM_FORMAT: {
             const ULONG format = ULONGFROMMP(mp1);
             if (format != MLFIE_CFTEXT && format != MLFIE_NOTRANS) return yes_no(false);
@@ -215,19 +239,34 @@ MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
             e.transfer_buffer = static_cast<char*>(PVOIDFROMMP(mp1));
             e.transfer_size = e.transfer_buffer ? ULONGFROMMP(mp2) : 0;
             return yes_no(true);
-        case MLM_IMPORT: return import(e, static_cast<PIPT>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2));
-        case MLM_EXPORT: return export_to_buffer(e, static_cast<PIPT>(PVOIDFROMMP(mp1)), static_cast<PULONG>(PVOIDFROMMP(mp2)));
-        case MLM_DELETE: return delete_text(e, LONGFROMMP(mp1), LONGFROMMP(mp2));
-        case MLM_INSERT: return insert(e, static_cast<PCSZ>(PVOIDFROMMP(mp1)));
-        case MLM_RESETUNDO: e.model.reset_undo(); return yes_no(true);
-        case MLM_QUERYUNDO: return MRFROM2SHORT(e.model.can_undo() ? 1 : 0, 0);
-        case MLM_UNDO: return yes_no(report(e, e.model.undo()));
-        case MLM_CUT: return yes_no(cut_selection(e));
-        case MLM_COPY: return yes_no(copy_selection(e));
-        case MLM_PASTE: return yes_no(paste_clipboard(e));
-        case MLM_CLEAR: return yes_no(!e.read_only && report(e, e.model.delete_selection()));
-        case MLM_SEARCH: return search(e, ULONGFROMMP(mp1), static_cast<PMLE_SEARCHDATA>(PVOIDFROMMP(mp2)));
-        default: return nullptr;
+        case MLM_IMPORT:
+            return import(e, static_cast<PIPT>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2));
+        case MLM_EXPORT:
+            return export_to_buffer(e, static_cast<PIPT>(PVOIDFROMMP(mp1)),
+                                    static_cast<PULONG>(PVOIDFROMMP(mp2)));
+        case MLM_DELETE:
+            return delete_text(e, LONGFROMMP(mp1), LONGFROMMP(mp2));
+        case MLM_INSERT:
+            return insert(e, static_cast<PCSZ>(PVOIDFROMMP(mp1)));
+        case MLM_RESETUNDO:
+            e.model.reset_undo();
+            return yes_no(true);
+        case MLM_QUERYUNDO:
+            return MRFROM2SHORT(e.model.can_undo() ? 1 : 0, 0);
+        case MLM_UNDO:
+            return yes_no(report(e, e.model.undo()));
+        case MLM_CUT:
+            return yes_no(cut_selection(e));
+        case MLM_COPY:
+            return yes_no(copy_selection(e));
+        case MLM_PASTE:
+            return yes_no(paste_clipboard(e));
+        case MLM_CLEAR:
+            return yes_no(!e.read_only && report(e, e.model.delete_selection()));
+        case MLM_SEARCH:
+            return search(e, ULONGFROMMP(mp1), static_cast<PMLE_SEARCHDATA>(PVOIDFROMMP(mp2)));
+        default:
+            return nullptr;
     }
 }
 
@@ -237,17 +276,28 @@ MRESULT look_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM /*mp2*/) {
             const LONG pixels = LONGFROMMP(mp1);
             if (pixels <= 0) return yes_no(false);
             e.tab_pixels = pixels;
-            e.view.set_tab_cols(static_cast<std::size_t>(std::max<LONG>((pixels + kCellWidth / 2) / kCellWidth, 1)));
+            e.view.set_tab_cols(
+                static_cast<std::size_t>(std::max<LONG>((pixels + kCellWidth / 2) / kCellWidth, 1)));
             e.width_known = false;
             repaint(e);
             return yes_no(true);
         }
-        case MLM_QUERYTABSTOP: return MRFROMLONG(static_cast<ULONG>(e.tab_pixels));
-        case MLM_SETTEXTCOLOR: e.text_color = LONGFROMMP(mp1); repaint(e); return yes_no(true);
-        case MLM_QUERYTEXTCOLOR: return MRFROMLONG(static_cast<ULONG>(e.text_color));
-        case MLM_SETBACKCOLOR: e.back_color = LONGFROMMP(mp1); repaint(e); return yes_no(true);
-        case MLM_QUERYBACKCOLOR: return MRFROMLONG(static_cast<ULONG>(e.back_color));
-        case MLM_SETFONT: return set_font(e, static_cast<const FATTRS*>(PVOIDFROMMP(mp1)));
+        case MLM_QUERYTABSTOP:
+            return MRFROMLONG(static_cast<ULONG>(e.tab_pixels));
+        case MLM_SETTEXTCOLOR:
+            e.text_color = LONGFROMMP(mp1);
+            repaint(e);
+            return yes_no(true);
+        case MLM_QUERYTEXTCOLOR:
+            return MRFROMLONG(static_cast<ULONG>(e.text_color));
+        case MLM_SETBACKCOLOR:
+            e.back_color = LONGFROMMP(mp1);
+            repaint(e);
+            return yes_no(true);
+        case MLM_QUERYBACKCOLOR:
+            return MRFROMLONG(static_cast<ULONG>(e.back_color));
+        case MLM_SETFONT:
+            return set_font(e, static_cast<const FATTRS*>(PVOIDFROMMP(mp1)));
         case MLM_QUERYFONT: {
             auto* attrs = static_cast<FATTRS*>(PVOIDFROMMP(mp1));
             if (!attrs) return yes_no(false);
@@ -264,25 +314,41 @@ MRESULT look_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM /*mp2*/) {
             e.changed = ULONGFROMMP(mp1) != 0;
             return yes_no(was);
         }
-        case MLM_QUERYCHANGED: return yes_no(e.changed);
-        case MLM_SETWRAP: return yes_no(ULONGFROMMP(mp1) == 0);  // long lines always scroll sideways
-        case MLM_DISABLEREFRESH: e.refresh = false; return yes_no(true);
+        case MLM_QUERYCHANGED:
+            return yes_no(e.changed);
+        case MLM_SETWRAP:
+            return yes_no(ULONGFROMMP(mp1) == 0);  // long lines always scroll sideways
+        case MLM_DISABLEREFRESH:
+            e.refresh = false;
+            return yes_no(true);
         case MLM_ENABLEREFRESH:
             e.refresh = true;
             repaint(e);
             return yes_no(true);
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 bool is_text_message(ULONG msg) {
     switch (msg) {
-        case MLM_SETTABSTOP: case MLM_QUERYTABSTOP: case MLM_SETTEXTCOLOR: case MLM_QUERYTEXTCOLOR:
-        case MLM_SETBACKCOLOR: case MLM_QUERYBACKCOLOR: case MLM_SETFONT: case MLM_QUERYFONT:
-        case MLM_SETREADONLY: case MLM_SETCHANGED: case MLM_QUERYCHANGED: case MLM_SETWRAP:
-        case MLM_DISABLEREFRESH: case MLM_ENABLEREFRESH:
+        case MLM_SETTABSTOP:
+        case MLM_QUERYTABSTOP:
+        case MLM_SETTEXTCOLOR:
+        case MLM_QUERYTEXTCOLOR:
+        case MLM_SETBACKCOLOR:
+        case MLM_QUERYBACKCOLOR:
+        case MLM_SETFONT:
+        case MLM_QUERYFONT:
+        case MLM_SETREADONLY:
+        case MLM_SETCHANGED:
+        case MLM_QUERYCHANGED:
+        case MLM_SETWRAP:
+        case MLM_DISABLEREFRESH:
+        case MLM_ENABLEREFRESH:
             return false;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -298,13 +364,17 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg >= MLM_SETTEXTLIMIT && msg <= MLM_DISABLEREFRESH)
         return is_text_message(msg) ? text_message(*e, msg, mp1, mp2) : look_message(*e, msg, mp1, mp2);
     switch (msg) {
-        case WM_PAINT: edit_paint(*e); return nullptr;
-        case WM_CHAR: return edit_key(*e, mp1, mp2);
+        case WM_PAINT:
+            edit_paint(*e);
+            return nullptr;
+        case WM_CHAR:
+            return edit_key(*e, mp1, mp2);
         case WM_BUTTON1DOWN:
         case WM_BUTTON1UP:
         case WM_BUTTON1DBLCLK:
         case WM_MOUSEMOVE:
-        case WM_MOUSEWHEEL: return edit_mouse(*e, msg, mp1, mp2);
+        case WM_MOUSEWHEEL:
+            return edit_mouse(*e, msg, mp1, mp2);
         case WM_SIZE:
             cursor_moved(*e);
             return nullptr;
@@ -312,21 +382,30 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             repaint(*e);
             notify(*e, ULONGFROMMP(mp2) ? MLN_SETFOCUS : MLN_KILLFOCUS);
             return nullptr;
-        case WM_ENABLE: repaint(*e); return nullptr;
+        case WM_ENABLE:
+            repaint(*e);
+            return nullptr;
         case WM_TIMER:
             if (SHORT1FROMMP(mp1) != kScrollRepeatTimer) return WinDefWindowProc(hwnd, msg, mp1, mp2);
             repeat_scroll(*e);
             return nullptr;
-        case WM_PASTETEXT: paste_text(*e, mp1, mp2); return nullptr;
-        case WM_TEXTCHANGED: take_window_text(*e); return nullptr;
+        case WM_PASTETEXT:
+            paste_text(*e, mp1, mp2);
+            return nullptr;
+        case WM_TEXTCHANGED:
+            take_window_text(*e);
+            return nullptr;
         case WM_DESTROY:
             WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kScrollRepeatTimer);
             if (capture() == hwnd) set_capture(0);
             return nullptr;
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
-void register_mle_classes() { register_builtin_class(WC_MLE, mle_proc, 0); }
+void register_mle_classes() {
+    register_builtin_class(WC_MLE, mle_proc, 0);
+}
 
 }  // namespace pm

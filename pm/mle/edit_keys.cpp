@@ -49,17 +49,22 @@ std::optional<std::size_t> movement(EditWindow& e, const Key& key) {
             if (key.ctrl()) return next_word_start(text, cursor);
             if (!sel.empty() && !key.shift()) return sel.max();
             return std::min(cursor + 1, text.size());
-        case VK_UP: return vertical_target(e, -1);
-        case VK_DOWN: return vertical_target(e, 1);
+        case VK_UP:
+            return vertical_target(e, -1);
+        case VK_DOWN:
+            return vertical_target(e, 1);
         case VK_PAGEUP:
             e.view.scroll_lines(-page, text.line_count());
             return vertical_target(e, -page);
         case VK_PAGEDOWN:
             e.view.scroll_lines(page, text.line_count());
             return vertical_target(e, page);
-        case VK_HOME: return key.ctrl() ? 0 : text.line_start(line);
-        case VK_END: return key.ctrl() ? text.size() : text.line_end(line);
-        default: return std::nullopt;
+        case VK_HOME:
+            return key.ctrl() ? 0 : text.line_start(line);
+        case VK_END:
+            return key.ctrl() ? text.size() : text.line_end(line);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -73,13 +78,15 @@ bool type(EditWindow& e, char ch) {
 bool editing_key(EditWindow& e, const Key& key) {
     switch (key.vk) {
         case VK_NEWLINE:
-        case VK_ENTER: return !key.ctrl() && !key.alt() && type(e, '\n');
+        case VK_ENTER:
+            return !key.ctrl() && !key.alt() && type(e, '\n');
         case VK_TAB: {
             const Window* w = find_window(e.hwnd);
             if (key.shift() || key.ctrl() || key.alt() || (w && (w->style & MLS_IGNORETAB))) return false;
             return type(e, '\t');
         }
-        case VK_SPACE: return !key.ctrl() && !key.alt() && type(e, ' ');
+        case VK_SPACE:
+            return !key.ctrl() && !key.alt() && type(e, ' ');
         case VK_BACKSPACE:
             if (e.read_only) return true;
             if (key.alt()) {
@@ -105,7 +112,8 @@ bool editing_key(EditWindow& e, const Key& key) {
                 repaint(e);
             }
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -116,7 +124,8 @@ MRESULT edit_key(EditWindow& e, MPARAM mp1, MPARAM mp2) {
     if (key.flags & KC_KEYUP) return MRFROMLONG(FALSE);
     if (key.virtual_key()) {
         if (editing_key(e, key)) return MRFROMLONG(TRUE);
-        const bool vertical = key.vk == VK_UP || key.vk == VK_DOWN || key.vk == VK_PAGEUP || key.vk == VK_PAGEDOWN;
+        const bool vertical =
+            key.vk == VK_UP || key.vk == VK_DOWN || key.vk == VK_PAGEUP || key.vk == VK_PAGEDOWN;
         if (!key.alt()) {
             sync_layout(e);
             if (std::optional<std::size_t> to = movement(e, key)) {
@@ -127,8 +136,8 @@ MRESULT edit_key(EditWindow& e, MPARAM mp1, MPARAM mp2) {
             }
         }
     }
-    const bool text = (key.flags & KC_CHAR) && !key.ctrl() && !key.alt() && key.ch >= 0x20 && key.ch <= 0xFF &&
-                      key.ch != 0x7F && !key.virtual_key();
+    const bool text = (key.flags & KC_CHAR) && !key.ctrl() && !key.alt() && key.ch >= 0x20 &&
+                      key.ch <= 0xFF && key.ch != 0x7F && !key.virtual_key();
     if (text) return MRFROMLONG(type(e, static_cast<char>(key.ch)));
     return WinDefWindowProc(e.hwnd, WM_CHAR, mp1, mp2);
 }

@@ -6,7 +6,9 @@
 namespace pm::mle {
 namespace {
 
-bool has_line_break(std::string_view s) { return s.find('\n') != std::string_view::npos; }
+bool has_line_break(std::string_view s) {
+    return s.find('\n') != std::string_view::npos;
+}
 
 // Where a position ends up when count characters at pos are replaced by inserted ones.
 std::size_t shifted(std::size_t p, std::size_t pos, std::size_t count, std::size_t inserted) {
@@ -67,11 +69,14 @@ Change EditModel::delete_forward() {
     return edit(cursor, 1, {}, EditKind::Delete, {cursor, cursor});
 }
 
-Change EditModel::delete_selection() { return replace_selection({}); }
+Change EditModel::delete_selection() {
+    return replace_selection({});
+}
 
 Change EditModel::insert_at(std::size_t pos, std::string_view bytes) {
     pos = std::min(pos, text_.size());
-    Selection after{shifted(selection_.anchor, pos, 0, bytes.size()), shifted(selection_.cursor, pos, 0, bytes.size())};
+    Selection after{shifted(selection_.anchor, pos, 0, bytes.size()),
+                    shifted(selection_.cursor, pos, 0, bytes.size())};
     return edit(pos, 0, bytes, EditKind::Command, after);
 }
 
@@ -97,7 +102,8 @@ Change EditModel::replace_all(std::string_view needle, std::string_view replacem
     std::size_t room = limit_ > outside ? limit_ - outside : 0;
     // A result that does not grow the range always fits, whatever the limit.
     room = std::max(room, stop - from);
-    ReplaceAll result = mle::replace_all(text_.contiguous(), needle, replacement, from, stop, case_sensitive, room);
+    ReplaceAll result =
+        mle::replace_all(text_.contiguous(), needle, replacement, from, stop, case_sensitive, room);
     if (result.outcome == ReplaceAll::Outcome::NoMatch) return Change::None;
     if (result.outcome == ReplaceAll::Outcome::TooLong) return Change::Overflow;
     if (matches) *matches = result.matches;
@@ -108,7 +114,8 @@ Change EditModel::replace_all(std::string_view needle, std::string_view replacem
 Change EditModel::undo() {
     std::optional<UndoStep> step = undo_.pop();
     if (!step) return Change::None;
-    last_change_ = {step->edit.pos, has_line_break(step->edit.removed) || has_line_break(step->edit.inserted)};
+    last_change_ = {step->edit.pos,
+                    has_line_break(step->edit.removed) || has_line_break(step->edit.inserted)};
     text_.replace(step->edit.pos, step->edit.inserted.size(), step->edit.removed);
     selection_ = step->before;
     return Change::Changed;

@@ -59,8 +59,8 @@ public:
 
     // Replaces every match in [from, stop) as one step; the cursor ends behind the last
     // replacement. matches tells how many were replaced.
-    Change replace_all(std::string_view needle, std::string_view replacement, std::size_t from, std::size_t stop,
-                       bool case_sensitive, std::size_t* matches = nullptr);
+    Change replace_all(std::string_view needle, std::string_view replacement, std::size_t from,
+                       std::size_t stop, bool case_sensitive, std::size_t* matches = nullptr);
     std::optional<std::size_t> find(std::string_view needle, std::size_t from, std::size_t stop,
                                     bool case_sensitive);
 

@@ -53,7 +53,8 @@ ScrollPart bar_part(EditWindow& e, const EditLayout& layout, Cell c, bool vertic
     if (!rect.contains(c.col, c.row)) return ScrollPart::None;
     const int i = vertical ? c.row - rect.row : c.col - rect.col;
     if (index) *index = i;
-    return ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e)).part_at(i);
+    return ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e))
+        .part_at(i);
 }
 
 // Scrolls as pressing an arrow or the track does.
@@ -61,11 +62,20 @@ void step(EditWindow& e, ScrollPart part, bool vertical) {
     const long page = static_cast<long>(vertical ? e.view.rows() : e.view.cols());
     long delta = 0;
     switch (part) {
-        case ScrollPart::LineBack: delta = -1; break;
-        case ScrollPart::LineForward: delta = 1; break;
-        case ScrollPart::PageBack: delta = -page; break;
-        case ScrollPart::PageForward: delta = page; break;
-        default: return;
+        case ScrollPart::LineBack:
+            delta = -1;
+            break;
+        case ScrollPart::LineForward:
+            delta = 1;
+            break;
+        case ScrollPart::PageBack:
+            delta = -page;
+            break;
+        case ScrollPart::PageForward:
+            delta = page;
+            break;
+        default:
+            return;
     }
     if (vertical) {
         scroll_vertically(e, delta);
@@ -86,9 +96,10 @@ bool press_bar(EditWindow& e, const EditLayout& layout, Cell c) {
     if (part == ScrollPart::Thumb) {
         const CellRect& rect = vertical ? layout.vertical_bar : layout.horizontal_bar;
         e.drag = vertical ? Drag::VerticalThumb : Drag::HorizontalThumb;
-        e.drag_grab = index - 1 -
-                      ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e))
-                          .thumb_start();
+        e.drag_grab =
+            index - 1 -
+            ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e))
+                .thumb_start();
         return true;
     }
     e.drag = Drag::Repeat;
@@ -175,9 +186,15 @@ void repeat_scroll(EditWindow& e) {
 
 MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_BUTTON1DOWN: button_down(e, mp1, mp2); break;
-        case WM_BUTTON1UP: button_up(e); break;
-        case WM_BUTTON1DBLCLK: double_click(e, mp1); break;
+        case WM_BUTTON1DOWN:
+            button_down(e, mp1, mp2);
+            break;
+        case WM_BUTTON1UP:
+            button_up(e);
+            break;
+        case WM_BUTTON1DBLCLK:
+            double_click(e, mp1);
+            break;
         case WM_MOUSEMOVE:
             if (e.drag == Drag::None) return WinDefWindowProc(e.hwnd, msg, mp1, mp2);
             mouse_move(e, mp1);
@@ -186,7 +203,8 @@ MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
             sync_layout(e);
             scroll_vertically(e, -static_cast<SHORT>(SHORT1FROMMP(mp2)));
             break;
-        default: return WinDefWindowProc(e.hwnd, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(e.hwnd, msg, mp1, mp2);
     }
     return MRFROMLONG(TRUE);
 }

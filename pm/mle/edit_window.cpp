@@ -19,7 +19,8 @@ std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols, std::size_
         std::size_t length = text.line_length(line);
         if (length * tab_cols <= best) continue;
         TextPieces p = text.pieces(text.line_start(line), length);
-        bool tabs = p.first.find('\t') != std::string_view::npos || p.second.find('\t') != std::string_view::npos;
+        bool tabs =
+            p.first.find('\t') != std::string_view::npos || p.second.find('\t') != std::string_view::npos;
         std::size_t w = tabs ? line_width(text, line, tab_cols) : length;
         if (w > best) {
             best = w;
@@ -32,7 +33,9 @@ std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols, std::size_
 
 }  // namespace
 
-EditWindow* edit_window(HWND hwnd) { return window_data<EditWindow>(hwnd); }
+EditWindow* edit_window(HWND hwnd) {
+    return window_data<EditWindow>(hwnd);
+}
 
 EditLayout sync_layout(EditWindow& e) {
     const Window* w = find_window(e.hwnd);
@@ -145,7 +148,8 @@ void cursor_moved(EditWindow& e) {
 
 void notify(EditWindow& e, USHORT code) {
     const Window* w = find_window(e.hwnd);
-    if (w && find_window(w->owner)) WinSendMsg(w->owner, WM_CONTROL, MPFROM2SHORT(w->id, code), MPFROMHWND(e.hwnd));
+    if (w && find_window(w->owner))
+        WinSendMsg(w->owner, WM_CONTROL, MPFROM2SHORT(w->id, code), MPFROMHWND(e.hwnd));
 }
 
 bool report(EditWindow& e, Change change) {

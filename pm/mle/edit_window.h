@@ -33,9 +33,9 @@ struct EditWindow : WindowData {
     TransferFormat format = TransferFormat::CfText;
     char* transfer_buffer = nullptr;  // MLM_SETIMPORTEXPORT
     std::size_t transfer_size = 0;
-    bool changed = false;             // MLM_QUERYCHANGED
+    bool changed = false;  // MLM_QUERYCHANGED
     bool read_only = false;
-    bool refresh = true;              // MLM_DISABLEREFRESH holds back painting
+    bool refresh = true;  // MLM_DISABLEREFRESH holds back painting
 
     // Up and Down keep to the display column they started from.
     bool has_goal = false;

@@ -51,10 +51,14 @@ long ScrollBar::position_for_thumb(int thumb_cell) const {
 
 std::uint8_t ScrollBar::glyph_at(int index, bool vertical) const {
     switch (part_at(index)) {
-        case ScrollPart::LineBack: return vertical ? kUp : kLeft;
-        case ScrollPart::LineForward: return vertical ? kDown : kRight;
-        case ScrollPart::Thumb: return kThumb;
-        default: return kTrack;
+        case ScrollPart::LineBack:
+            return vertical ? kUp : kLeft;
+        case ScrollPart::LineForward:
+            return vertical ? kDown : kRight;
+        case ScrollPart::Thumb:
+            return kThumb;
+        default:
+            return kTrack;
     }
 }
 

@@ -17,7 +17,8 @@ public:
         folded_.resize(size_);
         for (std::size_t i = 0; i < size_; ++i) folded_[i] = static_cast<char>(map(needle[i]));
         skip_.fill(size_);
-        for (std::size_t i = 0; i + 1 < size_; ++i) skip_[static_cast<std::uint8_t>(folded_[i])] = size_ - 1 - i;
+        for (std::size_t i = 0; i + 1 < size_; ++i)
+            skip_[static_cast<std::uint8_t>(folded_[i])] = size_ - 1 - i;
     }
 
     std::optional<std::size_t> find(std::string_view text, std::size_t from, std::size_t stop) const {
@@ -75,7 +76,8 @@ ReplaceAll replace_all(std::string_view text, std::string_view needle, std::stri
         ++result.matches;
         pos = *hit + pattern.size();
     }
-    if (result.text.size() + (stop - pos) > max_size) return ReplaceAll{ReplaceAll::Outcome::TooLong, {}, 0, 0};
+    if (result.text.size() + (stop - pos) > max_size)
+        return ReplaceAll{ReplaceAll::Outcome::TooLong, {}, 0, 0};
     result.text.append(text.substr(pos, stop - pos));
     result.outcome = ReplaceAll::Outcome::Replaced;
     return result;

@@ -18,9 +18,9 @@ std::optional<std::size_t> find_text(std::string_view text, std::string_view nee
 struct ReplaceAll {
     enum class Outcome { NoMatch, Replaced, TooLong };
     Outcome outcome = Outcome::NoMatch;
-    std::string text;           // the new text of [from, stop) when replaced
+    std::string text;  // the new text of [from, stop) when replaced
     std::size_t matches = 0;
-    std::size_t last_end = 0;   // end of the last replacement, relative to from
+    std::size_t last_end = 0;  // end of the last replacement, relative to from
 };
 
 // Replaces every match of needle in text[from, stop) by replacement, left to right, never

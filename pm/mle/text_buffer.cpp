@@ -75,7 +75,8 @@ void TextBuffer::insert(std::size_t pos, std::string_view bytes) {
     for (std::size_t i = line + 1; i < line_starts_.size(); ++i) line_starts_[i] += delta;
     auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     if (breaks > 0) {
-        auto at = line_starts_.insert(line_starts_.begin() + static_cast<std::ptrdiff_t>(line + 1), breaks, 0);
+        auto at =
+            line_starts_.insert(line_starts_.begin() + static_cast<std::ptrdiff_t>(line + 1), breaks, 0);
         write_line_starts(bytes, pos, at);
     }
 }

@@ -6,7 +6,8 @@
 namespace pm::mle {
 
 void render_line(const TextBuffer& text, std::size_t line, std::size_t first_col, std::size_t tab_cols,
-                 std::size_t sel_min, std::size_t sel_max, const RenderLook& look, std::span<display::Cell> out) {
+                 std::size_t sel_min, std::size_t sel_max, const RenderLook& look,
+                 std::span<display::Cell> out) {
     std::fill(out.begin(), out.end(), display::Cell{' ', look.text});
     if (line >= text.line_count()) return;
     const std::size_t width = out.size();

@@ -19,6 +19,7 @@ struct RenderLook {
 // shows as visible symbols), characters in [sel_min, sel_max) and a selected line break in the
 // selected look, blanks after the end. A line past the text gives a blank row.
 void render_line(const TextBuffer& text, std::size_t line, std::size_t first_col, std::size_t tab_cols,
-                 std::size_t sel_min, std::size_t sel_max, const RenderLook& look, std::span<display::Cell> out);
+                 std::size_t sel_min, std::size_t sel_max, const RenderLook& look,
+                 std::span<display::Cell> out);
 
 }  // namespace pm::mle

@@ -61,7 +61,8 @@ std::string export_string(std::string_view text, TransferFormat format) {
     return out;
 }
 
-ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char> out, TransferFormat format) {
+ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char> out,
+                         TransferFormat format) {
     ExportResult result;
     if (pos >= text.size()) return result;
     TextPieces pieces = text.pieces(pos, text.size() - pos);
@@ -69,7 +70,8 @@ ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char
     std::size_t room = out.size();
     for (std::string_view piece : {pieces.first, pieces.second}) {
         while (!piece.empty() && room > 0) {
-            std::size_t run = format == TransferFormat::CfText ? std::min(piece.find('\n'), piece.size()) : piece.size();
+            std::size_t run =
+                format == TransferFormat::CfText ? std::min(piece.find('\n'), piece.size()) : piece.size();
             std::size_t n = std::min(run, room);
             std::memcpy(dest, piece.data(), n);
             dest += n;

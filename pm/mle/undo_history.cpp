@@ -8,9 +8,13 @@ namespace {
 constexpr std::size_t kMaxBytes = 512 * 1024;
 constexpr std::size_t kMaxSteps = 1000;
 
-bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; }
+bool is_blank(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n';
+}
 
-std::size_t step_bytes(const UndoStep& s) { return s.edit.removed.size() + s.edit.inserted.size(); }
+std::size_t step_bytes(const UndoStep& s) {
+    return s.edit.removed.size() + s.edit.inserted.size();
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ bool UndoHistory::join(const TextEdit& edit, EditKind kind) {
             last.inserted += edit.inserted;
             return true;
         case EditKind::Backspace:
-            if (!last.inserted.empty() || !edit.inserted.empty() || edit.pos + edit.removed.size() != last.pos)
+            if (!last.inserted.empty() || !edit.inserted.empty() ||
+                edit.pos + edit.removed.size() != last.pos)
                 return false;
             last.removed.insert(0, edit.removed);
             last.pos = edit.pos;

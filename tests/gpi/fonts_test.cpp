@@ -1,4 +1,6 @@
 // The graphics services: the device, its capabilities, the public fonts and their testing switch.
+#include "pm/gpi/fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "platform/graphics.h"
 #include "platform/window.h"
 #include "pm/display/memory/memory_display.h"
-#include "pm/gpi/fonts.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ protected:
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
         ASSERT_TRUE(WinRegisterClass(hab_, "Plain", WinDefWindowProc, 0, 0));
-        hwnd_ = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE, 0, 0, 80, 32, 0, HWND_TOP, 1, nullptr, nullptr);
+        hwnd_ = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE, 0, 0, 80, 32, 0, HWND_TOP, 1, nullptr,
+                                nullptr);
         hps_ = WinGetPS(hwnd_);
         ASSERT_NE(hps_, 0u);
     }
@@ -92,8 +94,8 @@ TEST_F(Graphics, TheOneSystemFontIsCountedAndDelivered) {
 
 TEST_F(Graphics, FewerRequestedThanThereAreLeavesTheRestCounted) {
     pm::gpi::set_public_fonts_for_testing(std::vector<FONTMETRICS>{
-        font("System Monospaced", 96, 80, 11), font("Other", 96, 100, 12), font("System Monospaced", 96, 100, 13),
-        font("System Monospaced", 120, 100, 14)});
+        font("System Monospaced", 96, 80, 11), font("Other", 96, 100, 12),
+        font("System Monospaced", 96, 100, 13), font("System Monospaced", 120, 100, 14)});
     EXPECT_EQ(count("System Monospaced"), 3);
     std::vector<FONTMETRICS> records(3);
     LONG number = 2;
@@ -107,7 +109,9 @@ TEST_F(Graphics, FewerRequestedThanThereAreLeavesTheRestCounted) {
 TEST_F(Graphics, ShortRecordsAreCutAtTheirLength) {
     std::vector<char> bytes(2 * 64, '\x55');
     LONG number = 1;
-    EXPECT_EQ(GpiQueryFonts(hps_, QF_PUBLIC, "System Monospaced", &number, 64, reinterpret_cast<PFONTMETRICS>(bytes.data())), 0);
+    EXPECT_EQ(GpiQueryFonts(hps_, QF_PUBLIC, "System Monospaced", &number, 64,
+                            reinterpret_cast<PFONTMETRICS>(bytes.data())),
+              0);
     EXPECT_EQ(std::string(bytes.data() + 32, 17), "System Monospaced");
     EXPECT_EQ(bytes[64], '\x55');
 }
@@ -128,8 +132,8 @@ TEST_F(Graphics, BadArgumentsAreErrors) {
 }
 
 TEST_F(Graphics, LogicalFontsMatchByNumberAndFace) {
-    pm::gpi::set_public_fonts_for_testing(
-        std::vector<FONTMETRICS>{font("System Monospaced", 96, 80, 21), font("System Monospaced", 96, 100, 22)});
+    pm::gpi::set_public_fonts_for_testing(std::vector<FONTMETRICS>{font("System Monospaced", 96, 80, 21),
+                                                                   font("System Monospaced", 96, 100, 22)});
     FATTRS attrs = pm::gpi::default_font_attrs();
     attrs.lMatch = 22;
     ASSERT_NE(pm::gpi::find_public_font(attrs), nullptr);

@@ -23,16 +23,17 @@ TEST_P(LetterPairs, CapitalFoldsToSmallAndSmallStays) {
 
 // The test source is compiled to code page 850, so each literal is one byte of it.
 INSTANTIATE_TEST_SUITE_P(Cp850, LetterPairs,
-                         ::testing::Values(FoldCase{'A', 'a'}, FoldCase{'Z', 'z'}, FoldCase{0x8E, 0x84},  // Ä ä
-                                           FoldCase{0x99, 0x94},                                         // Ö ö
-                                           FoldCase{0x9A, 0x81},                                         // Ü ü
-                                           FoldCase{0x90, 0x82},                                         // É é
-                                           FoldCase{0x80, 0x87},                                         // Ç ç
-                                           FoldCase{0xB7, 0x85},                                         // À à
-                                           FoldCase{0xD4, 0x8A},                                         // È è
-                                           FoldCase{0xA5, 0xA4},                                         // Ñ ñ
-                                           FoldCase{0x9D, 0x9B},                                         // Ø ø
-                                           FoldCase{0xED, 0xEC}));                                       // Ý ý
+                         ::testing::Values(FoldCase{'A', 'a'}, FoldCase{'Z', 'z'},
+                                           FoldCase{0x8E, 0x84},    // Ä ä
+                                           FoldCase{0x99, 0x94},    // Ö ö
+                                           FoldCase{0x9A, 0x81},    // Ü ü
+                                           FoldCase{0x90, 0x82},    // É é
+                                           FoldCase{0x80, 0x87},    // Ç ç
+                                           FoldCase{0xB7, 0x85},    // À à
+                                           FoldCase{0xD4, 0x8A},    // È è
+                                           FoldCase{0xA5, 0xA4},    // Ñ ñ
+                                           FoldCase{0x9D, 0x9B},    // Ø ø
+                                           FoldCase{0xED, 0xEC}));  // Ý ý
 
 TEST(Cp850Case, LiteralsOfTheSourceAreCodePage850) {
     EXPECT_EQ(fold_case(static_cast<std::uint8_t>("Ä"[0])), static_cast<std::uint8_t>("ä"[0]));
@@ -57,7 +58,8 @@ TEST(Cp850Case, FoldingPairsExactlyTheLettersWithAPartner) {
 }
 
 TEST(Cp850Case, LettersWithoutPartnerAndNonLetters) {
-    for (std::uint8_t ch : {std::uint8_t{0xE1} /* ß */, std::uint8_t{0x98} /* ÿ */, std::uint8_t{0xD5} /* ı */}) {
+    for (std::uint8_t ch :
+         {std::uint8_t{0xE1} /* ß */, std::uint8_t{0x98} /* ÿ */, std::uint8_t{0xD5} /* ı */}) {
         EXPECT_EQ(fold_case(ch), ch);
         EXPECT_TRUE(is_word_char(ch));
     }

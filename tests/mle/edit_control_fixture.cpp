@@ -21,16 +21,16 @@ void EditControlTest::SetUp() {
     ASSERT_NE(hab_, 0u);
     hmq_ = WinCreateMsgQueue(hab_, 0);
     ASSERT_TRUE(WinRegisterClass(hab_, "MleOwner", owner_proc, 0, 0));
-    owner_ = WinCreateWindow(HWND_DESKTOP, "MleOwner", "", WS_VISIBLE, 0, 0, kOwnerCx, kOwnerCy, 0, HWND_TOP, 1,
-                             nullptr, nullptr);
+    owner_ = WinCreateWindow(HWND_DESKTOP, "MleOwner", "", WS_VISIBLE, 0, 0, kOwnerCx, kOwnerCy, 0, HWND_TOP,
+                             1, nullptr, nullptr);
     ASSERT_NE(owner_, 0u);
     recreate(kStyle);
 }
 
 void EditControlTest::recreate(ULONG style) {
     if (edit_) WinDestroyWindow(edit_);
-    edit_ = WinCreateWindow(owner_, WC_MLE, "", style, 0, 0, kOwnerCx, kOwnerCy - kStatusCy, owner_, HWND_TOP, kId,
-                            nullptr, nullptr);
+    edit_ = WinCreateWindow(owner_, WC_MLE, "", style, 0, 0, kOwnerCx, kOwnerCy - kStatusCy, owner_, HWND_TOP,
+                            kId, nullptr, nullptr);
     ASSERT_NE(edit_, 0u);
     WinSetFocus(HWND_DESKTOP, edit_);
     notices_.clear();
@@ -63,7 +63,8 @@ std::vector<USHORT> EditControlTest::codes() const {
 }
 
 std::string EditControlTest::exported() {
-    ULONG size = static_cast<ULONG>(send_long(MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(ULONG(-1))));
+    ULONG size =
+        static_cast<ULONG>(send_long(MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(ULONG(-1))));
     std::vector<char> buffer(size + 1);
     send(MLM_SETIMPORTEXPORT, MPFROMP(buffer.data()), MPFROMLONG(size));
     IPT ipt = 0;
@@ -88,11 +89,14 @@ void EditControlTest::load(std::string_view bytes) {
 void EditControlTest::type(std::string_view text) {
     for (char ch : text) {
         if (ch == '\n') {
-            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_VIRTUALKEY, 1, 0), MPFROM2SHORT('\r', VK_NEWLINE));
+            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_VIRTUALKEY, 1, 0),
+                       MPFROM2SHORT('\r', VK_NEWLINE));
         } else if (ch == ' ') {
-            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(' ', VK_SPACE));
+            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_VIRTUALKEY, 1, 0),
+                       MPFROM2SHORT(' ', VK_SPACE));
         } else {
-            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR, 1, 0), MPFROM2SHORT(static_cast<unsigned char>(ch), 0));
+            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR, 1, 0),
+                       MPFROM2SHORT(static_cast<unsigned char>(ch), 0));
         }
     }
 }

@@ -37,8 +37,12 @@ protected:
     HWND control() const { return edit_; }
     void recreate(ULONG style);
 
-    MRESULT send(ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) { return WinSendMsg(edit_, msg, mp1, mp2); }
-    LONG send_long(ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) { return LONGFROMMR(send(msg, mp1, mp2)); }
+    MRESULT send(ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) {
+        return WinSendMsg(edit_, msg, mp1, mp2);
+    }
+    LONG send_long(ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) {
+        return LONGFROMMR(send(msg, mp1, mp2));
+    }
 
     // The whole text, read back with MLM_EXPORT in the transfer form set (CR LF by default).
     std::string exported();
@@ -47,7 +51,9 @@ protected:
     // Sends each byte as a typed character (line feeds as Enter).
     void type(std::string_view text);
     MRESULT key(USHORT vk, USHORT flags = 0);
-    void select(LONG anchor, LONG cursor) { send(MLM_SETSEL, MPFROMLONG(ULONG(anchor)), MPFROMLONG(ULONG(cursor))); }
+    void select(LONG anchor, LONG cursor) {
+        send(MLM_SETSEL, MPFROMLONG(ULONG(anchor)), MPFROMLONG(ULONG(cursor)));
+    }
     LONG sel_min() { return send_long(MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL)); }
     LONG sel_max() { return send_long(MLM_QUERYSEL, MPFROMSHORT(MLFQS_MAXSEL)); }
     LONG cursor() { return send_long(MLM_QUERYSEL, MPFROMSHORT(MLFQS_CURSORSEL)); }

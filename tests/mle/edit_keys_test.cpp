@@ -8,7 +8,7 @@ namespace mle_test {
 namespace {
 
 struct Press {
-    USHORT vk;       // 0: type the text instead
+    USHORT vk;  // 0: type the text instead
     USHORT flags = 0;
     const char* text = "";
 };
@@ -52,11 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"BackspaceJoinsLines", "ab\r\ncd", 3, 3, {{VK_BACKSPACE}}, "abcd", 2, 2},
         KeyCase{"DeleteJoinsLines", "ab\r\ncd", 2, 2, {{VK_DELETE}}, "abcd", 2, 2},
         KeyCase{"TypingReplacesTheSelection", "abcdef", 1, 4, {{0, 0, "X"}}, "aXef", 2, 2},
-        KeyCase{"InsertTogglesOvertype", "abcdef", 1, 1, {{VK_INSERT}, {0, 0, "XY"}, {VK_INSERT}, {0, 0, "Z"}},
-                "aXYZdef", 4, 4},
+        KeyCase{"InsertTogglesOvertype",
+                "abcdef",
+                1,
+                1,
+                {{VK_INSERT}, {0, 0, "XY"}, {VK_INSERT}, {0, 0, "Z"}},
+                "aXYZdef",
+                4,
+                4},
         KeyCase{"LeftAndRight", kLines, 5, 5, {{VK_LEFT}, {VK_LEFT}, {VK_RIGHT}}, kLines, 4, 4},
         KeyCase{"LeftCollapsesASelection", kLines, 2, 6, {{VK_LEFT}}, kLines, 2, 2},
-        KeyCase{"ShiftRightExtends", kLines, 2, 2, {{VK_RIGHT, KC_SHIFT}, {VK_RIGHT, KC_SHIFT}}, kLines, 2, 4},
+        KeyCase{
+            "ShiftRightExtends", kLines, 2, 2, {{VK_RIGHT, KC_SHIFT}, {VK_RIGHT, KC_SHIFT}}, kLines, 2, 4},
         KeyCase{"HomeAndEnd", kLines, 12, 12, {{VK_END}}, kLines, 14, 14},
         KeyCase{"ShiftHomeSelectsToTheLineStart", kLines, 12, 12, {{VK_HOME, KC_SHIFT}}, kLines, 12, 10},
         KeyCase{"CtrlHomeAndCtrlEnd", kLines, 12, 12, {{VK_END, KC_CTRL}}, kLines, 24, 24},
@@ -68,9 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DownThenUp", kLines, 8, 8, {{VK_DOWN}, {VK_UP}}, kLines, 8, 8},
         KeyCase{"UpOnTheFirstLineGoesToTheStart", kLines, 3, 3, {{VK_UP}}, kLines, 0, 0},
         KeyCase{"DownOnTheLastLineGoesToTheEnd", kLines, 17, 17, {{VK_DOWN}}, kLines, 24, 24},
-        KeyCase{"ShiftDeleteCutsShiftInsertPastes", "abcdef", 1, 3, {{VK_DELETE, KC_SHIFT}, {VK_END}, {VK_INSERT, KC_SHIFT}},
-                "adefbc", 6, 6},
-        KeyCase{"CtrlInsertCopies", "abc", 0, 2, {{VK_INSERT, KC_CTRL}, {VK_END}, {VK_INSERT, KC_SHIFT}}, "abcab", 5, 5},
+        KeyCase{"ShiftDeleteCutsShiftInsertPastes",
+                "abcdef",
+                1,
+                3,
+                {{VK_DELETE, KC_SHIFT}, {VK_END}, {VK_INSERT, KC_SHIFT}},
+                "adefbc",
+                6,
+                6},
+        KeyCase{"CtrlInsertCopies",
+                "abc",
+                0,
+                2,
+                {{VK_INSERT, KC_CTRL}, {VK_END}, {VK_INSERT, KC_SHIFT}},
+                "abcab",
+                5,
+                5},
         KeyCase{"AltBackspaceUndoes", "abc", 3, 3, {{0, 0, "de"}, {VK_BACKSPACE, KC_ALT}}, "abc", 3, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -90,7 +110,9 @@ TEST_F(EditControlTest, UnhandledKeysAndReleasesGoOn) {
     EXPECT_EQ(LONGFROMMR(key(VK_F5)), FALSE);
     EXPECT_EQ(LONGFROMMR(key(VK_LEFT, KC_KEYUP)), FALSE);
     EXPECT_EQ(LONGFROMMR(key(VK_BACKTAB)), FALSE);
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_CTRL, 1, 0), MPFROM2SHORT('x', 0))), FALSE);
+    EXPECT_EQ(
+        LONGFROMMR(WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_CTRL, 1, 0), MPFROM2SHORT('x', 0))),
+        FALSE);
     EXPECT_EQ(LONGFROMMR(key(VK_LEFT)), TRUE);
     EXPECT_EQ(send_long(MLM_QUERYTEXTLENGTH), 0);
 }

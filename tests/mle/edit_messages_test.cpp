@@ -31,7 +31,8 @@ TEST_F(EditControlTest, LinesAndPositions) {
     struct {
         LONG line, ipt;
     } starts[] = {{0, 0}, {1, 5}, {2, 10}, {3, 11}, {4, 11}, {1000, 11}};
-    for (const auto& c : starts) EXPECT_EQ(send_long(MLM_CHARFROMLINE, MPFROMLONG(ULONG(c.line))), c.ipt) << c.line;
+    for (const auto& c : starts)
+        EXPECT_EQ(send_long(MLM_CHARFROMLINE, MPFROMLONG(ULONG(c.line))), c.ipt) << c.line;
     EXPECT_EQ(send_long(MLM_QUERYLINELENGTH, MPFROMLONG(6)), 4);
     select(7, 7);
     EXPECT_EQ(send_long(MLM_LINEFROMCHAR, MPFROMLONG(ULONG(-1))), 1);
@@ -107,7 +108,9 @@ MLE_SEARCHDATA search_record(char* find, char* change = nullptr, IPT start = -1,
 }
 
 TEST_F(EditControlTest, SearchSelectsTheMatchAndFindNextGoesOn) {
-    load("Die \x8e" "pfel und die \x84pfel, DIE \x8ePFEL.");  // Äpfel, äpfel, ÄPFEL
+    load(
+        "Die \x8e"
+        "pfel und die \x84pfel, DIE \x8ePFEL.");  // Äpfel, äpfel, ÄPFEL
     char find[] = "\x84pfel";
     MLE_SEARCHDATA sd = search_record(find);
     std::vector<LONG> found;
@@ -127,7 +130,8 @@ TEST_F(EditControlTest, SearchRules) {
     load("abc ABC abc");
     char find[] = "ABC", empty[] = "";
     MLE_SEARCHDATA sd = search_record(find);
-    EXPECT_EQ(send_long(MLM_SEARCH, MPFROMLONG(MLFSEARCH_CASESENSITIVE | MLFSEARCH_SELECTMATCH), MPFROMP(&sd)), 1);
+    EXPECT_EQ(
+        send_long(MLM_SEARCH, MPFROMLONG(MLFSEARCH_CASESENSITIVE | MLFSEARCH_SELECTMATCH), MPFROMP(&sd)), 1);
     EXPECT_EQ(sel_min(), 4);
     sd = search_record(find);  // from the cursor on, with case: nothing more
     EXPECT_EQ(send_long(MLM_SEARCH, MPFROMLONG(MLFSEARCH_CASESENSITIVE), MPFROMP(&sd)), 0);

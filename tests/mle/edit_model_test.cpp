@@ -7,15 +7,17 @@
 #include <string>
 
 namespace pm::mle {
+namespace {}  // namespace
+
+void PrintTo(const Selection& s, std::ostream* os) {
+    *os << "{" << s.anchor << ", " << s.cursor << "}";
+}
+
 namespace {
 
-}  // namespace
-
-void PrintTo(const Selection& s, std::ostream* os) { *os << "{" << s.anchor << ", " << s.cursor << "}"; }
-
-namespace {
-
-std::string all_text(const EditModel& m) { return m.text().copy(0, m.text().size()); }
+std::string all_text(const EditModel& m) {
+    return m.text().copy(0, m.text().size());
+}
 
 EditModel model_with(std::string_view text, std::size_t anchor, std::size_t cursor) {
     EditModel m;
@@ -88,17 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EditKeys,
     ::testing::Values(
         KeyCase{"TypeInserts", "ac", 1, 1, [](EditModel& m) { return m.type_char('b'); }, "abc", 2},
-        KeyCase{"TypeReplacesSelection", "axxc", 1, 3, [](EditModel& m) { return m.type_char('b'); }, "abc", 2},
+        KeyCase{"TypeReplacesSelection", "axxc", 1, 3, [](EditModel& m) { return m.type_char('b'); }, "abc",
+                2},
         KeyCase{"OvertypeReplacesNext", "axc", 1, 1, [](EditModel& m) { return overtype(m, 'b'); }, "abc", 2},
-        KeyCase{"OvertypeKeepsLineBreak", "a\nc", 1, 1, [](EditModel& m) { return overtype(m, 'b'); }, "ab\nc", 2},
+        KeyCase{"OvertypeKeepsLineBreak", "a\nc", 1, 1, [](EditModel& m) { return overtype(m, 'b'); },
+                "ab\nc", 2},
         KeyCase{"OvertypeAtEndAppends", "a", 1, 1, [](EditModel& m) { return overtype(m, 'b'); }, "ab", 2},
         KeyCase{"BackspaceRemovesBefore", "abc", 2, 2, [](EditModel& m) { return m.backspace(); }, "ac", 1},
         KeyCase{"BackspaceJoinsLines", "a\nb", 2, 2, [](EditModel& m) { return m.backspace(); }, "ab", 1},
-        KeyCase{"BackspaceRemovesSelection", "abcd", 3, 1, [](EditModel& m) { return m.backspace(); }, "ad", 1},
-        KeyCase{"BackspaceAtStartDoesNothing", "ab", 0, 0, [](EditModel& m) { return m.backspace(); }, "ab", 0},
+        KeyCase{"BackspaceRemovesSelection", "abcd", 3, 1, [](EditModel& m) { return m.backspace(); }, "ad",
+                1},
+        KeyCase{"BackspaceAtStartDoesNothing", "ab", 0, 0, [](EditModel& m) { return m.backspace(); }, "ab",
+                0},
         KeyCase{"DeleteRemovesAfter", "abc", 1, 1, [](EditModel& m) { return m.delete_forward(); }, "ac", 1},
-        KeyCase{"DeleteAtEndDoesNothing", "ab", 2, 2, [](EditModel& m) { return m.delete_forward(); }, "ab", 2},
-        KeyCase{"ClearRemovesSelection", "abcd", 1, 3, [](EditModel& m) { return m.delete_selection(); }, "ad", 1}),
+        KeyCase{"DeleteAtEndDoesNothing", "ab", 2, 2, [](EditModel& m) { return m.delete_forward(); }, "ab",
+                2},
+        KeyCase{"ClearRemovesSelection", "abcd", 1, 3, [](EditModel& m) { return m.delete_selection(); },
+                "ad", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every way of adding text is refused whole at the limit, leaving text, selection and history.
@@ -198,10 +206,10 @@ TEST(EditModelUndo, OvertypedWordComesBackWhole) {
 
 TEST(EditModelUndo, EachCommandIsOneStepAndRestoresTheSelection) {
     EditModel m = model_with("eins zwei eins", 0, 4);
-    m.replace_selection("drei");          // paste or insert
+    m.replace_selection("drei");  // paste or insert
     m.replace_all("eins", "vier", 0, 100, false);
     m.select(0, 4);
-    m.delete_selection();                 // cut or clear
+    m.delete_selection();  // cut or clear
     EXPECT_EQ(all_text(m), " zwei vier");
     m.undo();
     EXPECT_EQ(all_text(m), "drei zwei vier");

@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoToLineCase{"PastTheEnd", kEditorStyle, numbered_lines(10), 5000, 0, 10},
                       GoToLineCase{"ViewScrolledSideways", kEditorStyle, kLong, 30, 300, 30},
                       GoToLineCase{"LineStartingWithATab", kEditorStyle, "a\r\n\tb\r\nc", 1, 0, 1},
-                      GoToLineCase{"WithoutBorder", WS_VISIBLE | MLS_VSCROLL | MLS_HSCROLL, numbered_lines(100), 40, 0,
-                                   40},
+                      GoToLineCase{"WithoutBorder", WS_VISIBLE | MLS_VSCROLL | MLS_HSCROLL,
+                                   numbered_lines(100), 40, 0, 40},
                       GoToLineCase{"PlainControl", WS_VISIBLE, numbered_lines(100), 40, 0, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -72,7 +72,7 @@ TEST_F(EditControlTest, ClickPlacesTheCursorUnderThePoint) {
     EXPECT_EQ(cursor(), 17);
     click_cell(2, 20);  // below the last line: the last line, column 1
     EXPECT_EQ(cursor(), 19);
-    click_cell(0, 2);   // the border: the nearest text cell
+    click_cell(0, 2);  // the border: the nearest text cell
     EXPECT_EQ(cursor(), 5);
     EXPECT_EQ(sel_min(), sel_max());
 }
@@ -111,7 +111,9 @@ TEST_F(EditControlTest, DraggingBelowTheTextScrollsDown) {
 }
 
 TEST_F(EditControlTest, DoubleClickSelectsAWord) {
-    load("Gr\x81\xe1" "e an alle");
+    load(
+        "Gr\x81\xe1"
+        "e an alle");
     POINTL pt = cell_point(3, 1);
     mouse(WM_BUTTON1DBLCLK, pt.x, pt.y);
     EXPECT_EQ(sel_min(), 0);
@@ -131,8 +133,8 @@ TEST_F(EditControlTest, WheelScrollsWithoutMovingTheCursor) {
 
 struct BarCase {
     const char* name;
-    int col, row;       // the cell pressed
-    LONG first_line;    // the top line afterwards
+    int col, row;     // the cell pressed
+    LONG first_line;  // the top line afterwards
 };
 
 class VerticalBar : public EditControlTest, public ::testing::WithParamInterface<BarCase> {};

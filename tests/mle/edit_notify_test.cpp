@@ -54,10 +54,10 @@ class InsertionOverflow : public EditControlTest, public ::testing::WithParamInt
 public:
     void insert() { GetParam().insert(*this); }
     using EditControlTest::key;
+    using EditControlTest::select;
     using EditControlTest::send;
     using EditControlTest::transfer_;
     using EditControlTest::type;
-    using EditControlTest::select;
 };
 
 TEST_P(InsertionOverflow, IsRefusedWholeAndReportedEachTime) {
@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OverflowCase{"TypedKey", [](EditControlTest& t) { static_cast<InsertionOverflow&>(t).type("x"); }},
         OverflowCase{"Enter", [](EditControlTest& t) { static_cast<InsertionOverflow&>(t).key(VK_NEWLINE); }},
-        OverflowCase{"Insert", [](EditControlTest& t) { static_cast<InsertionOverflow&>(t).send(MLM_INSERT, MPFROMP("123")); }},
+        OverflowCase{
+            "Insert",
+            [](EditControlTest& t) { static_cast<InsertionOverflow&>(t).send(MLM_INSERT, MPFROMP("123")); }},
         OverflowCase{"Paste",
                      [](EditControlTest& t) {
                          pm::set_clipboard_text("1\r\n2\r\n3");
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverflowCase{"PastedIntoTheTerminal",
                      [](EditControlTest& t) {
                          static const char text[] = "12\r3";
-                         static_cast<InsertionOverflow&>(t).send(pm::WM_PASTETEXT, MPFROMP(text), MPFROMLONG(4));
+                         static_cast<InsertionOverflow&>(t).send(pm::WM_PASTETEXT, MPFROMP(text),
+                                                                 MPFROMLONG(4));
                      }},
         OverflowCase{"Import",
                      [](EditControlTest& t) {
@@ -103,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](EditControlTest& t) {
                          char find[] = "ABC", change[] = "abcd";
                          MLE_SEARCHDATA sd{MLE_SEARCHDATA_CB, find, change, 3, 4, 0, -1, 0};
-                         EXPECT_EQ(static_cast<InsertionOverflow&>(t).send(MLM_SEARCH, MPFROMLONG(MLFSEARCH_CHANGEALL), MPFROMP(&sd)),
+                         EXPECT_EQ(static_cast<InsertionOverflow&>(t).send(
+                                       MLM_SEARCH, MPFROMLONG(MLFSEARCH_CHANGEALL), MPFROMP(&sd)),
                                    nullptr);
                      }}),
     [](const auto& info) { return std::string(info.param.name); });

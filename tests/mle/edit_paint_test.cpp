@@ -12,7 +12,6 @@ namespace {
 // The control lies on screen rows 1-24; with its border the text starts at column 1 of row 2.
 constexpr int kTextRow = 2, kTextCol = 1;
 
-
 class EditPaint : public EditControlTest {
 protected:
     std::string text_at(int line, std::size_t width = 20) {
@@ -142,7 +141,8 @@ TEST_F(EditPaint, CollapsingASelectionUnmarksEveryLineItCovered) {
     key(VK_RIGHT);
     for (int line = 0; line < 4; ++line)
         for (int col = 0; col < 6; ++col)
-            EXPECT_EQ(screen_cell(kTextCol + col, kTextRow + line).attr, pm::theme::text) << line << "/" << col;
+            EXPECT_EQ(screen_cell(kTextCol + col, kTextRow + line).attr, pm::theme::text)
+                << line << "/" << col;
 }
 
 TEST_F(EditPaint, LineBreaksRedrawTheLinesBelow) {

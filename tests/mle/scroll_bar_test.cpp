@@ -13,12 +13,22 @@ std::string parts(const ScrollBar& bar, int length) {
     std::string s;
     for (int i = 0; i < length; ++i) {
         switch (bar.part_at(i)) {
-            case ScrollPart::LineBack: s += '<'; break;
-            case ScrollPart::LineForward: s += '>'; break;
-            case ScrollPart::Thumb: s += '#'; break;
+            case ScrollPart::LineBack:
+                s += '<';
+                break;
+            case ScrollPart::LineForward:
+                s += '>';
+                break;
+            case ScrollPart::Thumb:
+                s += '#';
+                break;
             case ScrollPart::PageBack:
-            case ScrollPart::PageForward: s += '-'; break;
-            case ScrollPart::None: s += '?'; break;
+            case ScrollPart::PageForward:
+                s += '-';
+                break;
+            case ScrollPart::None:
+                s += '?';
+                break;
         }
     }
     return s;
@@ -32,10 +42,10 @@ struct BarCase {
 
 TEST(ScrollBar, ThumbShowsPositionAndPage) {
     const BarCase cases[] = {
-        {12, {0, 0, 20}, "<##########>"},    // everything visible
-        {12, {0, 10, 10}, "<#####----->"},   // half visible, at the top
-        {12, {10, 10, 10}, "<-----#####>"},  // at the end
-        {12, {5, 10, 10}, "<---#####-->"},  // 2.5 free cells before it, rounded
+        {12, {0, 0, 20}, "<##########>"},     // everything visible
+        {12, {0, 10, 10}, "<#####----->"},    // half visible, at the top
+        {12, {10, 10, 10}, "<-----#####>"},   // at the end
+        {12, {5, 10, 10}, "<---#####-->"},    // 2.5 free cells before it, rounded
         {12, {0, 1000, 10}, "<#--------->"},  // tiny page: one cell
         {12, {1000, 1000, 10}, "<---------#>"},
         {12, {2000, 1000, 10}, "<---------#>"},  // beyond the end: clamped

@@ -23,7 +23,8 @@ class Find : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(Find, FindsTheFirstMatchInTheRange) {
     const FindCase& c = GetParam();
-    std::optional<std::size_t> hit = find_text(c.text, c.needle, c.from, std::min(c.stop, c.text.size()), c.case_sensitive);
+    std::optional<std::size_t> hit =
+        find_text(c.text, c.needle, c.from, std::min(c.stop, c.text.size()), c.case_sensitive);
     EXPECT_EQ(hit.value_or(npos), c.expected);
 }
 

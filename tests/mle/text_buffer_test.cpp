@@ -64,19 +64,20 @@ TEST_P(TextBufferEdits, MatchesAPlainString) {
     expect_same(buffer, model);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextBufferEdits,
-    ::testing::Values(EditCase{"IntoEmpty", "", 0, 0, "a\nb"}, EditCase{"BreakAtStart", "abc\ndef", 0, 0, "\n"},
-                      EditCase{"BreakAtEnd", "abc\ndef", 7, 0, "\n"},
-                      EditCase{"BreakBeforeBreak", "abc\ndef", 3, 0, "\n"},
-                      EditCase{"BreakAfterBreak", "abc\ndef", 4, 0, "\n\n"},
-                      EditCase{"JoinLines", "abc\ndef\nghi", 3, 1, ""},
-                      EditCase{"EraseSeveralLines", "a\nb\nc\nd\ne", 1, 6, ""},
-                      EditCase{"EraseEverything", "a\nb\n", 0, 4, ""},
-                      EditCase{"ReplaceAcrossLines", "one\ntwo\nthree", 2, 7, "X\nY\nZ"},
-                      EditCase{"OnlyBreaks", "\n\n\n", 1, 1, "\n\n"},
-                      EditCase{"LongInsertGrowsTheGap", "x\ny", 1, 0, std::string(20000, 'q') + "\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextBufferEdits,
+                         ::testing::Values(EditCase{"IntoEmpty", "", 0, 0, "a\nb"},
+                                           EditCase{"BreakAtStart", "abc\ndef", 0, 0, "\n"},
+                                           EditCase{"BreakAtEnd", "abc\ndef", 7, 0, "\n"},
+                                           EditCase{"BreakBeforeBreak", "abc\ndef", 3, 0, "\n"},
+                                           EditCase{"BreakAfterBreak", "abc\ndef", 4, 0, "\n\n"},
+                                           EditCase{"JoinLines", "abc\ndef\nghi", 3, 1, ""},
+                                           EditCase{"EraseSeveralLines", "a\nb\nc\nd\ne", 1, 6, ""},
+                                           EditCase{"EraseEverything", "a\nb\n", 0, 4, ""},
+                                           EditCase{"ReplaceAcrossLines", "one\ntwo\nthree", 2, 7, "X\nY\nZ"},
+                                           EditCase{"OnlyBreaks", "\n\n\n", 1, 1, "\n\n"},
+                                           EditCase{"LongInsertGrowsTheGap", "x\ny", 1, 0,
+                                                    std::string(20000, 'q') + "\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextBuffer, SeededEditSequenceKeepsTextAndIndexRight) {
     std::mt19937 rng(1234);

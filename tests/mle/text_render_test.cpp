@@ -9,15 +9,16 @@
 namespace pm::mle {
 namespace {
 
-const RenderLook kLook{{display::Color::Black, display::Color::White}, {display::Color::White, display::Color::Blue}};
+const RenderLook kLook{{display::Color::Black, display::Color::White},
+                       {display::Color::White, display::Color::Blue}};
 
 struct Row {
     std::string glyphs;
     std::string selected;  // 's' where the cell has the selected look, '.' elsewhere
 };
 
-Row render(std::string_view text, std::size_t line, std::size_t first_col, std::size_t width, std::size_t sel_min = 0,
-           std::size_t sel_max = 0) {
+Row render(std::string_view text, std::size_t line, std::size_t first_col, std::size_t width,
+           std::size_t sel_min = 0, std::size_t sel_max = 0) {
     TextBuffer b;
     b.assign(text);
     std::vector<display::Cell> cells(width);

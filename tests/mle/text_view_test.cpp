@@ -28,10 +28,11 @@ TEST(TextView, PositionUnderAColumn) {
         std::size_t line, col, pos;
     } cases[] = {
         {0, 0, 0}, {0, 1, 1}, {0, 4, 1},  // left half of the tab: before it
-        {0, 5, 2}, {0, 7, 2},            // right half: after it
+        {0, 5, 2}, {0, 7, 2},             // right half: after it
         {0, 8, 2}, {0, 9, 3}, {0, 50, 3}, {1, 0, 4}, {1, 1, 5}, {1, 9, 6},
     };
-    for (const auto& c : cases) EXPECT_EQ(pos_at_column(b, c.line, c.col, 8), c.pos) << c.line << "/" << c.col;
+    for (const auto& c : cases)
+        EXPECT_EQ(pos_at_column(b, c.line, c.col, 8), c.pos) << c.line << "/" << c.col;
 }
 
 TEST(TextView, FollowScrollsAsLittleAsNeededDownAndUp) {

@@ -28,7 +28,7 @@ std::string export_all(const TextBuffer& text, TransferFormat format) {
 struct ImportCase {
     const char* name;
     std::string bytes;
-    std::string text;    // after import
+    std::string text;  // after import
     std::string exported;
 };
 
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ImportCase{"CrBeforeCrLf", "a\r\r\nb", "a\r\nb", "a\r\r\nb"},
                       ImportCase{"CrAtTheEnd", "ab\r", "ab\r", "ab\r"},
                       ImportCase{"LfCr", "a\n\rb", "a\n\rb", "a\r\n\rb"},
-                      ImportCase{"OtherControlBytesStay", std::string("a\0\x1b[2J\tb", 8), std::string("a\0\x1b[2J\tb", 8),
-                                 std::string("a\0\x1b[2J\tb", 8)}),
+                      ImportCase{"OtherControlBytesStay", std::string("a\0\x1b[2J\tb", 8),
+                                 std::string("a\0\x1b[2J\tb", 8), std::string("a\0\x1b[2J\tb", 8)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Transfer, NoTransPassesBytesUnchanged) {
@@ -75,9 +75,9 @@ TEST(Transfer, ExportStringWritesEachLineBreakAsCrLf) {
 TEST(Transfer, FormatLengthCountsEachLineBreakTwice) {
     TextBuffer b = buffer_of("ab\ncd\n\nef");
     EXPECT_EQ(format_length(b, 0, b.size(), TransferFormat::CfText), 9u + 3u);
-    EXPECT_EQ(format_length(b, 2, 1, TransferFormat::CfText), 2u);    // just the break
-    EXPECT_EQ(format_length(b, 3, 2, TransferFormat::CfText), 2u);    // "cd"
-    EXPECT_EQ(format_length(b, 3, 4, TransferFormat::CfText), 6u);    // "cd\n\n"
+    EXPECT_EQ(format_length(b, 2, 1, TransferFormat::CfText), 2u);  // just the break
+    EXPECT_EQ(format_length(b, 3, 2, TransferFormat::CfText), 2u);  // "cd"
+    EXPECT_EQ(format_length(b, 3, 4, TransferFormat::CfText), 6u);  // "cd\n\n"
     EXPECT_EQ(format_length(b, 5, 0, TransferFormat::CfText), 0u);
 }
 

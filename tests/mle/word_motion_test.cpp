@@ -19,7 +19,7 @@ TEST(WordMotion, MovesBetweenWordStarts) {
     TextBuffer b;
     b.assign("Grüße, an  alle\nZeilen");
     const MotionCase cases[] = {
-        {0, 0, 7},   {2, 0, 7},    {5, 0, 7},    {7, 0, 11},  {8, 7, 11},
+        {0, 0, 7},   {2, 0, 7},    {5, 0, 7},    {7, 0, 11},   {8, 7, 11},
         {11, 7, 16}, {15, 11, 16}, {16, 11, 22}, {22, 16, 22},
     };
     for (const MotionCase& c : cases) {
@@ -33,7 +33,8 @@ TEST(WordMotion, WordAtAPosition) {
     b.assign("Grüße, an\nalle");
     struct {
         std::size_t pos, begin, end;
-    } cases[] = {{0, 0, 5}, {3, 0, 5}, {5, 5, 6}, {6, 6, 7}, {8, 7, 9}, {9, 9, 9}, {12, 10, 14}, {14, 14, 14}};
+    } cases[] = {{0, 0, 5}, {3, 0, 5}, {5, 5, 6},    {6, 6, 7},
+                 {8, 7, 9}, {9, 9, 9}, {12, 10, 14}, {14, 14, 14}};
     for (const auto& c : cases) {
         WordRange r = word_at(b, c.pos);
         EXPECT_EQ(r.begin, c.begin) << "pos " << c.pos;
