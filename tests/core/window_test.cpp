@@ -205,6 +205,24 @@ TEST_F(Windows, SizeMessageCarriesOldAndNewSize) {
     EXPECT_EQ(r.yTop, 384);
 }
 
+TEST_F(Windows, TheWindowMayAdjustAPositionRequest) {
+    HWND w = make(HWND_DESKTOP, 0, 0, 80, 32);
+    on(w, [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        if (msg == WM_ADJUSTWINDOWPOS) {
+            auto* swp = static_cast<SWP*>(PVOIDFROMMP(mp1));
+            swp->cx = std::max<LONG>(swp->cx, 64);  // a smallest width
+            swp->fl &= ~SWP_MOVE;
+        }
+        return WinDefWindowProc(h, msg, mp1, mp2);
+    });
+    WinSetWindowPos(w, 0, 40, 40, 8, 16, SWP_MOVE | SWP_SIZE);
+    SWP swp;
+    WinQueryWindowPos(w, &swp);
+    EXPECT_EQ(swp.cx, 64);
+    EXPECT_EQ(swp.cy, 16);
+    EXPECT_EQ(swp.x, 0);
+}
+
 TEST_F(Windows, EnablingTellsTheWindowOnlyOnChange) {
     HWND w = make(HWND_DESKTOP, 0, 0, 8, 16);
     forget_seen();
