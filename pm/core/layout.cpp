@@ -29,11 +29,9 @@ void place(Window& w, const CellRect& clip, std::vector<HWND>& map, int cols) {
     if (!(w.style & WS_VISIBLE)) return;
     const CellRect cells = screen_cells(w.handle);
     // A window whose top-left cell moved shows its contents elsewhere: all of it is repainted.
-    if (cells.col != w.shown_cells.col || cells.row != w.shown_cells.row) {
-        w.shown_cells = cells;
-        invalidate_window(w, false);
-    }
+    const bool moved = cells.col != w.shown_cells.col || cells.row != w.shown_cells.row;
     w.shown_cells = cells;
+    if (moved) invalidate_window(w, false);
     const CellRect own = intersect(cells, clip);
     for (int r = own.row; r < own.row + own.rows; ++r)
         std::fill_n(map.begin() + r * cols + own.col, own.cols, w.handle);
