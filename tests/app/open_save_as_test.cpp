@@ -1,0 +1,138 @@
+// Open and Save as through the file dialog: the order of the questions, the loaded file, the
+// working directory and replacing an existing file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "app/editor_state.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using test_support::ScriptedUser;
+
+std::string current_directory() {
+    char path[PATH_MAX];
+    return getcwd(path, sizeof path) ? path : "";
+}
+
+// The full name the file dialog returns for a host path: drive C: and backslashes.
+std::string dos_name(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "C:" + path;
+}
+
+void open_file(ScriptedUser& user, const std::string& name) {
+    user.ctrl('o');
+    user.expectDialog("Öffnen");
+    user.type(name);
+    user.press(VK_NEWLINE);
+}
+
+TEST(OpenCommand, LoadsTheChosenFileCleanAndFollowsItsDirectory) {
+    test_support::TempDir dir;
+    const std::string name = dir.write("brief.txt", "Hallo\r\nWelt");
+    test_support::WorkingDirectory elsewhere(std::filesystem::temp_directory_path());
+    ScriptedUser user;
+    open_file(user, name);
+    user.wait(200);
+    user.check([&](test_support::Screen&) {
+        EXPECT_EQ(std::string(szFileName), dos_name(name));
+        EXPECT_EQ(app_test::editor_text(), "Hallo\r\nWelt");
+        EXPECT_EQ(fModified, 0);
+        EXPECT_EQ(current_directory(), dir.path().string());
+    });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(OpenCommand, AMissingFileEndsNamedAndModifiedAfterTheBox) {
+    test_support::TempDir dir;
+    const std::string name = (dir / "neu.txt").string();
+    ScriptedUser user;
+    open_file(user, name);
+    user.expectBox("Angegebene Datei ist nicht vorhanden.", "Neue Datei").answer(MBID_OK);
+    user.wait(200);
+    user.check([](test_support::Screen&) {
+        EXPECT_EQ(fNamed, 1);
+        EXPECT_EQ(fModified, 1);  // New's mark-clean message was handled inside the box
+    });
+    user.expectScreenLine(app_test::kStatusRow, app_test::status_text(1, 1, true));
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+    EXPECT_FALSE(test_support::file_exists(name));
+}
+
+TEST(OpenCommand, CancelAtTheSaveQuestionKeepsTheOldDocument) {
+    test_support::TempDir dir;
+    const std::string name = dir.write("brief.txt", "neu");
+    ScriptedUser user;
+    user.type("alt");
+    open_file(user, name);
+    user.expectBox("Aktuelle Datei sichern?", "Neu").answer(MBID_CANCEL);
+    user.expectTitle("MORVEX");
+    user.check([](test_support::Screen&) {
+        EXPECT_EQ(app_test::editor_text(), "alt");
+        EXPECT_EQ(fModified, 1);
+        EXPECT_EQ(fNamed, 0);
+    });
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(NewCommand, YesForAnUnnamedDocumentSavesThroughSaveAsThenClears) {
+    test_support::TempDir dir;
+    const std::string name = (dir / "gesichert.txt").string();
+    ScriptedUser user;
+    user.type("abc");
+    user.ctrl('n');
+    user.expectBox("Aktuelle Datei sichern?", "Neu").answer(MBID_YES);
+    user.expectDialog("Sichern unter");
+    user.type(name);
+    user.press(VK_NEWLINE);
+    user.wait(200);
+    user.expectTitle("MORVEX");
+    user.check([](test_support::Screen&) {
+        EXPECT_EQ(app_test::editor_text(), "");
+        EXPECT_EQ(fNamed, 0);
+        EXPECT_EQ(fModified, 0);
+    });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+    EXPECT_EQ(test_support::read_file(name), "abc");
+}
+
+TEST(SaveAsCommand, AsksBeforeReplacingAnExistingFile) {
+    test_support::TempDir dir;
+    const std::string name = dir.write("da.txt", "alt");
+    ScriptedUser user;
+    user.type("neu");
+    user.ctrl('a');
+    user.expectDialog("Sichern unter");
+    user.type(name);
+    user.press(VK_NEWLINE);
+    user.expectBox("\"da.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter").answer(MBID_NO);
+    user.expectDialog("Sichern unter");
+    user.press(VK_ESC);
+    user.check([](test_support::Screen&) { EXPECT_EQ(fNamed, 0); });
+    user.ctrl('a');
+    user.expectDialog("Sichern unter");
+    user.type(name);
+    user.press(VK_NEWLINE);
+    user.expectBox("\"da.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter").answer(MBID_YES);
+    user.wait(200);
+    user.check([](test_support::Screen&) {
+        EXPECT_EQ(fNamed, 1);
+        EXPECT_EQ(fModified, 0);
+    });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+    EXPECT_EQ(test_support::read_file(name), "neu");
+}
+
+}  // namespace
