@@ -57,6 +57,19 @@ constexpr ByteTable make_fold() {
     return t;
 }
 
+constexpr ByteTable make_other_case() {
+    ByteTable t = make_identity();
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c + 32);
+        t[static_cast<std::size_t>(c + 32)] = static_cast<std::uint8_t>(c);
+    }
+    for (auto [capital, small] : kLetterPairs) {
+        t[capital] = small;
+        t[small] = capital;
+    }
+    return t;
+}
+
 constexpr std::array<bool, 256> make_word_chars() {
     std::array<bool, 256> w{};
     for (int c = '0'; c <= '9'; ++c) w[static_cast<std::size_t>(c)] = true;
@@ -69,6 +82,7 @@ constexpr std::array<bool, 256> make_word_chars() {
 
 constexpr ByteTable kIdentity = make_identity();
 constexpr ByteTable kFold = make_fold();
+constexpr ByteTable kOtherCase = make_other_case();
 constexpr std::array<bool, 256> kWordChars = make_word_chars();
 
 }  // namespace
@@ -78,6 +92,9 @@ const ByteTable& fold_table() {
 }
 const ByteTable& identity_table() {
     return kIdentity;
+}
+const ByteTable& other_case_table() {
+    return kOtherCase;
 }
 bool is_word_char(std::uint8_t ch) {
     return kWordChars[ch];

@@ -13,6 +13,9 @@ using ByteTable = std::array<std::uint8_t, 256>;
 const ByteTable& fold_table();
 // Maps every byte to itself.
 const ByteTable& identity_table();
+// Maps each letter that has a partner to that partner (Ä to ä and ä to Ä), every other byte
+// to itself.
+const ByteTable& other_case_table();
 
 inline std::uint8_t fold_case(std::uint8_t ch) {
     return fold_table()[ch];

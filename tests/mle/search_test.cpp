@@ -84,6 +84,42 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"EmptyNeedle", "abc", "", "y", 0, npos, "abc", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Matches at every place relative to the sixteen-byte blocks the search looks at, near the
+// start, the end and the stop of long texts, with and without case.
+TEST(Find, EveryPlaceInLongTexts) {
+    const std::string needles[] = {"x",
+                                   "\x8e"
+                                   "b",
+                                   "Zeichenkette", std::string(40, 'q') + "Z"};
+    for (const std::string& needle : needles) {
+        for (std::size_t size : {needle.size(), std::size_t{17}, std::size_t{64}, std::size_t{100}}) {
+            for (std::size_t at = 0; at + needle.size() <= size; ++at) {
+                std::string text(size, '.');
+                text.replace(at, needle.size(), needle);
+                std::string upper = text;
+                for (char& ch : upper) {  // the case of every letter swapped
+                    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))
+                        ch = static_cast<char>(ch ^ 0x20);
+                    else if (ch == '\x84' || ch == '\x8e')
+                        ch = ch == '\x84' ? '\x8e' : '\x84';  // ä Ä
+                }
+                EXPECT_EQ(find_text(text, needle, 0, size, true).value_or(npos), at) << needle << " " << size;
+                EXPECT_EQ(find_text(upper, needle, 0, size, false).value_or(npos), at)
+                    << needle << " " << size;
+                EXPECT_EQ(find_text(text, needle, 0, at + needle.size() - 1, true).value_or(npos), npos);
+                EXPECT_EQ(find_text(text, needle, at + 1, size, true).value_or(npos), npos);
+            }
+        }
+    }
+}
+
+TEST(Find, CandidatesThatFailStillLetLaterMatchesBeFound) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "Zeichenkettx ";  // first and last bytes fit, the middle not
+    text += "ZEICHENKETTE";
+    EXPECT_EQ(find_text(text, "zeichenkette", 0, text.size(), false).value_or(npos), 200u * 13u);
+}
+
 TEST(ReplaceAll, LastEndIsBehindTheLastReplacement) {
     ReplaceAll r = replace_all("x ab y ab z", "ab", "1234", 0, 11, false, 100);
     EXPECT_EQ(r.text, "x 1234 y 1234 z");
