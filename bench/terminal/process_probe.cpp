@@ -52,12 +52,43 @@ std::optional<MemoryFigures> read_memory(pid_t pid) {
     return MemoryFigures{(*values)[0], (*values)[1], (*values)[2]};
 }
 
-bool is_sleeping(pid_t pid) {
+namespace {
+
+// The fields of /proc/PID/stat from the state on: the state is field 3, the minor faults 10
+// and the major faults 12.
+struct StatFields {
+    char state = '?';
+    std::uint64_t minor_faults = 0;
+    std::uint64_t major_faults = 0;
+};
+
+std::optional<StatFields> read_stat(pid_t pid) {
     std::ifstream in(proc_path(pid, "stat"));
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The state follows the command name, which is in parentheses and may hold anything.
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name before them is in parentheses and may hold anything, spaces too.
     const auto close = stat.rfind(')');
-    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S';
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream rest(stat.substr(close + 1));
+    StatFields fields;
+    long skipped = 0;
+    rest >> fields.state;
+    for (int field = 4; field < 10; ++field) rest >> skipped;
+    std::uint64_t child_minor_faults = 0;
+    if (!(rest >> fields.minor_faults >> child_minor_faults >> fields.major_faults)) return std::nullopt;
+    return fields;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> read_page_faults(pid_t pid) {
+    const auto stat = read_stat(pid);
+    if (!stat) return std::nullopt;
+    return stat->minor_faults + stat->major_faults;
+}
+
+bool is_sleeping(pid_t pid) {
+    const auto stat = read_stat(pid);
+    return stat && stat->state == 'S';
 }
 
 }  // namespace bench

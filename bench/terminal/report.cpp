@@ -91,6 +91,8 @@ std::vector<Row> rows_of(const Results& results) {
     both("start to first screen (us)", [](const Run& r) { return r.start.first_screen_us; }, {}, Budget{K::AtMost, 1000}, true);
     both("processor time to first wait (us)", [](const Run& r) { return r.start.cpu_us; }, {}, Budget{K::AtMost, 1000}, true);
     both("waiting for a processor to first wait (us)", [](const Run& r) { return r.start.queued_us; }, {}, {}, false);
+    both("page faults to first wait", [](const Run& r) { return double(r.start.page_faults); }, {}, {}, true);
+    both("writes to first wait", [](const Run& r) { return double(r.start.write_calls); }, {}, {}, false);
     both("first screen bytes", [](const Run& r) { return double(r.start.bytes); }, {}, {}, false);
     both("first screen reads", [](const Run& r) { return double(r.start.chunks); }, {}, {}, false);
 

@@ -67,11 +67,15 @@ void await_wakeup(ScreenSession& session, Clock::duration timeout) {
 StartSample measure_start(ScreenSession& session, const ScreenPredicate& first_screen) {
     const Awaited shown = session.await(first_screen, seconds(5), "complete first screen");
     await_sleep(session, seconds(2));
-    const CpuCounters cpu = cpu_of(session);
+    const Counters counters = counters_of(session);
+    const auto page_faults = read_page_faults(session.child().pid());
+    if (!page_faults) session.fail("its page faults cannot be read");
     StartSample sample;
+    sample.page_faults = *page_faults;
+    sample.write_calls = counters.io.write_calls;
     sample.first_screen_us = microseconds(shown.at - session.child().started());
-    sample.cpu_us = ns_to_us(cpu.run_ns);
-    sample.queued_us = ns_to_us(cpu.queued_ns);
+    sample.cpu_us = ns_to_us(counters.cpu.run_ns);
+    sample.queued_us = ns_to_us(counters.cpu.queued_ns);
     sample.bytes = shown.bytes;
     sample.chunks = shown.chunks;
     return sample;

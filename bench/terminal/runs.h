@@ -25,6 +25,8 @@ struct StartSample {
     double first_screen_us = 0;   // from the fork to the read that completed the first screen
     double cpu_us = 0;            // the program's processor time until it waited for input
     double queued_us = 0;         // time it was ready to run but had no processor, meanwhile
+    std::uint64_t page_faults = 0;  // until it waited for input
+    std::uint64_t write_calls = 0;  // until it waited for input
     std::size_t bytes = 0;        // output up to the complete first screen
     std::size_t chunks = 0;       // separate reads of it
 };
