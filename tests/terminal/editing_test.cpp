@@ -1,0 +1,95 @@
+// Editing in a real terminal: typed lines with umlauts, cursor keys, selection with Shift, the
+// Tab key, the status strip, and a long line scrolled sideways.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/terminal/editor_screen.h"
+#include "tests/terminal/editor_session.h"
+#include "tests/terminal/terminal_keys.h"
+
+namespace {
+
+using namespace terminal_tests;
+
+struct Move {
+    std::string keys;
+    int line;
+    int column;
+};
+
+TEST(EditingInTerminal, TypedLinesAreShownAndTheStatusStripFollowsTheCursor) {
+    EditorSession editor;
+    auto& terminal = editor.terminal();
+    EXPECT_TRUE(status_shows(terminal, 1, 1, false));
+    editor->send_keys("Erste Zeile\rzweite \xc3\xa4\xc3\xb6\xc3\xbc \xc3\x9f\rdritte");
+    EXPECT_TRUE(text_row_shows(terminal, 0, "Erste Zeile"));
+    EXPECT_TRUE(text_row_shows(terminal, 1, "zweite äöü ß"));
+    EXPECT_TRUE(text_row_shows(terminal, 2, "dritte"));
+    EXPECT_TRUE(status_shows(terminal, 3, 7, true));
+    // Each umlaut is one character of the text, so one column.
+    const std::vector<Move> moves = {
+        {std::string(keys::up), 2, 7},
+        {std::string(keys::end), 2, 13},
+        {std::string(keys::home), 2, 1},
+        {std::string(keys::right) + std::string(keys::right), 2, 3},
+        {std::string(keys::up) + std::string(keys::end), 1, 12},
+        {std::string(keys::down) + std::string(keys::down), 3, 7},
+        {std::string(keys::left), 3, 6},
+    };
+    for (const auto& move : moves) {
+        editor->send_keys(move.keys);
+        EXPECT_TRUE(status_shows(terminal, move.line, move.column, true)) << "after the move to " << move.line << ":" << move.column;
+    }
+}
+
+TEST(EditingInTerminal, ShiftArrowsSelectAndTypingReplacesTheSelection) {
+    EditorSession editor;
+    auto& terminal = editor.terminal();
+    editor->send_keys("abcdef");
+    ASSERT_TRUE(text_row_shows(terminal, 0, "abcdef"));
+    const auto plain = editor->cell(first_text_col + 20, first_text_row);
+    editor->send_keys(std::string(keys::home) + std::string(keys::shift_right) + std::string(keys::shift_right) +
+                      std::string(keys::shift_right));
+    EXPECT_TRUE(editor->wait_for([&] { return marked_cells(terminal, first_text_row, first_text_col, 6, plain) == "xxx..."; }))
+        << marked_cells(terminal, first_text_row, first_text_col, 6, plain) << "\n" << editor->dump();
+    // The status strip shows where the selection starts, not the cursor at its end.
+    EXPECT_TRUE(status_shows(terminal, 1, 1, true));
+    editor->send_keys("Z");
+    EXPECT_TRUE(text_row_shows(terminal, 0, "Zdef"));
+    EXPECT_TRUE(status_shows(terminal, 1, 2, true));
+    EXPECT_EQ(marked_cells(terminal, first_text_row, first_text_col, 6, plain), "......");
+}
+
+TEST(EditingInTerminal, TabInsertsSpacesToTheNextMultipleOfThree) {
+    EditorSession editor;
+    auto& terminal = editor.terminal();
+    // Tab at columns 0, 5, 7 and 9 (zero-based): three, one, two and three spaces.
+    editor->send_keys("\tab\tc\t\tZ");
+    EXPECT_TRUE(text_row_shows(terminal, 0, "   ab c     Z"));
+    EXPECT_TRUE(status_shows(terminal, 1, 14, true));
+}
+
+TEST(EditingInTerminal, EndAndHomeScrollALongLineSideways) {
+    test_support::TempDir files;
+    const std::string line = "Anfang" + std::string(187, '.') + "Schluss";
+    ASSERT_EQ(line.size(), 200u);
+    const auto file = files.write("lang.txt", line + "\r\nkurz\r\n");
+    EditorSession editor({file.string()});
+    auto& terminal = editor.terminal();
+    ASSERT_TRUE(editor->wait_for_text("Anfang")) << editor->dump();
+    EXPECT_TRUE(status_shows(terminal, 1, 1, false));
+    editor->send_keys(keys::end);
+    EXPECT_TRUE(status_shows(terminal, 1, 201, false));
+    EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).ends_with("..Schluss"); })) << editor->dump();
+    EXPECT_FALSE(editor->screen_contains("Anfang")) << editor->dump();
+    EXPECT_FALSE(editor->screen_contains("kurz")) << "the second line scrolls with the first\n" << editor->dump();
+    editor->send_keys(keys::home);
+    EXPECT_TRUE(status_shows(terminal, 1, 1, false));
+    EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).starts_with("Anfang.."); })) << editor->dump();
+    EXPECT_TRUE(text_row_shows(terminal, 1, "kurz"));
+    EXPECT_FALSE(editor->screen_contains("Schluss")) << editor->dump();
+}
+
+}  // namespace

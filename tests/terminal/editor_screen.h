@@ -1,0 +1,44 @@
+// Reading the editor's screen at 80 x 25 in terminal tests: the status strip, the rows of the
+// edit control, where a text stands and which cells are drawn as selected.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "tests/support/terminal_session.h"
+
+namespace terminal_tests {
+
+// Rows and columns of the editor's window at 80 x 25: title, menu bar, status strip, then the
+// edit control, whose first text row and column follow its border.
+inline constexpr int status_row = 2;
+inline constexpr int first_text_row = 4;
+inline constexpr int first_text_col = 1;
+inline constexpr int text_width = 78;
+
+// The status strip's text for a one-based line and column.
+std::string status_text(int line, int column, bool modified);
+// Waits until the status strip shows the line, the column and the change mark.
+::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column, bool modified);
+
+// Text row n (0 = the first visible line) of the edit control, without trailing blanks.
+std::string text_row(const test_support::TerminalSession& terminal, int n);
+// Waits until text row n reads exactly the text.
+::testing::AssertionResult text_row_shows(test_support::TerminalSession& terminal, int n, std::string_view cp850);
+
+// Where a text (code page 850) first stands on the screen.
+struct ScreenPlace {
+    int col = -1;
+    int row = -1;
+    bool found() const { return row >= 0; }
+};
+ScreenPlace find_on_screen(const test_support::TerminalSession& terminal, std::string_view cp850);
+
+// One mark per cell from a column of a row: 'x' where the cell's colours differ from plain's
+// (the look of a selection), '.' where they are the same.
+std::string marked_cells(const test_support::TerminalSession& terminal, int row, int from, int count,
+                         const test_support::TerminalCell& plain);
+
+}  // namespace terminal_tests

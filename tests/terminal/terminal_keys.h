@@ -1,0 +1,36 @@
+// Keys and mouse reports as an xterm sends them, for the terminal tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace terminal_tests::keys {
+
+inline constexpr std::string_view up = "\x1b[A";
+inline constexpr std::string_view down = "\x1b[B";
+inline constexpr std::string_view right = "\x1b[C";
+inline constexpr std::string_view left = "\x1b[D";
+inline constexpr std::string_view home = "\x1b[H";
+inline constexpr std::string_view end = "\x1b[F";
+inline constexpr std::string_view shift_right = "\x1b[1;2C";
+inline constexpr std::string_view shift_left = "\x1b[1;2D";
+inline constexpr std::string_view ctrl_home = "\x1b[1;5H";
+inline constexpr std::string_view ctrl_end = "\x1b[1;5F";
+inline constexpr std::string_view tab = "\t";
+inline constexpr std::string_view enter = "\r";
+inline constexpr std::string_view esc = "\x1b";  // send alone: followed at once it means Alt
+inline constexpr std::string_view f1 = "\x1bOP";
+inline constexpr std::string_view f3 = "\x1bOR";
+
+// Ctrl with a letter: the control byte of the letter.
+inline std::string ctrl(char letter) { return std::string(1, static_cast<char>(letter & 0x1F)); }
+// Alt with a letter: ESC and the letter.
+inline std::string alt(char letter) { return std::string("\x1b") + letter; }
+
+// A click of the left button on a cell (0-based column and row) in SGR mouse reports.
+inline std::string click(int col, int row) {
+    const std::string at = std::to_string(col + 1) + ";" + std::to_string(row + 1);
+    return "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+}
+
+}  // namespace terminal_tests::keys
