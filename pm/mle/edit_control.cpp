@@ -377,6 +377,7 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return edit_mouse(*e, msg, mp1, mp2);
         case WM_SIZE:
             cursor_moved(*e);
+            repaint(*e);
             return nullptr;
         case WM_SETFOCUS:
             repaint(*e);

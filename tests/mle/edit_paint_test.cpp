@@ -171,6 +171,18 @@ TEST_F(EditPaint, PageDownShowsTheNextPage) {
     EXPECT_EQ(text_at(0, 8), "Zeile 0 ");
 }
 
+TEST_F(EditPaint, ANewSizeMovesTheBarsAndKeepsTheText) {
+    load(std::string(60, 'a') + "\r\nzwei");
+    settle();
+    WinSetWindowPos(edit_, 0, 0, 0, 320, 384, SWP_SIZE);  // 40 columns
+    EXPECT_EQ(screen_cell(39, 2).ch, 0x1E);
+    EXPECT_EQ(text_at(1, 4), "zwei");
+    EXPECT_EQ(screen_row(kTextRow).substr(kTextCol, 38), std::string(38, 'a'));
+    WinSetWindowPos(edit_, 0, 0, 0, 640, 384, SWP_SIZE);
+    EXPECT_EQ(screen_cell(79, 2).ch, 0x1E);
+    EXPECT_EQ(screen_row(kTextRow).substr(kTextCol, 61), std::string(60, 'a') + " ");
+}
+
 TEST_F(EditPaint, UndoRedrawsWhatItRestores) {
     load("eins\r\nzwei\r\ndrei");
     select(0, 10);
