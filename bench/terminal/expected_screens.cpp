@@ -89,17 +89,18 @@ ScreenPredicate editor_first_screen(std::vector<std::string> document_lines) {
     std::vector<std::string> prefixes;
     for (const auto& line : document_lines) prefixes.push_back(utf8_prefix(line, compared_chars));
     const std::string status = status_text(1, 1, false);
+    // The bottom row first: the cheapest test, and it fails on every screen drawn only part way.
     return [prefixes = std::move(prefixes), status](const TerminalScreen& screen) {
-        if (!screen.find_row(status) || prefixes.empty()) return false;
+        const int bottom = screen.rows() - 1;
+        if (!row_drawn(screen, bottom) || prefixes.empty() || !screen.find_row(status)) return false;
         const auto first = screen.find_row(prefixes.front());
         if (!first) return false;
-        const int bottom = screen.rows() - 1;
         for (int row = *first; row < bottom; ++row) {
             const auto index = static_cast<std::size_t>(row - *first);
             if (index >= prefixes.size()) break;
             if (!row_contains(screen, row, prefixes[index])) return false;
         }
-        return row_drawn(screen, bottom);
+        return true;
     };
 }
 
@@ -107,7 +108,7 @@ ScreenPredicate one_screen_first_screen() {
     const std::string status = status_text(1, 1, false);
     return [status](const TerminalScreen& screen) {
         const int bottom = screen.rows() - 1;
-        return screen.find_row(status).has_value() && row_contains(screen, bottom, "<#>");
+        return row_contains(screen, bottom, "<#>") && screen.find_row(status).has_value();
     };
 }
 

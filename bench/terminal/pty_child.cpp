@@ -97,10 +97,9 @@ Output PtyChild::read_some(Clock::time_point deadline) {
             if (Clock::now() >= deadline) return {Output::Kind::Timeout, {}, Clock::now()};
             continue;
         }
-        std::array<char, 65536> buffer{};
-        const ssize_t n = ::read(master_, buffer.data(), buffer.size());
+        const ssize_t n = ::read(master_, buffer_.data(), buffer_.size());
         const Clock::time_point at = Clock::now();
-        if (n > 0) return {Output::Kind::Bytes, std::string(buffer.data(), static_cast<std::size_t>(n)), at};
+        if (n > 0) return {Output::Kind::Bytes, std::string(buffer_.data(), static_cast<std::size_t>(n)), at};
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         return {Output::Kind::Closed, {}, at};  // EIO: the program closed its terminal
     }
@@ -134,8 +133,7 @@ std::optional<int> PtyChild::wait_exit(Clock::time_point deadline) {
         const int ready = ::poll(fds.data(), output_open ? 2 : 1, wait_ms);
         if (ready < 0 && errno != EINTR) throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
         if (ready > 0 && output_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            std::array<char, 65536> buffer{};
-            const ssize_t n = ::read(master_, buffer.data(), buffer.size());
+            const ssize_t n = ::read(master_, buffer_.data(), buffer_.size());
             if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) output_open = false;
         }
         if (ready == 0 && wait_ms == 0) return std::nullopt;

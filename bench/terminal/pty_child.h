@@ -45,6 +45,7 @@ public:
 private:
     void kill_and_reap();
 
+    std::vector<char> buffer_ = std::vector<char>(65536);  // one read's bytes
     int master_ = -1;
     int pidfd_ = -1;
     pid_t pid_ = -1;
