@@ -1,0 +1,116 @@
+// Search in a real terminal: Find selects the match on screen, Find next walks on, one round of
+// Replace ends in replace all, and Go to line brings a line to the top.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/terminal/editor_screen.h"
+#include "tests/terminal/editor_session.h"
+#include "tests/terminal/terminal_keys.h"
+
+namespace {
+
+using namespace terminal_tests;
+
+constexpr int text_cols = 16;  // cells compared for the selection's look, from the first text column
+
+std::string selection_on(const test_support::TerminalSession& terminal, int text_row_index) {
+    const auto plain = terminal.cell(first_text_col + text_width - 1, first_text_row);
+    return marked_cells(terminal, first_text_row + text_row_index, first_text_col, text_cols, plain);
+}
+
+::testing::AssertionResult selection_shows(test_support::TerminalSession& terminal, int text_row_index, const std::string& marks) {
+    if (terminal.wait_for([&] { return selection_on(terminal, text_row_index) == marks; })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "selection on text row " << text_row_index << " \"" << selection_on(terminal, text_row_index)
+                                         << "\", expected \"" << marks << "\"\n" << terminal.dump();
+}
+
+bool closed(test_support::TerminalSession& terminal, std::string_view text) {
+    return terminal.wait_for([&] { return !terminal.screen_contains(text); });
+}
+
+TEST(SearchInTerminal, FindSelectsTheMatchAndFindNextTheNextOne) {
+    test_support::TempDir files;
+    const auto file = files.write("hund.txt", "Der Hund bellt\r\nnoch ein HUND\r\n");
+    EditorSession editor({file.string()});
+    auto& terminal = editor.terminal();
+    ASSERT_TRUE(text_row_shows(terminal, 0, "Der Hund bellt"));
+    editor->send_keys(keys::ctrl('f'));
+    ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen...")) << editor->dump();
+    editor->send_keys("hund");
+    editor->send_keys(keys::enter);
+    EXPECT_TRUE(closed(terminal, "Datei nach Text durchsuchen...")) << editor->dump();
+    EXPECT_TRUE(selection_shows(terminal, 0, "....xxxx........"));
+    EXPECT_TRUE(status_shows(terminal, 1, 5, false));
+
+    editor->send_keys(keys::ctrl('v'));  // Suche Nächsten
+    EXPECT_TRUE(selection_shows(terminal, 1, ".........xxxx..."));
+    EXPECT_EQ(selection_on(terminal, 0), "................");
+    EXPECT_TRUE(status_shows(terminal, 2, 10, false));
+
+    editor->send_keys(keys::ctrl('v'));
+    ASSERT_TRUE(editor->wait_for_text("Text nicht gefunden.")) << editor->dump();
+    EXPECT_TRUE(editor->screen_contains("Suchen")) << "the box's title\n" << editor->dump();
+    editor->send_keys(keys::enter);
+    EXPECT_TRUE(closed(terminal, "Text nicht gefunden.")) << editor->dump();
+}
+
+struct PressCase {
+    const char* what;
+    bool mouse;  // clicked, or reached with Tab and pressed with the space bar
+};
+
+TEST(SearchInTerminal, ReplaceRoundEndsWithReplaceAll) {
+    for (const PressCase& press : {PressCase{"click on Alles ersetzen", true}, PressCase{"Tab to Alles ersetzen, space", false}}) {
+        SCOPED_TRACE(press.what);
+        test_support::TempDir files;
+        const auto file = files.write("alt.txt", "alt und Alt und ALT\r\nnoch alt\r\n");
+        EditorSession editor({file.string()});
+        auto& terminal = editor.terminal();
+        ASSERT_TRUE(text_row_shows(terminal, 0, "alt und Alt und ALT"));
+        editor->send_keys(keys::ctrl('r'));
+        ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen und ersetzen...")) << editor->dump();
+        editor->send_keys("alt");
+        editor->send_keys(keys::enter);  // Suchen: the dialog comes back with the first match selected
+        ASSERT_TRUE(selection_shows(terminal, 0, "xxx............."));
+        ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen und ersetzen...")) << editor->dump();
+        editor->send_keys("neu");  // into the replacement field, which has the focus now
+        ASSERT_TRUE(editor->wait_for_text("neu")) << editor->dump();
+        if (press.mouse) {
+            const auto button = find_on_screen(terminal, "Alles ersetzen");
+            ASSERT_TRUE(button.found()) << editor->dump();
+            editor->send_keys(keys::click(button.col + 2, button.row));
+        } else {
+            editor->send_keys(std::string(keys::tab) + std::string(keys::tab) + std::string(keys::tab) + " ");
+        }
+        ASSERT_TRUE(editor->wait_for_text("Ersetzen beendet.")) << editor->dump();
+        EXPECT_FALSE(editor->screen_contains("Datei nach Text durchsuchen")) << editor->dump();
+        editor->send_keys(keys::enter);
+        EXPECT_TRUE(closed(terminal, "Ersetzen beendet.")) << editor->dump();
+        EXPECT_TRUE(text_row_shows(terminal, 0, "neu und neu und neu"));
+        EXPECT_TRUE(text_row_shows(terminal, 1, "noch neu"));
+        EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(status_row).starts_with("* Zeile:"); })) << editor->dump();
+    }
+}
+
+TEST(SearchInTerminal, GoToLineBringsTheLineToTheTopWithTheCursorAtItsStart) {
+    test_support::TempDir files;
+    std::string lines;
+    for (int i = 1; i <= 60; ++i) lines += "Nummer " + std::to_string(i) + "\r\n";
+    const auto file = files.write("zeilen.txt", lines);
+    EditorSession editor({file.string()});
+    auto& terminal = editor.terminal();
+    ASSERT_TRUE(text_row_shows(terminal, 0, "Nummer 1"));
+    editor->send_keys(keys::ctrl('g'));
+    ASSERT_TRUE(editor->wait_for_text("Zeilennummer:")) << editor->dump();
+    editor->send_keys("42");
+    editor->send_keys(keys::enter);
+    EXPECT_TRUE(closed(terminal, "Zeilennummer:")) << editor->dump();
+    EXPECT_TRUE(text_row_shows(terminal, 0, "Nummer 42"));
+    EXPECT_TRUE(text_row_shows(terminal, 1, "Nummer 43"));
+    EXPECT_TRUE(status_shows(terminal, 42, 1, false));
+    EXPECT_EQ(editor->cursor_row(), first_text_row);
+    EXPECT_EQ(editor->cursor_col(), first_text_col);
+}
+
+}  // namespace
