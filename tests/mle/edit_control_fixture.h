@@ -1,5 +1,5 @@
 // An edit control on an 80 x 25 memory terminal, owned by a window that records the control's
-// notifications, with helpers that send it keys, clicks and requests.
+// notifications, with functions that send it keys, clicks and requests.
 #pragma once
 
 #include <gtest/gtest.h>
