@@ -11,15 +11,15 @@ Block paragraph(std::string text) { return {BlockKind::Paragraph, {{std::move(te
 Block item(std::string text) { return {BlockKind::ListItem, {{std::move(text), 0}}}; }
 Block line(std::string text) { return {BlockKind::Line, {{std::move(text), 0}}}; }
 
-// Letters compared without case and with umlauts as their base letters, for the index order.
+// The German alphabetical order: letters without case, umlauts as their base letters, ß as ss.
 std::string sort_key(const std::string& cp850) {
     std::string key;
     for (unsigned char c : cp850) {
         switch (c) {
-        case 0x84: case 0x8E: key += "ae"; break;  // ä Ä
-        case 0x94: case 0x99: key += "oe"; break;  // ö Ö
-        case 0x81: case 0x9A: key += "ue"; break;  // ü Ü
-        case 0xE1: key += "ss"; break;             // ß
+        case 0x84: case 0x8E: key += 'a'; break;  // ä Ä
+        case 0x94: case 0x99: key += 'o'; break;  // ö Ö
+        case 0x81: case 0x9A: key += 'u'; break;  // ü Ü
+        case 0xE1: key += "ss"; break;            // ß
         default: key += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
         }
     }

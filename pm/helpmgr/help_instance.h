@@ -21,13 +21,24 @@ struct PanelRef {
     bool operator==(const PanelRef&) const = default;
 };
 
+// Where the reader stood in a panel: its first line shown and the selected link.
+struct ViewPosition {
+    int top = 0;
+    int selected = -1;
+};
+
+struct HistoryEntry {
+    PanelRef panel;
+    ViewPosition position;
+};
+
 struct HelpInstance : WindowData {
     std::string window_title;               // code page 850
     std::vector<HelpTableEntry> table;
     std::optional<HelpLibrary> library;     // none when it could not be opened
     HWND frame = 0;                         // the associated application frame
     HWND help_frame = 0;                    // the help window, while it is open
-    std::vector<PanelRef> history;          // panels shown, the current one last
+    std::vector<HistoryEntry> history;      // panels shown, the current one last
 };
 
 HelpInstance* find_instance(HWND instance);
@@ -35,7 +46,8 @@ HelpInstance* find_instance(HWND instance);
 // Shows a panel in the help window, opening the window when needed. A panel the library
 // lacks is reported to the application with HM_ERROR.
 void show_panel(HWND instance, PanelRef panel);
-// Back to the panel shown before the current one; false when there is none.
+// Back to the panel shown before the current one, where the reader left it; false when there
+// is none.
 bool show_previous_panel(HWND instance);
 void close_help_window(HWND instance);
 

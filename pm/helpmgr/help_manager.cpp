@@ -151,6 +151,25 @@ MRESULT instance_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 HelpInstance* find_instance(HWND instance) { return window_data<HelpInstance>(instance); }
 
+namespace {
+
+// Shows a panel where the reader is to stand in it.
+void show_at(HWND instance_window, HelpInstance& instance, const HistoryEntry& entry, Panel panel) {
+    if (!find_window(instance.help_frame)) open_help_window(instance_window, instance);
+    const HWND view = WinWindowFromID(instance.help_frame, FID_CLIENT);
+    set_view_panel(view, instance_window, std::move(panel), entry.position);
+    activate(instance.help_frame);
+    WinSetFocus(HWND_DESKTOP, view);
+}
+
+// Remembers where the reader stands in the panel shown now, for coming back to it.
+void remember_position(HelpInstance& instance) {
+    if (instance.history.empty() || !find_window(instance.help_frame)) return;
+    instance.history.back().position = view_position(WinWindowFromID(instance.help_frame, FID_CLIENT));
+}
+
+}  // namespace
+
 void show_panel(HWND instance_window, PanelRef ref) {
     HelpInstance* instance = find_instance(instance_window);
     if (!instance) return;
@@ -159,21 +178,19 @@ void show_panel(HWND instance_window, PanelRef ref) {
         report_error(*instance, instance->library ? HMERR_PANEL_NOT_FOUND : HMERR_OPEN_LIB_FILE);
         return;
     }
-    if (!find_window(instance->help_frame)) open_help_window(instance_window, *instance);
-    if (instance->history.empty() || instance->history.back() != ref) instance->history.push_back(ref);
-    const HWND view = WinWindowFromID(instance->help_frame, FID_CLIENT);
-    set_view_panel(view, instance_window, std::move(*panel));
-    activate(instance->help_frame);
-    WinSetFocus(HWND_DESKTOP, view);
+    remember_position(*instance);
+    if (instance->history.empty() || instance->history.back().panel != ref) instance->history.push_back({ref, {}});
+    show_at(instance_window, *instance, instance->history.back(), std::move(*panel));
 }
 
 bool show_previous_panel(HWND instance_window) {
     HelpInstance* instance = find_instance(instance_window);
     if (!instance || instance->history.size() < 2) return false;
     instance->history.pop_back();
-    const PanelRef previous = instance->history.back();
-    instance->history.pop_back();
-    show_panel(instance_window, previous);
+    const HistoryEntry& previous = instance->history.back();
+    std::optional<Panel> panel = panel_for(*instance, previous.panel);
+    if (!panel) return false;
+    show_at(instance_window, *instance, previous, std::move(*panel));
     return true;
 }
 

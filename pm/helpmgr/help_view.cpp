@@ -254,14 +254,21 @@ std::vector<ViewLine> lay_out_panel(const Panel& panel, int width, std::vector<s
     return lines;
 }
 
-void set_view_panel(HWND view, HWND instance, Panel panel) {
+void set_view_panel(HWND view, HWND instance, Panel panel, ViewPosition position) {
     Window* w = find_window(view);
     if (!w) return;
     auto data = std::make_unique<HelpView>();
     data->instance = instance;
     data->panel = std::move(panel);
+    data->top = position.top;
+    data->selected = position.selected;
     w->data = std::move(data);
     WinInvalidateRect(view, nullptr, FALSE);
+}
+
+ViewPosition view_position(HWND view) {
+    const HelpView* v = view_of(view);
+    return v ? ViewPosition{v->top, v->selected} : ViewPosition{};
 }
 
 MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

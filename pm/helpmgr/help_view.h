@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pm/core/window.h"
+#include "pm/helpmgr/help_instance.h"
 #include "pm/helpmgr/help_library.h"
 
 namespace pm::help {
@@ -28,7 +29,9 @@ std::vector<ViewLine> lay_out_panel(const Panel& panel, int width, std::vector<s
 inline constexpr const char* kHelpViewClass = "#HelpView";
 MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-// Puts a panel into a help view (the view keeps a copy).
-void set_view_panel(HWND view, HWND instance, Panel panel);
+// Puts a panel into a help view (the view keeps a copy), scrolled and with a link selected.
+void set_view_panel(HWND view, HWND instance, Panel panel, ViewPosition position = {});
+// Where the reader stands in the view's panel.
+ViewPosition view_position(HWND view);
 
 }  // namespace pm::help

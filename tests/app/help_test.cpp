@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/editor_state.h"
+#include "pm/core/testing.h"
 #include "pm/helpmgr/help_instance.h"
+#include "pm/helpmgr/help_view.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -140,6 +142,9 @@ TEST(Help, IndexLinksLeadToThePanelsAndBackspaceReturns) {
     user.expectScreenLacks("Hilfeindex ");
     user.press(VK_BACKSPACE);
     user.expectScreenContains("Hilfeindex");
+    user.check([](test_support::Screen&) {  // back where the reader left the index
+        EXPECT_EQ(pm::help::view_position(pm::testing::find_window("#HelpView")).selected, 0);
+    });
     user.press(VK_ESC);
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex"}), 0);

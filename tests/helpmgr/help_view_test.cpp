@@ -63,13 +63,15 @@ TEST(HelpLayout, LinksAreNumberedInReadingOrderAcrossWrappedLines) {
 
 TEST(HelpIndex, ListsTitlesAndTermsAlphabeticallyWithUmlautsAsTheirLetters) {
     pm::help::HelpLibrary library({Panel{102, "Öffnen", {"Datei laden"}, {}}, Panel{101, "Neu", {}, {}},
-                                   Panel{10, "MORVEX Texteditor", {}, {}}});
+                                   Panel{10, "MORVEX Texteditor", {}, {}}, Panel{202, "Ausschneiden", {}, {}},
+                                   Panel{208, "Alles ersetzen", {"Änderung"}, {}}});
     const Panel index = pm::help::index_panel(library);
     std::vector<std::pair<std::string, std::uint16_t>> entries;
     for (const Block& block : index.blocks) entries.emplace_back(block.spans.at(0).text, block.spans.at(0).link);
     EXPECT_EQ(index.title, "Hilfeindex");
     EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::uint16_t>>{
-                           {"Datei laden", 102}, {"MORVEX Texteditor", 10}, {"Neu", 101}, {"Öffnen", 102}}));
+                           {"Alles ersetzen", 208}, {"Änderung", 208}, {"Ausschneiden", 202}, {"Datei laden", 102},
+                           {"MORVEX Texteditor", 10}, {"Neu", 101}, {"Öffnen", 102}}));
 }
 
 }  // namespace
