@@ -20,7 +20,8 @@ using test_support::read_file;
         return title.starts_with("MORVEX -- ") && title.ends_with(file);
     };
     if (terminal.wait_for(names)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "title \"" << terminal.title() << "\", expected the name " << file;
+    return ::testing::AssertionFailure()
+           << "title \"" << terminal.title() << "\", expected the name " << file;
 }
 
 TEST(DocumentsInTerminal, EditedFileIsSavedWithCrLfAndCodePage850Bytes) {
@@ -63,8 +64,9 @@ TEST(DocumentsInTerminal, OpenWithTheMouseClickingAFileAndOk) {
     editor.directory().write("a.txt", "Inhalt von a\r\n");
     editor.directory().write("b.txt", "Inhalt von b\r\n");
     editor->send_keys(keys::ctrl('o'));
-    ASSERT_TRUE(editor->wait_for([&] { return editor->screen_contains("Dateien:") && editor->screen_contains("b.txt"); }))
-        << editor->dump();
+    ASSERT_TRUE(editor->wait_for([&] {
+        return editor->screen_contains("Dateien:") && editor->screen_contains("b.txt");
+    })) << editor->dump();
     const auto entry = find_on_screen(terminal, "b.txt");
     editor->send_keys(keys::click(entry.col + 1, entry.row));
     // The chosen file's name goes into the name field, which stands below its label.

@@ -40,7 +40,8 @@ TEST(EditingInTerminal, TypedLinesAreShownAndTheStatusStripFollowsTheCursor) {
     };
     for (const auto& move : moves) {
         editor->send_keys(move.keys);
-        EXPECT_TRUE(status_shows(terminal, move.line, move.column, true)) << "after the move to " << move.line << ":" << move.column;
+        EXPECT_TRUE(status_shows(terminal, move.line, move.column, true))
+            << "after the move to " << move.line << ":" << move.column;
     }
 }
 
@@ -49,17 +50,15 @@ TEST(EditingInTerminal, ShiftArrowsSelectAndTypingReplacesTheSelection) {
     auto& terminal = editor.terminal();
     editor->send_keys("abcdef");
     ASSERT_TRUE(text_row_shows(terminal, 0, "abcdef"));
-    const auto plain = editor->cell(first_text_col + 20, first_text_row);
-    editor->send_keys(std::string(keys::home) + std::string(keys::shift_right) + std::string(keys::shift_right) +
-                      std::string(keys::shift_right));
-    EXPECT_TRUE(editor->wait_for([&] { return marked_cells(terminal, first_text_row, first_text_col, 6, plain) == "xxx..."; }))
-        << marked_cells(terminal, first_text_row, first_text_col, 6, plain) << "\n" << editor->dump();
+    editor->send_keys(std::string(keys::home) + std::string(keys::shift_right) +
+                      std::string(keys::shift_right) + std::string(keys::shift_right));
+    EXPECT_TRUE(selection_shows(terminal, 0, "xxx..."));
     // The status strip shows where the selection starts, not the cursor at its end.
     EXPECT_TRUE(status_shows(terminal, 1, 1, true));
     editor->send_keys("Z");
     EXPECT_TRUE(text_row_shows(terminal, 0, "Zdef"));
     EXPECT_TRUE(status_shows(terminal, 1, 2, true));
-    EXPECT_EQ(marked_cells(terminal, first_text_row, first_text_col, 6, plain), "......");
+    EXPECT_TRUE(selection_shows(terminal, 0, "......"));
 }
 
 TEST(EditingInTerminal, TabInsertsSpacesToTheNextMultipleOfThree) {
@@ -82,12 +81,15 @@ TEST(EditingInTerminal, EndAndHomeScrollALongLineSideways) {
     EXPECT_TRUE(status_shows(terminal, 1, 1, false));
     editor->send_keys(keys::end);
     EXPECT_TRUE(status_shows(terminal, 1, 201, false));
-    EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).ends_with("..Schluss"); })) << editor->dump();
+    EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).ends_with("..Schluss"); }))
+        << editor->dump();
     EXPECT_FALSE(editor->screen_contains("Anfang")) << editor->dump();
-    EXPECT_FALSE(editor->screen_contains("kurz")) << "the second line scrolls with the first\n" << editor->dump();
+    EXPECT_FALSE(editor->screen_contains("kurz")) << "the second line scrolls with the first\n"
+                                                  << editor->dump();
     editor->send_keys(keys::home);
     EXPECT_TRUE(status_shows(terminal, 1, 1, false));
-    EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).starts_with("Anfang.."); })) << editor->dump();
+    EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).starts_with("Anfang.."); }))
+        << editor->dump();
     EXPECT_TRUE(text_row_shows(terminal, 1, "kurz"));
     EXPECT_FALSE(editor->screen_contains("Schluss")) << editor->dump();
 }

@@ -12,11 +12,14 @@ std::string status_text(int line, int column, bool modified) {
     return text;
 }
 
-::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column, bool modified) {
+::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column,
+                                        bool modified) {
     const std::string expected = status_text(line, column, modified);
-    if (terminal.wait_for([&] { return terminal.screen_text(status_row).starts_with(expected); })) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "status strip \"" << terminal.screen_text(status_row) << "\", expected \"" << expected
-                                         << "\"\n" << terminal.dump();
+    if (terminal.wait_for([&] { return terminal.screen_text(status_row).starts_with(expected); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "status strip \"" << terminal.screen_text(status_row) << "\", expected \"" << expected << "\"\n"
+           << terminal.dump();
 }
 
 std::string text_row(const test_support::TerminalSession& terminal, int n) {
@@ -25,10 +28,17 @@ std::string text_row(const test_support::TerminalSession& terminal, int n) {
     return text;
 }
 
-::testing::AssertionResult text_row_shows(test_support::TerminalSession& terminal, int n, std::string_view cp850) {
-    if (terminal.wait_for([&] { return text_row(terminal, n) == cp850; })) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "text row " << n << " \"" << text_row(terminal, n) << "\", expected \"" << cp850
-                                         << "\"\n" << terminal.dump();
+::testing::AssertionResult text_row_shows(test_support::TerminalSession& terminal, int n,
+                                          std::string_view cp850) {
+    if (terminal.wait_for([&] { return text_row(terminal, n) == cp850; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "text row " << n << " \"" << text_row(terminal, n) << "\", expected \"" << cp850 << "\"\n"
+           << terminal.dump();
+}
+
+bool text_gone(test_support::TerminalSession& terminal, std::string_view cp850) {
+    return terminal.wait_for([&] { return !terminal.screen_contains(cp850); });
 }
 
 ScreenPlace find_on_screen(const test_support::TerminalSession& terminal, std::string_view cp850) {
@@ -39,15 +49,27 @@ ScreenPlace find_on_screen(const test_support::TerminalSession& terminal, std::s
     return {};
 }
 
-std::string marked_cells(const test_support::TerminalSession& terminal, int row, int from, int count,
-                         const test_support::TerminalCell& plain) {
+std::string selection_marks(const test_support::TerminalSession& terminal, int n, int count) {
+    const int row = first_text_row + n;
+    const auto plain = terminal.cell(first_text_col + text_width - 1, row);
     std::string marks;
-    for (int col = from; col < from + count; ++col) {
+    for (int col = first_text_col; col < first_text_col + count; ++col) {
         const auto cell = terminal.cell(col, row);
         const bool same = cell.fg == plain.fg && cell.bg == plain.bg && cell.reverse == plain.reverse;
         marks += same ? '.' : 'x';
     }
     return marks;
+}
+
+::testing::AssertionResult selection_shows(test_support::TerminalSession& terminal, int n,
+                                           std::string_view marks) {
+    const int count = static_cast<int>(marks.size());
+    if (terminal.wait_for([&] { return selection_marks(terminal, n, count) == marks; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "selection on text row " << n << " \"" << selection_marks(terminal, n, count)
+           << "\", expected \"" << marks << "\"\n"
+           << terminal.dump();
 }
 
 }  // namespace terminal_tests

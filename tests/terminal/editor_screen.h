@@ -21,12 +21,17 @@ inline constexpr int text_width = 78;
 // The status strip's text for a one-based line and column.
 std::string status_text(int line, int column, bool modified);
 // Waits until the status strip shows the line, the column and the change mark.
-::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column, bool modified);
+::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column,
+                                        bool modified);
 
 // Text row n (0 = the first visible line) of the edit control, without trailing blanks.
 std::string text_row(const test_support::TerminalSession& terminal, int n);
 // Waits until text row n reads exactly the text.
-::testing::AssertionResult text_row_shows(test_support::TerminalSession& terminal, int n, std::string_view cp850);
+::testing::AssertionResult text_row_shows(test_support::TerminalSession& terminal, int n,
+                                          std::string_view cp850);
+
+// Waits until a text (code page 850) is nowhere on the screen, as when its window has closed.
+bool text_gone(test_support::TerminalSession& terminal, std::string_view cp850);
 
 // Where a text (code page 850) first stands on the screen.
 struct ScreenPlace {
@@ -36,9 +41,12 @@ struct ScreenPlace {
 };
 ScreenPlace find_on_screen(const test_support::TerminalSession& terminal, std::string_view cp850);
 
-// One mark per cell from a column of a row: 'x' where the cell's colours differ from plain's
-// (the look of a selection), '.' where they are the same.
-std::string marked_cells(const test_support::TerminalSession& terminal, int row, int from, int count,
-                         const test_support::TerminalCell& plain);
+// Marks for the first cells of text row n: 'x' where a cell is drawn as selected (in colours
+// other than those of the row's last text cell, which must be a blank outside the selection),
+// '.' where it is not.
+std::string selection_marks(const test_support::TerminalSession& terminal, int n, int count);
+// Waits until the first cells of text row n show these marks.
+::testing::AssertionResult selection_shows(test_support::TerminalSession& terminal, int n,
+                                           std::string_view marks);
 
 }  // namespace terminal_tests

@@ -12,23 +12,6 @@ namespace {
 
 using namespace terminal_tests;
 
-constexpr int text_cols = 16;  // cells compared for the selection's look, from the first text column
-
-std::string selection_on(const test_support::TerminalSession& terminal, int text_row_index) {
-    const auto plain = terminal.cell(first_text_col + text_width - 1, first_text_row);
-    return marked_cells(terminal, first_text_row + text_row_index, first_text_col, text_cols, plain);
-}
-
-::testing::AssertionResult selection_shows(test_support::TerminalSession& terminal, int text_row_index, const std::string& marks) {
-    if (terminal.wait_for([&] { return selection_on(terminal, text_row_index) == marks; })) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "selection on text row " << text_row_index << " \"" << selection_on(terminal, text_row_index)
-                                         << "\", expected \"" << marks << "\"\n" << terminal.dump();
-}
-
-bool closed(test_support::TerminalSession& terminal, std::string_view text) {
-    return terminal.wait_for([&] { return !terminal.screen_contains(text); });
-}
-
 TEST(SearchInTerminal, FindSelectsTheMatchAndFindNextTheNextOne) {
     test_support::TempDir files;
     const auto file = files.write("hund.txt", "Der Hund bellt\r\nnoch ein HUND\r\n");
@@ -39,20 +22,20 @@ TEST(SearchInTerminal, FindSelectsTheMatchAndFindNextTheNextOne) {
     ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen...")) << editor->dump();
     editor->send_keys("hund");
     editor->send_keys(keys::enter);
-    EXPECT_TRUE(closed(terminal, "Datei nach Text durchsuchen...")) << editor->dump();
+    EXPECT_TRUE(text_gone(terminal, "Datei nach Text durchsuchen...")) << editor->dump();
     EXPECT_TRUE(selection_shows(terminal, 0, "....xxxx........"));
     EXPECT_TRUE(status_shows(terminal, 1, 5, false));
 
     editor->send_keys(keys::ctrl('v'));  // Suche Nächsten
     EXPECT_TRUE(selection_shows(terminal, 1, ".........xxxx..."));
-    EXPECT_EQ(selection_on(terminal, 0), "................");
+    EXPECT_EQ(selection_marks(terminal, 0, 16), "................");
     EXPECT_TRUE(status_shows(terminal, 2, 10, false));
 
     editor->send_keys(keys::ctrl('v'));
     ASSERT_TRUE(editor->wait_for_text("Text nicht gefunden.")) << editor->dump();
     EXPECT_TRUE(editor->screen_contains("Suchen")) << "the box's title\n" << editor->dump();
     editor->send_keys(keys::enter);
-    EXPECT_TRUE(closed(terminal, "Text nicht gefunden.")) << editor->dump();
+    EXPECT_TRUE(text_gone(terminal, "Text nicht gefunden.")) << editor->dump();
 }
 
 struct PressCase {
@@ -61,7 +44,8 @@ struct PressCase {
 };
 
 TEST(SearchInTerminal, ReplaceRoundEndsWithReplaceAll) {
-    for (const PressCase& press : {PressCase{"click on Alles ersetzen", true}, PressCase{"Tab to Alles ersetzen, space", false}}) {
+    for (const PressCase& press :
+         {PressCase{"click on Alles ersetzen", true}, PressCase{"Tab to Alles ersetzen, space", false}}) {
         SCOPED_TRACE(press.what);
         test_support::TempDir files;
         const auto file = files.write("alt.txt", "alt und Alt und ALT\r\nnoch alt\r\n");
@@ -86,10 +70,11 @@ TEST(SearchInTerminal, ReplaceRoundEndsWithReplaceAll) {
         ASSERT_TRUE(editor->wait_for_text("Ersetzen beendet.")) << editor->dump();
         EXPECT_FALSE(editor->screen_contains("Datei nach Text durchsuchen")) << editor->dump();
         editor->send_keys(keys::enter);
-        EXPECT_TRUE(closed(terminal, "Ersetzen beendet.")) << editor->dump();
+        EXPECT_TRUE(text_gone(terminal, "Ersetzen beendet.")) << editor->dump();
         EXPECT_TRUE(text_row_shows(terminal, 0, "neu und neu und neu"));
         EXPECT_TRUE(text_row_shows(terminal, 1, "noch neu"));
-        EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(status_row).starts_with("* Zeile:"); })) << editor->dump();
+        EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(status_row).starts_with("* Zeile:"); }))
+            << editor->dump();
     }
 }
 
@@ -105,7 +90,7 @@ TEST(SearchInTerminal, GoToLineBringsTheLineToTheTopWithTheCursorAtItsStart) {
     ASSERT_TRUE(editor->wait_for_text("Zeilennummer:")) << editor->dump();
     editor->send_keys("42");
     editor->send_keys(keys::enter);
-    EXPECT_TRUE(closed(terminal, "Zeilennummer:")) << editor->dump();
+    EXPECT_TRUE(text_gone(terminal, "Zeilennummer:")) << editor->dump();
     EXPECT_TRUE(text_row_shows(terminal, 0, "Nummer 42"));
     EXPECT_TRUE(text_row_shows(terminal, 1, "Nummer 43"));
     EXPECT_TRUE(status_shows(terminal, 42, 1, false));

@@ -23,9 +23,13 @@ inline constexpr std::string_view f1 = "\x1bOP";
 inline constexpr std::string_view f3 = "\x1bOR";
 
 // Ctrl with a letter: the control byte of the letter.
-inline std::string ctrl(char letter) { return std::string(1, static_cast<char>(letter & 0x1F)); }
+inline std::string ctrl(char letter) {
+    return std::string(1, static_cast<char>(letter & 0x1F));
+}
 // Alt with a letter: ESC and the letter.
-inline std::string alt(char letter) { return std::string("\x1b") + letter; }
+inline std::string alt(char letter) {
+    return std::string("\x1b") + letter;
+}
 
 // A click of the left button on a cell (0-based column and row) in SGR mouse reports.
 inline std::string click(int col, int row) {
