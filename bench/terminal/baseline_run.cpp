@@ -7,15 +7,15 @@ namespace bench {
 
 Run run_baseline(const RunSettings& settings) {
     using std::chrono::seconds;
-    ScreenSession session({settings.baseline}, settings.cols, settings.rows);
+    TerminalProgram program({settings.baseline}, settings.cols, settings.rows);
     Run run;
-    run.start = measure_start(session, one_screen_first_screen());
+    run.start = measure_start(program, one_screen_first_screen());
     for (int i = 0; i < settings.keys; ++i) {
-        await_wakeup(session, seconds(1));
-        run.keys.push_back(type_key(session, i).sample);
+        await_wakeup(program, seconds(1));
+        run.keys.push_back(type_key(program, i).sample);
     }
-    run.idle = stay_idle(session, settings.idle_ms);
-    const Ending ending = end_with(session, f3_key, seconds(5));
+    run.idle = stay_idle(program, settings.idle_ms);
+    const Ending ending = end_with(program, f3_key, seconds(5));
     run.memory = ending.memory;
     run.exit_status = ending.exit_status;
     return run;

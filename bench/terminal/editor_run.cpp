@@ -17,30 +17,30 @@ constexpr std::string_view answer_no = "n";
 }  // namespace
 
 Run run_editor(const RunSettings& settings) {
-    ScreenSession session({settings.editor, settings.document}, settings.cols, settings.rows);
+    TerminalProgram program({settings.editor, settings.document}, settings.cols, settings.rows);
     Run run;
-    run.start = measure_start(session, editor_first_screen(settings.document_lines));
+    run.start = measure_start(program, editor_first_screen(settings.document_lines));
 
-    await_wakeup(session, seconds(1));
+    await_wakeup(program, seconds(1));
     for (int i = 0; i < settings.keys; ++i) {
-        TypedKey typed = type_key(session, i);
+        TypedKey typed = type_key(program, i);
         // The key went in at the cursor in line 1, column i + 1. The timer's refresh of the
         // status line is a tick, so the next key comes well before the next one.
-        const Awaited status = session.await(shows_status(1, i + 2, true), seconds(1), "status line with the new column");
+        const Awaited status = program.await(shows_status(1, i + 2, true), seconds(1), "status line with the new column");
         typed.sample.status_ms = microseconds(status.at - typed.sent) / 1000.0;
-        await_sleep(session, seconds(1));
+        await_sleep(program, seconds(1));
         run.keys.push_back(typed.sample);
     }
-    run.idle = stay_idle(session, settings.idle_ms);
+    run.idle = stay_idle(program, settings.idle_ms);
 
     // The typed keys changed the document, so F3 asks first.
     std::string_view last_key = f3_key;
     if (settings.keys > 0) {
-        session.child().send(f3_key);
-        session.await(shows_text(std::string(exit_question)), seconds(2), "exit question");
+        program.child().send(f3_key);
+        program.await(shows_text(std::string(exit_question)), seconds(2), "exit question");
         last_key = answer_no;
     }
-    const Ending ending = end_with(session, last_key, seconds(5));
+    const Ending ending = end_with(program, last_key, seconds(5));
     run.memory = ending.memory;
     run.exit_status = ending.exit_status;
     return run;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/terminal/screen_session.h"
+#include "bench/terminal/terminal_program.h"
 
 namespace bench {
 

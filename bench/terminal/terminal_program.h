@@ -21,13 +21,12 @@ struct Awaited {
 
 using ScreenPredicate = std::function<bool(const TerminalScreen&)>;
 
-class ScreenSession {
+class TerminalProgram {
 public:
-    ScreenSession(const std::vector<std::string>& argv, int cols, int rows);
+    TerminalProgram(const std::vector<std::string>& argv, int cols, int rows);
 
     PtyChild& child() { return child_; }
     const TerminalScreen& screen() const { return screen_; }
-    std::string_view name() const { return name_; }
 
     // Reads output until the screen satisfies the predicate (at once when it already does).
     // Throws std::runtime_error naming what was awaited, with the screen, when the deadline

@@ -1,18 +1,18 @@
 // Reading a program's output into its screen until the screen shows what is awaited.
-#include "bench/terminal/screen_session.h"
+#include "bench/terminal/terminal_program.h"
 
 #include <stdexcept>
 
 namespace bench {
 
-ScreenSession::ScreenSession(const std::vector<std::string>& argv, int cols, int rows)
+TerminalProgram::TerminalProgram(const std::vector<std::string>& argv, int cols, int rows)
     : name_(argv.empty() ? std::string() : argv.front()), child_(argv, cols, rows), screen_(cols, rows) {}
 
-void ScreenSession::fail(std::string_view what) const {
+void TerminalProgram::fail(std::string_view what) const {
     throw std::runtime_error(name_ + ": " + std::string(what) + "; the screen shows:\n" + screen_.dump());
 }
 
-Awaited ScreenSession::await(const ScreenPredicate& done, Clock::duration timeout, std::string_view what) {
+Awaited TerminalProgram::await(const ScreenPredicate& done, Clock::duration timeout, std::string_view what) {
     const Clock::time_point deadline = Clock::now() + timeout;
     Awaited result;
     result.at = Clock::now();
@@ -28,7 +28,7 @@ Awaited ScreenSession::await(const ScreenPredicate& done, Clock::duration timeou
     return result;
 }
 
-Awaited ScreenSession::collect_for(Clock::duration duration) {
+Awaited TerminalProgram::collect_for(Clock::duration duration) {
     const Clock::time_point deadline = Clock::now() + duration;
     Awaited result;
     for (;;) {
