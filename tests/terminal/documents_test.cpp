@@ -1,6 +1,6 @@
 // Documents in a real terminal: a file from the command line edited and saved byte for byte,
-// Open through the file dialog with the keyboard and with the mouse, Save as, and the exit
-// question answered "Ja".
+// Open through the file dialog with the keyboard and with the mouse, Save as (asking before it
+// replaces a file), and the exit question answered "Ja".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +97,47 @@ TEST(DocumentsInTerminal, SaveAsWritesTheDocumentUnderTheNewName) {
     EXPECT_EQ(read_file(editor.directory() / "neu.txt"), "Neuer Text\r\nzweite");
     editor->send_keys(keys::f3);
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
+}
+
+struct ReplaceAnswer {
+    const char* what;
+    bool click_ja;  // else Enter, which takes the default button "Nein"
+    const char* file_after;
+};
+
+TEST(DocumentsInTerminal, SaveAsOverAnExistingFileAsksFirst) {
+    for (const ReplaceAnswer& answer :
+         {ReplaceAnswer{"Enter: Nein", false, "bleibt\r\n"}, ReplaceAnswer{"click on Ja", true, "neu"}}) {
+        SCOPED_TRACE(answer.what);
+        EditorSession editor;
+        auto& terminal = editor.terminal();
+        const auto file = editor.directory().write("alt.txt", "bleibt\r\n");
+        editor->send_keys("neu");
+        ASSERT_TRUE(text_row_shows(terminal, 0, "neu"));
+        editor->send_keys(keys::ctrl('a'));
+        ASSERT_TRUE(editor->wait_for_text("Dateiname:")) << editor->dump();
+        editor->send_keys("alt.txt");
+        editor->send_keys(keys::enter);
+        ASSERT_TRUE(editor->wait_for_text("\"alt.txt\" ist bereits vorhanden.")) << editor->dump();
+        EXPECT_TRUE(editor->screen_contains("Soll die Datei ersetzt werden?")) << editor->dump();
+        if (answer.click_ja) {
+            const auto ja = find_on_screen(terminal, " Ja ");
+            ASSERT_TRUE(ja.found()) << editor->dump();
+            editor->send_keys(keys::click(ja.col + 1, ja.row));
+            EXPECT_TRUE(title_names(terminal, "\\alt.txt"));
+            EXPECT_TRUE(status_shows(terminal, 1, 4, false));
+        } else {
+            editor->send_keys(keys::enter);
+            ASSERT_TRUE(text_gone(terminal, "ist bereits vorhanden.")) << editor->dump();
+            EXPECT_TRUE(editor->screen_contains("Dateiname:")) << "the dialog stays for another name\n"
+                                                               << editor->dump();
+            editor->send_keys(keys::esc);
+            EXPECT_TRUE(text_gone(terminal, "Dateiname:")) << editor->dump();
+            EXPECT_TRUE(status_shows(terminal, 1, 4, true));
+            EXPECT_EQ(editor->title(), "MORVEX");
+        }
+        EXPECT_EQ(read_file(file), answer.file_after);
+    }
 }
 
 TEST(DocumentsInTerminal, ExitQuestionAnsweredJaSavesAndEnds) {

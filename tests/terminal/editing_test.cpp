@@ -1,5 +1,5 @@
 // Editing in a real terminal: typed lines with umlauts, cursor keys, selection with Shift, the
-// Tab key, the status strip, and a long line scrolled sideways.
+// clipboard, delete and undo keys, the Tab key, the status strip, and a long line scrolled sideways.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +59,41 @@ TEST(EditingInTerminal, ShiftArrowsSelectAndTypingReplacesTheSelection) {
     EXPECT_TRUE(text_row_shows(terminal, 0, "Zdef"));
     EXPECT_TRUE(status_shows(terminal, 1, 2, true));
     EXPECT_TRUE(selection_shows(terminal, 0, "......"));
+}
+
+std::string times(std::string_view key, int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i) keys += key;
+    return keys;
+}
+
+struct Edit {
+    const char* what;
+    std::string keys;
+    const char* text_after;
+};
+
+TEST(EditingInTerminal, ClipboardDeleteAndUndoKeysAsTheTerminalSendsThem) {
+    EditorSession editor;
+    auto& terminal = editor.terminal();
+    editor->send_keys("eins zwei");
+    ASSERT_TRUE(text_row_shows(terminal, 0, "eins zwei"));
+    const std::string home(keys::home), end(keys::end);
+    const std::vector<Edit> edits = {
+        {"Umschalt+Entf cuts", home + times(keys::shift_right, 4) + std::string(keys::shift_del), " zwei"},
+        {"Umschalt+Einfg pastes", end + std::string(keys::shift_ins), " zweieins"},
+        {"Strg+Einfg copies",
+         home + times(keys::shift_right, 5) + std::string(keys::ctrl_ins) + end +
+             std::string(keys::shift_ins),
+         " zweieins zwei"},
+        {"Entf deletes the selection", home + times(keys::shift_right, 5) + std::string(keys::del),
+         "eins zwei"},
+        {"Alt+Rücktaste undoes", std::string(keys::alt_backspace), " zweieins zwei"},
+    };
+    for (const auto& edit : edits) {
+        editor->send_keys(edit.keys);
+        EXPECT_TRUE(text_row_shows(terminal, 0, edit.text_after)) << edit.what;
+    }
 }
 
 TEST(EditingInTerminal, TabInsertsSpacesToTheNextMultipleOfThree) {
