@@ -1,5 +1,6 @@
-// Editing in a real terminal: typed lines with umlauts, cursor keys, selection with Shift, the
-// clipboard, delete and undo keys, the Tab key, the status strip, and a long line scrolled sideways.
+// Editing in a real terminal: typed lines with umlauts, cursor keys, selection with Shift and
+// the mouse, the clipboard, delete and undo keys, the Tab key, the status strip, and a long line
+// scrolled sideways.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,19 @@ TEST(EditingInTerminal, ShiftArrowsSelectAndTypingReplacesTheSelection) {
     EXPECT_TRUE(text_row_shows(terminal, 0, "Zdef"));
     EXPECT_TRUE(status_shows(terminal, 1, 2, true));
     EXPECT_TRUE(selection_shows(terminal, 0, "......"));
+}
+
+TEST(EditingInTerminal, MouseClickPlacesTheCursorBeforeTheCellAndDraggingSelects) {
+    EditorSession editor;
+    auto& terminal = editor.terminal();
+    editor->send_keys("erste Zeile\rzweite Zeile\rdritte Zeile");
+    ASSERT_TRUE(text_row_shows(terminal, 2, "dritte Zeile"));
+    editor->send_keys(keys::click(first_text_col + 7, first_text_row + 1));  // on the "Z" of the second line
+    EXPECT_TRUE(status_shows(terminal, 2, 8, true));
+    editor->send_keys(
+        keys::drag(first_text_col, first_text_row, first_text_col + 5, first_text_row));  // "erste"
+    EXPECT_TRUE(selection_shows(terminal, 0, "xxxxx......"));
+    EXPECT_TRUE(status_shows(terminal, 1, 1, true));
 }
 
 std::string times(std::string_view key, int count) {

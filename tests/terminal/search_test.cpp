@@ -14,20 +14,20 @@ using namespace terminal_tests;
 
 TEST(SearchInTerminal, FindSelectsTheMatchAndFindNextTheNextOne) {
     test_support::TempDir files;
-    const auto file = files.write("hund.txt", "Der Hund bellt\r\nnoch ein HUND\r\n");
+    const auto file = files.write("baer.txt", "Der Bär brummt\r\nnoch ein BÄR\r\n");  // code page 850
     EditorSession editor({file.string()});
     auto& terminal = editor.terminal();
-    ASSERT_TRUE(text_row_shows(terminal, 0, "Der Hund bellt"));
+    ASSERT_TRUE(text_row_shows(terminal, 0, "Der Bär brummt"));
     editor->send_keys(keys::ctrl('f'));
     ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen...")) << editor->dump();
-    editor->send_keys("hund");
+    editor->send_keys("b\xc3\xa4r");  // typed as UTF-8: "bär" matches "Bär" and "BÄR"
     editor->send_keys(keys::enter);
     EXPECT_TRUE(text_gone(terminal, "Datei nach Text durchsuchen...")) << editor->dump();
-    EXPECT_TRUE(selection_shows(terminal, 0, "....xxxx........"));
+    EXPECT_TRUE(selection_shows(terminal, 0, "....xxx........."));
     EXPECT_TRUE(status_shows(terminal, 1, 5, false));
 
     editor->send_keys(keys::ctrl('v'));  // Suche Nächsten
-    EXPECT_TRUE(selection_shows(terminal, 1, ".........xxxx..."));
+    EXPECT_TRUE(selection_shows(terminal, 1, ".........xxx...."));
     EXPECT_EQ(selection_marks(terminal, 0, 16), "................");
     EXPECT_TRUE(status_shows(terminal, 2, 10, false));
 

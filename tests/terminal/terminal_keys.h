@@ -36,10 +36,20 @@ inline std::string alt(char letter) {
     return std::string("\x1b") + letter;
 }
 
-// A click of the left button on a cell (0-based column and row) in SGR mouse reports.
+// An SGR mouse report: button code (0 left, 32 added for a move with the button down) and
+// cell (0-based column and row); pressed or released.
+inline std::string mouse(int button, int col, int row, bool pressed) {
+    return "\x1b[<" + std::to_string(button) + ";" + std::to_string(col + 1) + ";" + std::to_string(row + 1) +
+           (pressed ? "M" : "m");
+}
+// A click of the left button on a cell.
 inline std::string click(int col, int row) {
-    const std::string at = std::to_string(col + 1) + ";" + std::to_string(row + 1);
-    return "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+    return mouse(0, col, row, true) + mouse(0, col, row, false);
+}
+// The left button pressed on one cell, moved to another and released there.
+inline std::string drag(int from_col, int from_row, int to_col, int to_row) {
+    return mouse(0, from_col, from_row, true) + mouse(32, to_col, to_row, true) +
+           mouse(0, to_col, to_row, false);
 }
 
 }  // namespace terminal_tests::keys
