@@ -1,6 +1,6 @@
-/* Writes the document's text to a new file beside it, "NAME.save" ("morvex.save" in the current
-   directory for a document without a name); an existing file is never replaced: "NAME-2.save",
-   "NAME-3.save" and so on are tried instead. */
+/* Writes the document's text to a new file beside it, "NAME.save", or, for a document without a
+   name or when no file can be made beside it, "morvex.save" in the current directory; an
+   existing file is never replaced: "NAME-2.save", "NAME-3.save" and so on are tried instead. */
 #include "document/recovery_file.h"
 
 #include <stdio.h>
@@ -10,27 +10,40 @@
 
 #define RECOVERY_TRIES 99
 
-void WriteRecoveryFile(void)
+/* Writes BASE.save, or the first of BASE-2.save, BASE-3.save ... that does not exist yet; FALSE
+   when none could be made there. */
+static BOOL WriteRecoveryFileAt(PCSZ pszBase, PVOID pBuffer, ULONG cbText)
 {
-    PCSZ pszBase = fNamed ? szFileName : "morvex";
-    ULONG cbText = (ULONG)LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
-    PVOID pBuffer = NULL;
-    IPT iptExport = 0;
-    ULONG cbExport = cbText;
     char szRecovery[sizeof szFileName + 16];
+    APIRET rc;
     int i;
 
-    if (AllocExportBuffer(cbText, &pBuffer) != 0)
-        return;
-    WinSendMsg(hwndEdit, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG(cbText));
-    WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
     for (i = 1; i <= RECOVERY_TRIES; i++) {
         if (i == 1)
             snprintf(szRecovery, sizeof szRecovery, "%s.save", pszBase);
         else
             snprintf(szRecovery, sizeof szRecovery, "%s-%d.save", pszBase, i);
-        if (DosWriteNewFile(szRecovery, pBuffer, cbText) != ERROR_FILE_EXISTS)
-            break;
+        rc = DosWriteNewFile(szRecovery, pBuffer, cbText);
+        if (rc == NO_ERROR)
+            return TRUE;
+        if (rc != ERROR_FILE_EXISTS)
+            return FALSE;
     }
+    return FALSE;
+}
+
+void WriteRecoveryFile(void)
+{
+    ULONG cbText = (ULONG)LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
+    PVOID pBuffer = NULL;
+    IPT iptExport = 0;
+    ULONG cbExport = cbText;
+
+    if (AllocExportBuffer(cbText, &pBuffer) != 0)
+        return;
+    WinSendMsg(hwndEdit, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG(cbText));
+    WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
+    if (!(fNamed && WriteRecoveryFileAt(szFileName, pBuffer, cbText)))
+        WriteRecoveryFileAt("morvex", pBuffer, cbText);
     FreeFileBuffer(pBuffer);
 }

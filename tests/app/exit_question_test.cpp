@@ -115,4 +115,16 @@ TEST(ExitQuestion, RecoveryFileNeverReplacesAnExistingFile) {
     EXPECT_EQ(test_support::read_file((dir / "brief.txt-2.save").string()), "neu alt");
 }
 
+TEST(ExitQuestion, RecoveryFileGoesToTheCurrentDirectoryWhenNoneCanBeMadeBesideTheDocument) {
+    test_support::TempDir dir;
+    dir.write("texte/brief.txt", "alt");
+    test_support::WorkingDirectory here(dir.path());
+    ScriptedUser user;
+    user.type("neu ");
+    user.check([&](test_support::Screen&) { std::filesystem::remove_all(dir / "texte"); });
+    user.hangup();
+    EXPECT_EQ(user.run({"morvex", "texte/brief.txt"}), 0);
+    EXPECT_EQ(test_support::read_file(dir / "morvex.save"), "neu alt");
+}
+
 }  // namespace
