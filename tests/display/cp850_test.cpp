@@ -64,7 +64,7 @@ TEST(Cp850, Utf8BytesOfOneTwoAndThreeByteForms) {
 }
 
 TEST(Cp850, ControlBytesAreDrawnAsClassicGlyphs) {
-    const std::u32string_view glyphs = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+    const std::u32string_view glyphs = U"␀☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
     ASSERT_EQ(glyphs.size(), 32u);
     for (std::uint8_t byte = 0; byte < 32; ++byte) {
         EXPECT_EQ(cp850_glyph(byte), glyphs[byte]) << "byte " << int(byte);
