@@ -41,8 +41,14 @@ EditLayout sync_layout(EditWindow& e) {
     const Window* w = find_window(e.hwnd);
     CellRect cells = screen_cells(e.hwnd);
     EditLayout layout = layout_edit(cells.cols, cells.rows, w ? w->style : 0);
-    e.view.set_size(static_cast<std::size_t>(std::max(layout.text.cols, 1)),
-                    static_cast<std::size_t>(std::max(layout.text.rows, 1)));
+    const auto cols = static_cast<std::size_t>(std::max(layout.text.cols, 1));
+    const auto rows = static_cast<std::size_t>(std::max(layout.text.rows, 1));
+    if (cols > e.view.cols() || rows > e.view.rows()) {
+        const TextBuffer& text = e.model.text();
+        e.view.resize(cols, rows, column_of(text, e.model.selection().cursor, e.view.tab_cols()), text.line_count());
+    } else {
+        e.view.set_size(cols, rows);
+    }
     return layout;
 }
 

@@ -62,6 +62,13 @@ void TextView::follow(std::size_t line, std::size_t col) {
     }
 }
 
+void TextView::resize(std::size_t cols, std::size_t rows, std::size_t col, std::size_t line_count) {
+    const bool wider = cols > cols_, taller = rows > rows_;
+    set_size(cols, rows);
+    if (wider) first_col_ = std::min(first_col_, col >= cols ? col + 1 - cols : 0);
+    if (taller) first_line_ = std::min(first_line_, max_first_line(line_count));
+}
+
 std::size_t TextView::max_first_line(std::size_t line_count) const {
     return line_count > rows_ ? line_count - rows_ : 0;
 }

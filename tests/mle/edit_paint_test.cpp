@@ -183,6 +183,19 @@ TEST_F(EditPaint, ANewSizeMovesTheBarsAndKeepsTheText) {
     EXPECT_EQ(screen_row(kTextRow).substr(kTextCol, 61), std::string(60, 'a') + " ");
 }
 
+TEST_F(EditPaint, GrowingAgainAfterATinySizeShowsTheLinesFromTheirStart) {
+    load("12345678 eins\r\nzwei");
+    select(8, 8);
+    settle();
+    for (LONG cx : {24, 40, 80, 160, 320, 640}) {  // 3 columns and 3 rows, then wider step by step
+        WinSetWindowPos(edit_, 0, 0, 0, cx, cx == 24 ? 48 : 384, SWP_SIZE);
+        settle();
+    }
+    EXPECT_EQ(text_at(0, 14), "12345678 eins ");
+    EXPECT_EQ(text_at(1, 5), "zwei ");
+    EXPECT_EQ(terminal_->cursor().col, kTextCol + 8);
+}
+
 TEST_F(EditPaint, UndoRedrawsWhatItRestores) {
     load("eins\r\nzwei\r\ndrei");
     select(0, 10);

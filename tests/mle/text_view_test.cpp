@@ -83,5 +83,36 @@ TEST(TextView, ScrollingStopsAtTheLastPageUnlessAlreadyBeyond) {
     EXPECT_EQ(v.first_line(), 25u);
 }
 
+TEST(TextView, GrowingScrollsBackToShowHiddenText) {
+    struct Case {
+        const char* what;
+        std::size_t cols, rows;        // the size it grows to from 10 x 5
+        std::size_t cursor_col;        // of the cursor, at the view's old right edge
+        std::size_t first_col, first_line;
+    } cases[] = {
+        {"wider, the cursor fits from column 0", 80, 5, 24, 0, 95},
+        {"wider, the cursor still at the right edge", 20, 5, 24, 5, 95},
+        {"taller: the last line at the bottom", 10, 50, 24, 15, 50},
+        {"everything fits", 80, 200, 24, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TextView v;
+        v.set_size(10, 5);
+        v.scroll_to(95, 15);  // the last lines of 100, scrolled sideways
+        v.resize(c.cols, c.rows, c.cursor_col, 100);
+        EXPECT_EQ(v.first_col(), c.first_col) << c.what;
+        EXPECT_EQ(v.first_line(), c.first_line) << c.what;
+    }
+}
+
+TEST(TextView, ShrinkingKeepsTheScrollPosition) {
+    TextView v;
+    v.set_size(80, 20);
+    v.scroll_to(90, 30);
+    v.resize(40, 10, 35, 100);
+    EXPECT_EQ(v.first_col(), 30u);
+    EXPECT_EQ(v.first_line(), 90u);
+}
+
 }  // namespace
 }  // namespace pm::mle
