@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "pm/helpmgr/help_library.h"
+#include "tools/common/byte_writer.h"
 #include "tests/resources/run_tool.h"
 
 namespace {
@@ -17,35 +18,22 @@ std::vector<std::uint8_t> program_library() {
 bool accepted(const std::vector<std::uint8_t>& bytes) { return pm::help::parse_help_library(bytes).library.has_value(); }
 
 // Builds a library by hand, with a correct length and checksum, from the bytes of its body.
-class LibraryBytes {
+class LibraryBytes : public tools::ByteWriter {
 public:
-    void u8(std::uint8_t v) { body_.push_back(v); }
-    void u16(std::uint16_t v) {
-        u8(static_cast<std::uint8_t>(v));
-        u8(static_cast<std::uint8_t>(v >> 8));
-    }
-    void u32(std::uint32_t v) {
-        u16(static_cast<std::uint16_t>(v));
-        u16(static_cast<std::uint16_t>(v >> 16));
-    }
     void str(const std::string& s) {
         u16(static_cast<std::uint16_t>(s.size()));
-        body_.insert(body_.end(), s.begin(), s.end());
+        text(s);
     }
     std::vector<std::uint8_t> file(std::uint16_t panels) const {
-        std::vector<std::uint8_t> f = {'M', 'X', 'H', 'L', 1, 0};
-        auto put = [&](std::uint32_t v, int n) {
-            for (int i = 0; i < n; ++i) f.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        };
-        put(panels, 2);
-        put(static_cast<std::uint32_t>(body_.size()), 4);
-        put(pm::help::library_checksum(body_), 4);
-        f.insert(f.end(), body_.begin(), body_.end());
-        return f;
+        tools::ByteWriter f;
+        f.text("MXHL");
+        f.u16(1);  // version
+        f.u16(panels);
+        f.u32(static_cast<std::uint32_t>(size()));
+        f.u32(pm::help::library_checksum(data()));
+        f.bytes(data());
+        return f.take();
     }
-
-private:
-    std::vector<std::uint8_t> body_;
 };
 
 // One panel (number 1) whose single paragraph links to `link`.
@@ -59,13 +47,11 @@ std::vector<std::uint8_t> one_panel_linking_to(std::uint16_t link, std::uint8_t 
     panel.u16(1);      // spans
     panel.u16(link);
     panel.str("Verweis");
-    std::vector<std::uint8_t> panel_bytes = panel.file(0);
-    panel_bytes.erase(panel_bytes.begin(), panel_bytes.begin() + 16);  // just the body
     LibraryBytes lib;
     lib.u16(1);
-    lib.u32(10);
-    lib.u32(static_cast<std::uint32_t>(panel_bytes.size()));
-    for (auto b : panel_bytes) lib.u8(b);
+    lib.u32(10);  // the panel follows the directory's one entry
+    lib.u32(static_cast<std::uint32_t>(panel.size()));
+    lib.bytes(panel.data());
     return lib.file(1);
 }
 

@@ -1,11 +1,13 @@
 // Appends little-endian numbers and bytes to a stored form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace rc {
+namespace tools {
 
 class ByteWriter {
 public:
@@ -42,4 +44,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace rc
+}  // namespace tools

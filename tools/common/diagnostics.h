@@ -17,7 +17,9 @@ public:
         : std::runtime_error(where.file + ":" + std::to_string(where.line) + ": " + message) {}
 };
 
-[[noreturn]] inline void fail(const Location& where, const std::string& message) { throw CompileError(where, message); }
+[[noreturn]] inline void fail(const Location& where, const std::string& message) {
+    throw CompileError(where, message);
+}
 
 }  // namespace tools
 

@@ -48,7 +48,11 @@ struct Cp850Result {
 // Decodes one UTF-8 sequence at text[i]; returns the code point and advances i, or nothing.
 inline std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& i) {
     auto lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = lead < 0x80             ? 0
+                : (lead & 0xE0) == 0xC0 ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
     if (extra < 0 || text.size() - i <= static_cast<std::size_t>(extra)) return std::nullopt;
     char32_t cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
     for (int k = 1; k <= extra; ++k) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "tools/rc/utf8_to_cp850.h"
+#include "tools/common/utf8_to_cp850.h"
 
 namespace hlpc {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pm/helpmgr/help_library.h"
-#include "tools/rc/diagnostics.h"
+#include "tools/common/diagnostics.h"
 
 namespace hlpc {
 

@@ -3,19 +3,19 @@
 
 #include <stdexcept>
 
-#include "tools/rc/byte_writer.h"
+#include "tools/common/byte_writer.h"
 
 namespace hlpc {
 namespace {
 
-void str(rc::ByteWriter& out, const std::string& s) {
+void str(tools::ByteWriter& out, const std::string& s) {
     if (s.size() > 65535) throw std::length_error("a help text is longer than 65535 bytes");
     out.u16(static_cast<std::uint16_t>(s.size()));
     out.text(s);
 }
 
 std::vector<std::uint8_t> panel_bytes(const pm::help::Panel& p) {
-    rc::ByteWriter out;
+    tools::ByteWriter out;
     out.u16(p.number);
     str(out, p.title);
     out.u16(static_cast<std::uint16_t>(p.index_terms.size()));
@@ -35,7 +35,7 @@ std::vector<std::uint8_t> panel_bytes(const pm::help::Panel& p) {
 }  // namespace
 
 std::vector<std::uint8_t> write_library(const std::vector<pm::help::Panel>& panels) {
-    rc::ByteWriter body;
+    tools::ByteWriter body;
     std::vector<std::vector<std::uint8_t>> stored;
     for (const pm::help::Panel& p : panels) stored.push_back(panel_bytes(p));
     std::size_t offset = panels.size() * pm::help::kDirectoryEntrySize;
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> write_library(const std::vector<pm::help::Panel>& pane
     }
     for (const auto& bytes : stored) body.bytes(bytes);
 
-    rc::ByteWriter file;
+    tools::ByteWriter file;
     file.text(std::string_view(pm::help::kLibraryMagic, sizeof pm::help::kLibraryMagic));
     file.u16(pm::help::kLibraryVersion);
     file.u16(static_cast<std::uint16_t>(panels.size()));

@@ -7,10 +7,11 @@
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/common/compiler_main.h"
+#include "tools/common/output_file.h"
 #include "tools/hlpc/help_source.h"
 #include "tools/hlpc/library_writer.h"
 
@@ -48,7 +49,8 @@ bool parse_options(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
-        if (arg == "-o" && has_value) options.output = argv[++i];
+        if (arg == "-o" && has_value)
+            options.output = argv[++i];
         else if (arg == "--require" && has_value) {
             if (!add_required(argv[++i], options.required)) return false;
         } else if (arg == "--require-file" && has_value) {
@@ -56,52 +58,43 @@ bool parse_options(int argc, char** argv, Options& options) {
                 std::cerr << "hlpc: cannot read the required panels from " << argv[i] << "\n";
                 return false;
             }
-        } else if (!arg.empty() && arg[0] != '-') options.sources.push_back(arg);
-        else return false;
+        } else if (!arg.empty() && arg[0] != '-')
+            options.sources.push_back(arg);
+        else
+            return false;
     }
     return !options.sources.empty() && !options.output.empty();
 }
 
-void write_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
+// Reads the help sources, links their panels and writes the library, refusing one that lacks a
+// required panel.
+void compile(const Options& options) {
+    std::vector<hlpc::SourcePanel> source;
+    for (const auto& path : options.sources) {
+        auto panels = hlpc::read_help_source(path);
+        source.insert(source.end(), std::make_move_iterator(panels.begin()),
+                      std::make_move_iterator(panels.end()));
     }
-    std::filesystem::rename(temporary, path);
+    hlpc::resolve_links(source);
+    std::vector<pm::help::Panel> panels;
+    for (auto& p : source) panels.push_back(std::move(p.panel));
+    std::sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+
+    std::string missing;
+    for (unsigned n : options.required)
+        if (std::none_of(panels.begin(), panels.end(), [n](const auto& p) { return p.number == n; }))
+            missing += " " + std::to_string(n);
+    if (!missing.empty()) throw std::runtime_error("the help source lacks the required panels" + missing);
+
+    tools::write_output_file(options.output, hlpc::write_library(panels));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parse_options(argc, argv, options)) {
-        std::cerr << "usage: hlpc source... -o MORVEX.HLP [--require-file panels.txt] [--require number]...\n";
-        return 2;
-    }
-    try {
-        std::vector<hlpc::SourcePanel> source;
-        for (const auto& path : options.sources) {
-            auto panels = hlpc::read_help_source(path);
-            source.insert(source.end(), std::make_move_iterator(panels.begin()), std::make_move_iterator(panels.end()));
-        }
-        hlpc::resolve_links(source);
-        std::vector<pm::help::Panel> panels;
-        for (auto& p : source) panels.push_back(std::move(p.panel));
-        std::sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
-
-        std::string missing;
-        for (unsigned n : options.required)
-            if (std::none_of(panels.begin(), panels.end(), [n](const auto& p) { return p.number == n; }))
-                missing += " " + std::to_string(n);
-        if (!missing.empty()) throw std::runtime_error("the help source lacks the required panels" + missing);
-
-        write_file(options.output, hlpc::write_library(panels));
-    } catch (const std::exception& e) {
-        std::cerr << "hlpc: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    bool understood = parse_options(argc, argv, options);
+    return tools::run_compiler(
+        "hlpc", "hlpc source... -o MORVEX.HLP [--require-file panels.txt] [--require number]...", understood,
+        [&] { compile(options); });
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/rc/diagnostics.h"
+#include "tools/common/diagnostics.h"
 
 namespace rc {
 

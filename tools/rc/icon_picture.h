@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "tools/rc/diagnostics.h"
+#include "tools/common/diagnostics.h"
 
 namespace rc {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "tools/rc/defines.h"
-#include "tools/rc/utf8_to_cp850.h"
+#include "tools/common/utf8_to_cp850.h"
 
 namespace rc {
 namespace {

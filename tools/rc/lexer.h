@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/rc/diagnostics.h"
+#include "tools/common/diagnostics.h"
 
 namespace rc {
 

@@ -1,15 +1,14 @@
 // The resource compiler: morvex.rc -> the stored resources as one C++ source.
 //   rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt]
 // --panels writes the help panel numbers the help tables name, one per line.
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "pm/core/resources.h"
+#include "tools/common/compiler_main.h"
+#include "tools/common/output_file.h"
 #include "tools/rc/checks.h"
 #include "tools/rc/parser.h"
 #include "tools/rc/resource_blob.h"
@@ -26,11 +25,16 @@ bool parse_options(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
-        if (arg == "-I" && has_value) options.include_dirs.push_back(argv[++i]);
-        else if (arg == "-o" && has_value) options.output = argv[++i];
-        else if (arg == "--panels" && has_value) options.panels = argv[++i];
-        else if (!arg.empty() && arg[0] != '-' && options.script.empty()) options.script = arg;
-        else return false;
+        if (arg == "-I" && has_value)
+            options.include_dirs.push_back(argv[++i]);
+        else if (arg == "-o" && has_value)
+            options.output = argv[++i];
+        else if (arg == "--panels" && has_value)
+            options.panels = argv[++i];
+        else if (!arg.empty() && arg[0] != '-' && options.script.empty())
+            options.script = arg;
+        else
+            return false;
     }
     return !options.script.empty() && !options.output.empty();
 }
@@ -38,10 +42,13 @@ bool parse_options(int argc, char** argv, Options& options) {
 std::vector<rc::StoredResource> store_all(const rc::Script& script) {
     std::vector<rc::StoredResource> stored;
     for (const auto& m : script.menus) stored.push_back({pm::RT_MENU, m.id, rc::store_menu(m)});
-    for (const auto& a : script.accel_tables) stored.push_back({pm::RT_ACCELTABLE, a.id, rc::store_accel_table(a)});
+    for (const auto& a : script.accel_tables)
+        stored.push_back({pm::RT_ACCELTABLE, a.id, rc::store_accel_table(a)});
     for (const auto& d : script.dialogs) stored.push_back({pm::RT_DIALOG, d.id, rc::store_dialog(d)});
-    for (const auto& h : script.help_tables) stored.push_back({pm::RT_HELPTABLE, h.id, rc::store_help_table(h)});
-    for (const auto& h : script.help_subtables) stored.push_back({pm::RT_HELPSUBTABLE, h.id, rc::store_help_subtable(h)});
+    for (const auto& h : script.help_tables)
+        stored.push_back({pm::RT_HELPTABLE, h.id, rc::store_help_table(h)});
+    for (const auto& h : script.help_subtables)
+        stored.push_back({pm::RT_HELPSUBTABLE, h.id, rc::store_help_subtable(h)});
     for (const auto& i : script.icons) stored.push_back({pm::RT_POINTER, i.id, rc::store_icon(i)});
     return stored;
 }
@@ -57,35 +64,20 @@ std::string panel_list(const rc::Script& script) {
     return text;
 }
 
-// Writes beside the target and renames, so that a failed run leaves no half-written file.
-void write_file(const std::filesystem::path& path, const std::string& contents) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << contents;
-        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, path);
+// Parses and checks the script, then writes the stored resources and, when asked, the panel list.
+void compile(const Options& options) {
+    rc::ParsedScript parsed = rc::parse_script(options.script, options.include_dirs);
+    rc::check_script(parsed.script, parsed.defines);
+    std::string source = rc::blob_source(rc::pack_resources(store_all(parsed.script)));
+    if (!options.panels.empty()) tools::write_output_file(options.panels, panel_list(parsed.script));
+    tools::write_output_file(options.output, source);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parse_options(argc, argv, options)) {
-        std::cerr << "usage: rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt]\n";
-        return 2;
-    }
-    try {
-        rc::ParsedScript parsed = rc::parse_script(options.script, options.include_dirs);
-        rc::check_script(parsed.script, parsed.defines);
-        std::string source = rc::blob_source(rc::pack_resources(store_all(parsed.script)));
-        if (!options.panels.empty()) write_file(options.panels, panel_list(parsed.script));
-        write_file(options.output, source);
-    } catch (const std::exception& e) {
-        std::cerr << "rc: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    bool understood = parse_options(argc, argv, options);
+    return tools::run_compiler("rc", "rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt]",
+                               understood, [&] { compile(options); });
 }

@@ -1,5 +1,5 @@
 // The stored form of a dialog template: header, items, then title, control data and texts.
-#include "tools/rc/byte_writer.h"
+#include "tools/common/byte_writer.h"
 #include "tools/rc/stored_forms.h"
 
 namespace rc {
@@ -24,7 +24,7 @@ std::uint16_t text_length(const DialogItem& item) {
     return static_cast<std::uint16_t>(item.is_resource_reference ? 3 : item.text.size());
 }
 
-void write_item(ByteWriter& out, const DialogItem& item, std::uint16_t children, std::uint16_t text_offset,
+void write_item(tools::ByteWriter& out, const DialogItem& item, std::uint16_t children, std::uint16_t text_offset,
                 std::uint16_t ctl_data_offset) {
     out.u16(0);                   // fsItemStatus
     out.u16(children);            // cChildren
@@ -58,7 +58,7 @@ std::vector<std::uint8_t> store_dialog(const Dialog& dialog) {
         fail(dialog.where, "dialog " + std::to_string(dialog.id) + ": its last text ends at byte " + std::to_string(end) +
                                ", not at the declared template size " + std::to_string(dialog.declared_size));
 
-    ByteWriter out;
+    tools::ByteWriter out;
     out.u16(static_cast<std::uint16_t>(end));  // cbTemplate
     out.u16(0);                                // type
     out.u16(kCodePage);

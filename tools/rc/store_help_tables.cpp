@@ -1,5 +1,5 @@
 // The stored forms of the help table and the help subtable.
-#include "tools/rc/byte_writer.h"
+#include "tools/common/byte_writer.h"
 #include "tools/rc/stored_forms.h"
 
 namespace rc {
@@ -7,7 +7,7 @@ namespace rc {
 // Each window: its id, its subtable as a resource id (0xFFFF in the high half), its extended
 // help panel; an id of 0 ends the table.
 std::vector<std::uint8_t> store_help_table(const HelpTable& table) {
-    ByteWriter out;
+    tools::ByteWriter out;
     for (const HelpWindow& w : table.windows) {
         out.u16(w.window_id);
         out.u32(0xFFFF0000u | w.subtable_id);
@@ -19,7 +19,7 @@ std::vector<std::uint8_t> store_help_table(const HelpTable& table) {
 
 // Words per row (2: item, panel), the rows, and a 0 word as end mark.
 std::vector<std::uint8_t> store_help_subtable(const HelpSubtable& table) {
-    ByteWriter out;
+    tools::ByteWriter out;
     out.u16(2);
     for (const HelpRow& row : table.rows) {
         out.u16(row.item);

@@ -1,5 +1,5 @@
 // The stored form of the program icon: a colour icon with 12-byte information headers.
-#include "tools/rc/byte_writer.h"
+#include "tools/common/byte_writer.h"
 #include "tools/rc/icon_picture.h"
 #include "tools/rc/stored_forms.h"
 
@@ -10,7 +10,7 @@ constexpr std::uint16_t kColourIcon = 0x4943;  // "CI"
 constexpr std::uint32_t kMaskBitsOffset = 106;
 constexpr std::uint32_t kColourBitsOffset = 362;
 
-void write_headers(ByteWriter& out, const Icon& icon, std::uint32_t bits_offset, std::uint16_t cy, std::uint16_t bit_count) {
+void write_headers(tools::ByteWriter& out, const Icon& icon, std::uint32_t bits_offset, std::uint16_t cy, std::uint16_t bit_count) {
     out.u16(kColourIcon);  // usType
     out.u32(26);           // cbSize: file header and information header
     out.u16(icon.hotspot_x);
@@ -23,7 +23,7 @@ void write_headers(ByteWriter& out, const Icon& icon, std::uint32_t bits_offset,
     out.u16(bit_count);
 }
 
-void write_colour(ByteWriter& out, Rgb c) {
+void write_colour(tools::ByteWriter& out, Rgb c) {
     out.u8(c.blue);
     out.u8(c.green);
     out.u8(c.red);
@@ -33,7 +33,7 @@ void write_colour(ByteWriter& out, Rgb c) {
 
 std::vector<std::uint8_t> store_icon(const Icon& icon) {
     IconPicture picture = read_icon_picture(icon.picture, icon.where);
-    ByteWriter out;
+    tools::ByteWriter out;
     write_headers(out, icon, kMaskBitsOffset, 2 * kIconSize, 1);
     write_colour(out, Rgb{0, 0, 0});
     write_colour(out, Rgb{0xFF, 0xFF, 0xFF});

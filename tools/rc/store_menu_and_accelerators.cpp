@@ -1,5 +1,5 @@
 // The stored form of a menu template and of the accelerator table.
-#include "tools/rc/byte_writer.h"
+#include "tools/common/byte_writer.h"
 #include "tools/rc/stored_forms.h"
 
 namespace rc {
@@ -7,7 +7,7 @@ namespace {
 
 // A template: its length, code page, header word 4 and item count, then the items, each
 // submenu's template following its item at once.
-void write_menu_template(ByteWriter& out, const std::vector<MenuItem>& items) {
+void write_menu_template(tools::ByteWriter& out, const std::vector<MenuItem>& items) {
     std::size_t start = out.size();
     out.u32(0);
     out.u16(kCodePage);
@@ -26,13 +26,13 @@ void write_menu_template(ByteWriter& out, const std::vector<MenuItem>& items) {
 }  // namespace
 
 std::vector<std::uint8_t> store_menu(const Menu& menu) {
-    ByteWriter out;
+    tools::ByteWriter out;
     write_menu_template(out, menu.items);
     return out.take();
 }
 
 std::vector<std::uint8_t> store_accel_table(const AccelTable& table) {
-    ByteWriter out;
+    tools::ByteWriter out;
     out.u16(static_cast<std::uint16_t>(table.entries.size()));
     out.u16(kCodePage);
     for (const AccelEntry& e : table.entries) {

@@ -1,0 +1,15 @@
+// The frame of a build-time compiler's main: usage on options it does not understand, one
+// line naming the compiler and the fault when compiling fails.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace tools {
+
+// Returns 2 after printing `usage` when the options were not understood, 1 after printing
+// "<name>: <what went wrong>" when `compile` throws, otherwise 0.
+int run_compiler(std::string_view name, std::string_view usage, bool options_understood,
+                 const std::function<void()>& compile);
+
+}  // namespace tools
