@@ -1,4 +1,10 @@
-// The process entry: hands the command line to the editor's entry routine.
+// The process entry: the run-time's start-up, which hands the command line, in the program's
+// code page, to the editor's entry routine.
 #include "app/entry.h"
+#include "platform/base.h"
 
-int main(int argc, char** argv) { return MorvexMain(argc, argv); }
+int main(int argc, char** argv) {
+    // An argument without a form in the code page is passed on as the host gave it.
+    DosArgumentsToCodePage(argc, argv);
+    return MorvexMain(argc, argv);
+}

@@ -23,6 +23,7 @@ typedef PVOID PEAOP2;
 #define ERROR_DISK_FULL 112
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_BUFFER_OVERFLOW 111
+#define ERROR_INVALID_NAME 123
 #define ERROR_FILENAME_EXCED_RANGE 206
 #define ERROR_OPEN_FAILED 110
 #define ERROR_NEGATIVE_SEEK 131
@@ -93,3 +94,9 @@ APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuf
 // Writes the bytes to a new file that must not exist yet (ERROR_FILE_EXISTS otherwise, also for
 // a symbolic link of that name); on failure nothing of the new file is left.
 APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer);
+
+// A service of our own for the process's start-up: converts its arguments, given by the host
+// in the host's encoding, in place to the program's code page. An argument that cannot be
+// converted (not valid in the host's encoding, or holding a character the code page lacks) is
+// left as it is, and the call returns ERROR_INVALID_NAME after converting the others.
+APIRET DosArgumentsToCodePage(int argc, char** argv);

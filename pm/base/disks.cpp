@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 #include "pm/base/dos_path.h"
@@ -33,8 +34,11 @@ APIRET DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG pcbBuf) {
     std::error_code failed;
     std::filesystem::path cwd = std::filesystem::current_path(failed);
     if (failed) return ERROR_PATH_NOT_FOUND;  // the working directory was removed
+    // A directory whose host name has no code page 850 form cannot be named to the program.
+    std::optional<std::string> full = pm::name_from_host_path(cwd.native());
+    if (!full) return ERROR_INVALID_NAME;
     // The directory without the drive and without the leading backslash: "" for the root.
-    std::string name = pm::name_from_host_path(cwd.native()).substr(3);
+    std::string name = full->substr(3);
     ULONG needed = static_cast<ULONG>(name.size() + 1);
     if (!pBuf || *pcbBuf < needed) {
         *pcbBuf = needed;

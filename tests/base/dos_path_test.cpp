@@ -28,6 +28,7 @@ TEST(DosPath, NamesBecomeHostPaths) {
         {"d:x", ERROR_INVALID_DRIVE, ""},
         {"1:x", ERROR_INVALID_DRIVE, ""},
         {"", ERROR_PATH_NOT_FOUND, ""},
+        {"C:\\Büro\\Übersicht.txt", NO_ERROR, "/B\xC3\xBCro/\xC3\x9C" "bersicht.txt"},
     };
     for (const NameCase& c : cases) {
         std::string host;
@@ -42,11 +43,20 @@ TEST(DosPath, OverlongNamesAreRefused) {
     std::string host;
     EXPECT_EQ(pm::host_path_from_name(std::string(259, 'x'), host), NO_ERROR);
     EXPECT_EQ(pm::host_path_from_name(std::string(260, 'x'), host), ERROR_FILENAME_EXCED_RANGE);
+    // The limit counts the name's own characters, not the bytes of its host form.
+    EXPECT_EQ(pm::host_path_from_name(std::string(259, '\x81'), host), NO_ERROR);
+    EXPECT_EQ(host.size(), 518u);
 }
 
 TEST(DosPath, HostPathsBecomeNamesWithBackslashes) {
     EXPECT_EQ(pm::name_from_host_path("/home/anna/brief.txt"), "C:\\home\\anna\\brief.txt");
     EXPECT_EQ(pm::name_from_host_path("/"), "C:\\");
+    EXPECT_EQ(pm::name_from_host_path("/tmp/Gr\xC3\xB6\xC3\x9F" "e"), "C:\\tmp\\Größe");
+}
+
+TEST(DosPath, HostPathsWithoutACodePage850FormHaveNoName) {
+    EXPECT_EQ(pm::name_from_host_path("/tmp/\xE6\x97\xA5\xE6\x9C\xAC"), std::nullopt);
+    EXPECT_EQ(pm::name_from_host_path("/tmp/\x9A" "bersicht.txt"), std::nullopt);
 }
 
 }  // namespace
