@@ -1,0 +1,86 @@
+// The file dialog with host names in UTF-8: listed, typed and chosen in code page 850; names
+// without a code page 850 form are left out.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/all.h"
+#include "pm/filedlg/file_names.h"
+#include "tests/base/scratch_dir.h"
+#include "tests/support/scripted_user.h"
+
+namespace {
+
+using test_support::ScriptedUser;
+using Names = std::vector<std::string>;
+
+class HostFileNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(scratch.path("Gr\xC3\xB6\xC3\x9F" "e"));  // "Größe"
+        for (const char* host : {"brief.txt", "\xC3\x9C" "bersicht.txt", "Gr\xC3\xB6\xC3\x9F" "e/Ma\xC3\x9F" "e.txt",
+                                 "\xE6\x97\xA5\xE6\x9C\xAC-japan.txt",  // no code page 850 form
+                                 "\x9A" "-roh.txt"})                    // not UTF-8
+            test_files::write(scratch.path(host), "x");
+        ASSERT_EQ(::chdir(scratch.root().c_str()), 0);
+    }
+    void TearDown() override { std::filesystem::current_path(start); }
+
+    // Runs the dialog of that kind (FDS_ flags) once; the record is kept for the checks.
+    void run(ScriptedUser& user, ULONG fl) {
+        std::memset(&fd, 0, sizeof fd);
+        fd.cbSize = FILEDLG_CB;
+        fd.fl = fl | FDS_CENTER;
+        fd.pszIDrive = const_cast<PSZ>("C:");
+        user.run(
+            [&](int, char**) {
+                HAB hab = WinInitialize(0);
+                HMQ hmq = WinCreateMsgQueue(hab, 0);
+                WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &fd);
+                WinDestroyMsgQueue(hmq);
+                WinTerminate(hab);
+                return 0;
+            },
+            {"dialog"});
+    }
+
+    std::filesystem::path start = std::filesystem::current_path();
+    test_files::ScratchDir scratch;
+    FILEDLG fd{};
+};
+
+TEST_F(HostFileNames, DirectoryContentsAreInCodePage850WithoutUnnamableEntries) {
+    pm::DirectoryContents contents;
+    ASSERT_EQ(pm::read_directory(scratch.dos_name("."), contents), NO_ERROR);
+    EXPECT_EQ(contents.directories, (Names{"..", "Größe"}));
+    EXPECT_EQ(contents.files, (Names{"brief.txt", "Übersicht.txt"}));
+    EXPECT_EQ(pm::kind_of(scratch.dos_name("Übersicht.txt")), pm::NameKind::File);
+    EXPECT_EQ(pm::kind_of(scratch.dos_name("Größe")), pm::NameKind::Directory);
+}
+
+TEST_F(HostFileNames, TheListsShowTheNamesAndTypingOneFindsIt) {
+    ScriptedUser user;
+    user.expectDialog("Öffnen")
+        .expectScreenContains("Übersicht.txt")
+        .expectScreenContains("Größe")
+        .expectScreenLacks("japan.txt")
+        .expectScreenLacks("-roh.txt");
+    user.type("Größe").press(VK_ENTER).expectScreenContains("Verzeichnis: " + scratch.dos_name("Größe"));
+    user.expectScreenContains("Maße.txt").type("Maße.txt").press(VK_ENTER);
+    run(user, FDS_OPEN_DIALOG);
+    EXPECT_EQ(fd.lReturn, DID_OK);
+    EXPECT_EQ(fd.szFullFile, scratch.dos_name("Größe\\Maße.txt"));
+}
+
+TEST_F(HostFileNames, SaveAsKnowsAnExistingUtf8Name) {
+    ScriptedUser user;
+    user.expectDialog("Sichern unter").type("Übersicht.txt").press(VK_ENTER);
+    user.expectBox("\"Übersicht.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter")
+        .answer(MBID_YES);
+    run(user, FDS_SAVEAS_DIALOG);
+    EXPECT_EQ(fd.lReturn, DID_OK);
+    EXPECT_EQ(fd.szFullFile, scratch.dos_name("Übersicht.txt"));
+}
+
+}  // namespace
