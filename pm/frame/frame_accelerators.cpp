@@ -1,7 +1,9 @@
 // Accelerator translation: a WM_CHAR for a window inside a frame with an accelerator table
 // becomes that frame's WM_COMMAND, after WM_INITMENU for the submenu that holds the command's
-// menu item; a key whose item is disabled then stays an ordinary key.
+// menu item; a key whose item is disabled then stays an ordinary key. Keys of a frame that is
+// moved or sized by keyboard go to that frame untranslated.
 #include "pm/frame/frame_data.h"
+#include "pm/frame/frame_tracking.h"
 #include "pm/menu/menu.h"
 
 namespace pm {
@@ -32,6 +34,7 @@ bool item_enabled_after_init(HWND frame, USHORT command) {
 bool translate_accelerator(QMSG& msg) {
     // Menus in menu mode and windows outside the table's frame (dialogs) keep their keys.
     if (msg.msg != WM_CHAR || is_menu_window(msg.hwnd)) return false;
+    if (redirect_tracking_key(msg)) return true;
     const KeyStroke key = key_stroke_from(msg.mp1, msg.mp2);
     const AcceleratorTable* table = nullptr;
     const HWND frame = frame_with_table(msg.hwnd, table);

@@ -100,4 +100,13 @@ void end_tracking(HWND frame) {
     finish(frame, true);
 }
 
+bool redirect_tracking_key(QMSG& msg) {
+    for (Window* w = find_window(msg.hwnd); w; w = find_window(w->parent)) {
+        if (!is_keyboard_tracking(w->handle)) continue;
+        msg.hwnd = w->handle;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace pm

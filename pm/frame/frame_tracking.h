@@ -17,7 +17,10 @@ bool is_keyboard_tracking(HWND frame);
 void track_mouse(HWND frame, ULONG msg, int col, int row);
 // A key while tracking by keyboard; true when it was used.
 bool track_key(HWND frame, USHORT vk);
-// Ends tracking where the frame is now (the focus moved away, the frame is going).
+// Ends tracking where the frame is now (the focus left the frame, the frame is going).
 void end_tracking(HWND frame);
+// While a frame is moved or sized by keyboard, a key for any window inside it (the client may
+// have taken the focus when it was sized) goes to the frame instead; answers whether it did.
+bool redirect_tracking_key(QMSG& msg);
 
 }  // namespace pm

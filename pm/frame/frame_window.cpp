@@ -100,7 +100,10 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_ACTIVATE:
             repaint_title_row(frame);
-            if (SHORT1FROMMP(mp1)) show_title(frame);
+            if (SHORT1FROMMP(mp1))
+                show_title(frame);
+            else if (is_keyboard_tracking(frame))
+                end_tracking(frame);  // another window took the keyboard
             return nullptr;
         case WM_TEXTCHANGED: {
             const Window* w = find_window(frame);
@@ -112,12 +115,14 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         case WM_SETFOCUS:
             // The frame hands the focus on to its client, except to an icon or while it is moved
-            // or sized by keyboard.
+            // or sized by keyboard; that ends when the focus leaves the frame (a client that
+            // takes it back into itself when sized does not end it).
             if (SHORT1FROMMP(mp2) && frame_state(frame) != FrameState::Minimized &&
                 !is_keyboard_tracking(frame))
                 if (HWND client = client_of(frame); client && WinIsWindowVisible(client))
                     WinSetFocus(HWND_DESKTOP, client);
-            if (!SHORT1FROMMP(mp2) && is_keyboard_tracking(frame)) end_tracking(frame);
+            if (!SHORT1FROMMP(mp2) && is_keyboard_tracking(frame) && !is_within(HWNDFROMMP(mp1), frame))
+                end_tracking(frame);
             return nullptr;
         case WM_CHAR:
             if (frame_key(frame, mp1, mp2)) return MRFROMLONG(TRUE);

@@ -194,6 +194,22 @@ TEST_F(FrameWindow, KeyboardMovesAndSizesAndEscGoesBack) {
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
 }
 
+TEST_F(FrameWindow, KeyboardSizingEndsWhenAnotherWindowTakesTheFocus) {
+    create();
+    place(10, 5, 40, 12);
+    press(VK_F8, KC_ALT);
+    press(VK_LEFT);
+    HWND other = WinCreateWindow(HWND_DESKTOP, kClientClass, "", WS_VISIBLE, 0, 0, 160, 64, 0, HWND_TOP, 1,
+                                 nullptr, nullptr);
+    WinSetFocus(HWND_DESKTOP, other);
+    drain();
+    WinSetFocus(HWND_DESKTOP, client_);
+    forget();
+    press(VK_LEFT);  // an ordinary key again
+    EXPECT_EQ(cells_of(frame_), (V{10, 5, 39, 12}));
+    EXPECT_EQ(client_messages({WM_CHAR}).size(), 1u);
+}
+
 TEST_F(FrameWindow, ScreenSizeChangesRefitTheFrame) {
     create();
     forget();
