@@ -3,37 +3,43 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace pm::mle {
 namespace {
 
 struct FoldCase {
+    const char* name;
     std::uint8_t capital;
     std::uint8_t small;
+    // Listings show the case by its name.
+    friend void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LetterPairs : public ::testing::TestWithParam<FoldCase> {};
 
 TEST_P(LetterPairs, CapitalFoldsToSmallAndSmallStays) {
-    auto [capital, small] = GetParam();
-    EXPECT_EQ(fold_case(capital), small);
-    EXPECT_EQ(fold_case(small), small);
-    EXPECT_TRUE(is_word_char(capital));
-    EXPECT_TRUE(is_word_char(small));
+    const FoldCase& c = GetParam();
+    EXPECT_EQ(fold_case(c.capital), c.small);
+    EXPECT_EQ(fold_case(c.small), c.small);
+    EXPECT_TRUE(is_word_char(c.capital));
+    EXPECT_TRUE(is_word_char(c.small));
 }
 
 // The test source is compiled to code page 850, so each literal is one byte of it.
 INSTANTIATE_TEST_SUITE_P(Cp850, LetterPairs,
-                         ::testing::Values(FoldCase{'A', 'a'}, FoldCase{'Z', 'z'},
-                                           FoldCase{0x8E, 0x84},    // Ä ä
-                                           FoldCase{0x99, 0x94},    // Ö ö
-                                           FoldCase{0x9A, 0x81},    // Ü ü
-                                           FoldCase{0x90, 0x82},    // É é
-                                           FoldCase{0x80, 0x87},    // Ç ç
-                                           FoldCase{0xB7, 0x85},    // À à
-                                           FoldCase{0xD4, 0x8A},    // È è
-                                           FoldCase{0xA5, 0xA4},    // Ñ ñ
-                                           FoldCase{0x9D, 0x9B},    // Ø ø
-                                           FoldCase{0xED, 0xEC}));  // Ý ý
+                         ::testing::Values(FoldCase{"A", 'A', 'a'}, FoldCase{"Z", 'Z', 'z'},
+                                           FoldCase{"AUmlaut", 0x8E, 0x84},   // Ä ä
+                                           FoldCase{"OUmlaut", 0x99, 0x94},   // Ö ö
+                                           FoldCase{"UUmlaut", 0x9A, 0x81},   // Ü ü
+                                           FoldCase{"EAcute", 0x90, 0x82},    // É é
+                                           FoldCase{"CCedilla", 0x80, 0x87},  // Ç ç
+                                           FoldCase{"AGrave", 0xB7, 0x85},    // À à
+                                           FoldCase{"EGrave", 0xD4, 0x8A},    // È è
+                                           FoldCase{"NTilde", 0xA5, 0xA4},    // Ñ ñ
+                                           FoldCase{"OStroke", 0x9D, 0x9B},   // Ø ø
+                                           FoldCase{"YAcute", 0xED, 0xEC}),   // Ý ý
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cp850Case, LiteralsOfTheSourceAreCodePage850) {
     EXPECT_EQ(fold_case(static_cast<std::uint8_t>("Ä"[0])), static_cast<std::uint8_t>("ä"[0]));

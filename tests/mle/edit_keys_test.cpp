@@ -20,6 +20,8 @@ struct KeyCase {
     std::vector<Press> presses;
     std::string expected;
     LONG anchor_after, cursor_after;
+    // Listings show the case by its name.
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Keys : public EditControlTest, public ::testing::WithParamInterface<KeyCase> {};

@@ -69,6 +69,8 @@ struct KeyCase {
     std::function<Change(EditModel&)> action;
     std::string expected;
     std::size_t cursor_after;
+    // Listings show the case by its name.
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EditKeys : public ::testing::TestWithParam<KeyCase> {};
@@ -113,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct OverflowCase {
     const char* name;
     std::function<Change(EditModel&)> action;
+    // Listings show the case by its name.
+    friend void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Overflow : public ::testing::TestWithParam<OverflowCase> {};

@@ -23,6 +23,8 @@ struct GoToLineCase {
     LONG line;          // the line put at the top
     LONG cursor_first;  // where the cursor stands before (it may have scrolled the view sideways)
     LONG expected_line;
+    // Listings show the case by its name.
+    friend void PrintTo(const GoToLineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GoToLineClick : public EditControlTest, public ::testing::WithParamInterface<GoToLineCase> {};
@@ -135,6 +137,8 @@ struct BarCase {
     const char* name;
     int col, row;     // the cell pressed
     LONG first_line;  // the top line afterwards
+    // Listings show the case by its name.
+    friend void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VerticalBar : public EditControlTest, public ::testing::WithParamInterface<BarCase> {};

@@ -48,6 +48,8 @@ TEST_F(EditControlTest, ImportReportsOneChange) {
 struct OverflowCase {
     const char* name;
     std::function<void(EditControlTest&)> insert;
+    // Listings show the case by its name.
+    friend void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class InsertionOverflow : public EditControlTest, public ::testing::WithParamInterface<OverflowCase> {

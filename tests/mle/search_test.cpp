@@ -17,6 +17,8 @@ struct FindCase {
     std::size_t from, stop;
     bool case_sensitive;
     std::size_t expected;  // npos: not found
+    // Listings show the case by its name.
+    friend void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Find : public ::testing::TestWithParam<FindCase> {};
@@ -55,6 +57,8 @@ struct ReplaceCase {
     std::size_t from, stop;
     std::string expected;  // the whole text afterwards
     std::size_t matches;
+    // Listings show the case by its name.
+    friend void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReplaceAllCases : public ::testing::TestWithParam<ReplaceCase> {};

@@ -49,6 +49,8 @@ struct EditCase {
     std::size_t pos;
     std::size_t erase;
     std::string insert;
+    // Listings show the case by its name.
+    friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextBufferEdits : public ::testing::TestWithParam<EditCase> {};

@@ -30,6 +30,8 @@ struct ImportCase {
     std::string bytes;
     std::string text;  // after import
     std::string exported;
+    // Listings show the case by its name.
+    friend void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CfTextImport : public ::testing::TestWithParam<ImportCase> {};
