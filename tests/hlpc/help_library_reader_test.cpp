@@ -6,7 +6,7 @@
 
 #include "pm/helpmgr/help_library.h"
 #include "tools/common/byte_writer.h"
-#include "tests/resources/run_tool.h"
+#include "tests/support/run_tool.h"
 
 namespace {
 

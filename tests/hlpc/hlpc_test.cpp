@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "pm/helpmgr/help_library.h"
-#include "tests/resources/run_tool.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using pm::help::BlockKind;
 using pm::help::Span;
 
 // Sources are UTF-8; the tests write them in ASCII and escapes, being compiled to code page 850.
-ToolResult compile(const ScratchFolder& folder, const std::string& source, const std::string& options = "") {
+ToolResult compile(const test_support::TempDir& folder, const std::string& source, const std::string& options = "") {
     auto path = folder.write("test.help", source);
     return run_tool(quoted(built_program("hlpc")) + " " + quoted(path) + " -o " + quoted(folder.path() / "TEST.HLP") + " " +
                     options);
@@ -33,7 +34,7 @@ const std::string kTwoPanels =
     "Zur\xC3\xBC" "ck zu [[1|Erstes]].\n";
 
 TEST(Hlpc, CompilesParagraphsListItemsLinesAndLinks) {
-    ScratchFolder folder;
+    test_support::TempDir folder;
     ToolResult r = compile(folder, kTwoPanels);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto loaded = pm::help::load_help_library(folder.path() / "TEST.HLP");
@@ -58,7 +59,7 @@ TEST(Hlpc, CompilesParagraphsListItemsLinesAndLinks) {
 }
 
 TEST(Hlpc, PanelsFromSeveralSourcesAreStoredInAscendingOrder) {
-    ScratchFolder folder;
+    test_support::TempDir folder;
     auto a = folder.write("a.help", "panel 30 Drei\nText [[5]].\n");
     auto b = folder.write("b.help", "panel 5 F\xC3\xBC" "nf\nText [[30]].\n");
     ToolResult r = run_tool(quoted(built_program("hlpc")) + " " + quoted(a) + " " + quoted(b) + " -o " +
@@ -94,7 +95,7 @@ TEST(Hlpc, RefusesBrokenSourcesAndWritesNothing) {
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchFolder folder;
+        test_support::TempDir folder;
         folder.write("PANELS", "1\n2 7\n");
         std::string options = c.options;
         if (auto at = options.find("PANELS"); at != std::string::npos) options.replace(at, 6, quoted(folder.path() / "PANELS"));

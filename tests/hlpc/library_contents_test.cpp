@@ -6,7 +6,7 @@
 #include "pm/core/resources.h"
 #include "pm/helpmgr/help_library.h"
 #include "resources/ids.h"
-#include "tests/resources/run_tool.h"
+#include "tests/support/run_tool.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/resources/run_tool.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -50,14 +51,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-ToolResult compile(const ScratchFolder& folder, const std::string& script) {
+ToolResult compile(const test_support::TempDir& folder, const std::string& script) {
     auto path = folder.write("test.rc", script);
     return run_tool(quoted(built_program("rc")) + " -I " + quoted(source_root()) + " " + quoted(path) + " -o " +
                     quoted(folder.path() / "blob.cpp"));
 }
 
 TEST(RcRefusals, TheSmallScriptCompiles) {
-    ScratchFolder folder;
+    test_support::TempDir folder;
     ToolResult r = compile(folder, kHead + kMenu + kAccel + kHelp + kDialog);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "blob.cpp"));
@@ -86,7 +87,7 @@ TEST(RcRefusals, BrokenPromisesAreRefusedWithTheirLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchFolder folder;
+        test_support::TempDir folder;
         ToolResult r = compile(folder, c.script);
         EXPECT_NE(r.exit_code, 0) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
@@ -101,7 +102,7 @@ TEST(RcRefusals, TheProgramScriptWithoutFindNextsAcceleratorIsRefused) {
     std::stringstream script;
     script << in.rdbuf();
     std::string text = replaced(script.str(), "on AF_CHAR | AF_CONTROL       'v'          -> IDM_FINDNEXT\n", "");
-    ScratchFolder folder;
+    test_support::TempDir folder;
     // Beside its icon picture, as in the source tree.
     std::filesystem::copy_file(source_root() / "resources" / "morvex_icon.txt", folder.path() / "morvex_icon.txt");
     std::filesystem::copy_file(source_root() / "resources" / "ids.h", folder.path() / "ids.h");
