@@ -74,6 +74,8 @@ BOOL WinSetFocus(HWND /*hwndDesktop*/, HWND hwndSetFocus) {
     const HWND target = hwndSetFocus == HWND_DESKTOP ? 0 : hwndSetFocus;
     Window* w = find_window(target);
     if (target && (!w || w->destroying)) return FALSE;
+    // A window in a frame disabled behind a modal one does not take the keyboard.
+    if (target && disabled_within(target)) return FALSE;
     if (target == s->focus) return TRUE;
     const HWND old = s->focus;
     s->focus = target;

@@ -30,13 +30,6 @@ void on_paste(const display::PasteEvent& paste) {
                    MPFROMLONG(static_cast<ULONG>(paste.text.size())));
 }
 
-// The window itself or one of its parents is disabled.
-bool disabled_within(HWND hwnd) {
-    for (Window* w = find_window(hwnd); w; w = find_window(w->parent))
-        if (w->style & WS_DISABLED) return true;
-    return false;
-}
-
 // The message for a mouse event, or 0 when it has none; counts double clicks.
 ULONG mouse_message(const display::MouseEvent& e) {
     using Kind = display::MouseEvent::Kind;

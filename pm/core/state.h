@@ -96,6 +96,8 @@ Window* find_window_or_root(HWND hwnd);
 
 // hwnd is the window ancestor or lies inside it.
 bool is_within(HWND hwnd, HWND ancestor);
+// The window itself or one of its parents is disabled.
+bool disabled_within(HWND hwnd);
 // Puts a child into its parent's z-order: HWND_TOP, HWND_BOTTOM or right below a sibling.
 void insert_child(Window& parent, HWND hwnd, HWND behind);
 void remove_child(Window& parent, HWND hwnd);

@@ -64,6 +64,12 @@ bool is_within(HWND hwnd, HWND ancestor) {
     return false;
 }
 
+bool disabled_within(HWND hwnd) {
+    for (Window* w = find_window(hwnd); w; w = find_window(w->parent))
+        if (w->style & WS_DISABLED) return true;
+    return false;
+}
+
 void insert_child(Window& parent, HWND hwnd, HWND behind) {
     auto& kids = parent.children;
     if (behind == HWND_BOTTOM) {
