@@ -1,6 +1,6 @@
 // Documents in a real terminal: a file from the command line edited and saved byte for byte,
 // Open through the file dialog with the keyboard and with the mouse, Save as (asking before it
-// replaces a file), and the exit question answered "Ja".
+// replaces a file), the exit question answered "Ja", and the recovery file of a lost terminal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -155,6 +155,19 @@ TEST(DocumentsInTerminal, ExitQuestionAnsweredJaSavesAndEnds) {
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
     EXPECT_EQ(read_file(file), "neu alt\r\n");
     EXPECT_EQ(test_support::modes_left_on(terminal), "");
+}
+
+TEST(DocumentsInTerminal, LostTerminalWithChangesLeavesARecoveryFileBesideTheDocument) {
+    test_support::TempDir files;
+    const auto file = files.write("brief.txt", "alt\r\n");
+    EditorSession editor({file.string()});
+    ASSERT_TRUE(text_row_shows(editor.terminal(), 0, "alt"));
+    editor->send_keys("neu ");
+    ASSERT_TRUE(status_shows(editor.terminal(), 1, 5, true));
+    editor->hang_up();
+    EXPECT_EQ(editor->exit_status(), 0) << "still running after the hang-up, or ended by the signal";
+    EXPECT_EQ(read_file(file), "alt\r\n");
+    EXPECT_EQ(read_file(files / "brief.txt.save"), "neu alt\r\n");
 }
 
 }  // namespace
