@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/mle/text_buffer_of.h"
+
 namespace pm::mle {
 namespace {
 
@@ -19,10 +21,8 @@ struct Row {
 
 Row render(std::string_view text, std::size_t line, std::size_t first_col, std::size_t width,
            std::size_t sel_min = 0, std::size_t sel_max = 0) {
-    TextBuffer b;
-    b.assign(text);
     std::vector<display::Cell> cells(width);
-    render_line(b, line, first_col, 4, sel_min, sel_max, kLook, cells);
+    render_line(buffer_of(text), line, first_col, 4, sel_min, sel_max, kLook, cells);
     Row row;
     for (const display::Cell& c : cells) {
         row.glyphs += static_cast<char>(c.ch);

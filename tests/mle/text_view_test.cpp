@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+#include "tests/mle/text_buffer_of.h"
+
 namespace pm::mle {
 namespace {
-
-TextBuffer buffer_of(std::string_view text) {
-    TextBuffer b;
-    b.assign(text);
-    return b;
-}
 
 TEST(TextView, ColumnsExpandTabsToTheStops) {
     TextBuffer b = buffer_of("a\tb\t\tc\n\tx");
@@ -35,34 +33,35 @@ TEST(TextView, PositionUnderAColumn) {
         EXPECT_EQ(pos_at_column(b, c.line, c.col, 8), c.pos) << c.line << "/" << c.col;
 }
 
-TEST(TextView, FollowScrollsAsLittleAsNeededDownAndUp) {
+// Where an 80 x 20 view stands after it followed the cursor to each place in turn.
+struct FollowStep {
+    std::size_t line, col;
+    std::size_t first_line, first_col;
+};
+
+void expect_follow(std::initializer_list<FollowStep> steps) {
     TextView v;
     v.set_size(80, 20);
-    v.follow(19, 0);
-    EXPECT_EQ(v.first_line(), 0u);
-    v.follow(20, 0);
-    EXPECT_EQ(v.first_line(), 1u);
-    v.follow(100, 0);
-    EXPECT_EQ(v.first_line(), 81u);
-    v.follow(50, 0);
-    EXPECT_EQ(v.first_line(), 50u);
+    for (const FollowStep& s : steps) {
+        v.follow(s.line, s.col);
+        EXPECT_EQ(v.first_line(), s.first_line) << "to " << s.line << "/" << s.col;
+        EXPECT_EQ(v.first_col(), s.first_col) << "to " << s.line << "/" << s.col;
+    }
+}
+
+TEST(TextView, FollowScrollsAsLittleAsNeededDownAndUp) {
+    expect_follow({{19, 0, 0, 0}, {20, 0, 1, 0}, {100, 0, 81, 0}, {50, 0, 50, 0}});
 }
 
 TEST(TextView, FollowJumpsSidewaysByAQuarter) {
-    TextView v;
-    v.set_size(80, 20);
-    v.follow(0, 79);
-    EXPECT_EQ(v.first_col(), 0u);
-    v.follow(0, 80);  // the right edge moves to column 80 + 20
-    EXPECT_EQ(v.first_col(), 21u);
-    v.follow(0, 100);
-    EXPECT_EQ(v.first_col(), 21u);
-    v.follow(0, 20);  // back left of the view: it stands a quarter before the cursor
-    EXPECT_EQ(v.first_col(), 0u);
-    v.follow(0, 200);
-    EXPECT_EQ(v.first_col(), 141u);
-    v.follow(0, 130);
-    EXPECT_EQ(v.first_col(), 110u);
+    expect_follow({
+        {0, 79, 0, 0},
+        {0, 80, 0, 21},  // the right edge moves to column 80 + 20
+        {0, 100, 0, 21},
+        {0, 20, 0, 0},  // back left of the view: it stands a quarter before the cursor
+        {0, 200, 0, 141},
+        {0, 130, 0, 110},
+    });
 }
 
 TEST(TextView, ScrollingStopsAtTheLastPageUnlessAlreadyBeyond) {
@@ -86,8 +85,8 @@ TEST(TextView, ScrollingStopsAtTheLastPageUnlessAlreadyBeyond) {
 TEST(TextView, GrowingScrollsBackToShowHiddenText) {
     struct Case {
         const char* what;
-        std::size_t cols, rows;        // the size it grows to from 10 x 5
-        std::size_t cursor_col;        // of the cursor, at the view's old right edge
+        std::size_t cols, rows;  // the size it grows to from 10 x 5
+        std::size_t cursor_col;  // of the cursor, at the view's old right edge
         std::size_t first_col, first_line;
     } cases[] = {
         {"wider, the cursor fits from column 0", 80, 5, 24, 0, 95},

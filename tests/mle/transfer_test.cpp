@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/mle/text_buffer_of.h"
+
 namespace pm::mle {
 namespace {
-
-TextBuffer buffer_of(std::string_view text) {
-    TextBuffer b;
-    b.assign(text);
-    return b;
-}
 
 std::string export_all(const TextBuffer& text, TransferFormat format) {
     std::string out(format_length(text, 0, text.size(), format), '\0');

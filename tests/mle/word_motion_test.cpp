@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/mle/text_buffer_of.h"
+
 namespace pm::mle {
 namespace {
 
@@ -16,8 +18,7 @@ struct MotionCase {
 
 // "Grüße, an  alle\nZeilen" (code page 850: one byte per letter)
 TEST(WordMotion, MovesBetweenWordStarts) {
-    TextBuffer b;
-    b.assign("Grüße, an  alle\nZeilen");
+    const TextBuffer b = buffer_of("Grüße, an  alle\nZeilen");
     const MotionCase cases[] = {
         {0, 0, 7},   {2, 0, 7},    {5, 0, 7},    {7, 0, 11},   {8, 7, 11},
         {11, 7, 16}, {15, 11, 16}, {16, 11, 22}, {22, 16, 22},
@@ -29,8 +30,7 @@ TEST(WordMotion, MovesBetweenWordStarts) {
 }
 
 TEST(WordMotion, WordAtAPosition) {
-    TextBuffer b;
-    b.assign("Grüße, an\nalle");
+    const TextBuffer b = buffer_of("Grüße, an\nalle");
     struct {
         std::size_t pos, begin, end;
     } cases[] = {{0, 0, 5}, {3, 0, 5}, {5, 5, 6},    {6, 6, 7},
