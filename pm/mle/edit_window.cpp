@@ -45,7 +45,8 @@ EditLayout sync_layout(EditWindow& e) {
     const auto rows = static_cast<std::size_t>(std::max(layout.text.rows, 1));
     if (cols > e.view.cols() || rows > e.view.rows()) {
         const TextBuffer& text = e.model.text();
-        e.view.resize(cols, rows, column_of(text, e.model.selection().cursor, e.view.tab_cols()), text.line_count());
+        e.view.resize(cols, rows, column_of(text, e.model.selection().cursor, e.view.tab_cols()),
+                      text.line_count());
     } else {
         e.view.set_size(cols, rows);
     }
