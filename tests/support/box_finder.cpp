@@ -2,7 +2,6 @@
 // among its windows.
 #include "tests/support/box_finder.h"
 
-#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
