@@ -1,17 +1,17 @@
-// The scripted user: its steps, and the script that takes them whenever the program waits.
+// The scripted user: the steps it writes into its script, and the run of the program.
 #include "tests/support/scripted_user.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 
 #include "pm/core/testing.h"
 #include "pm/display/memory/memory_display.h"
 #include "tests/support/box_finder.h"
 #include "tests/support/names.h"
+#include "tests/support/step_script.h"
 #include "tests/support/user_input.h"
 
 namespace test_support {
@@ -21,18 +21,12 @@ using pm::display::MemoryTerminal;
 using pm::display::PasteEvent;
 using pm::display::ResizeEvent;
 using pm::display::ShutdownEvent;
+using detail::Abandoned;
+using detail::Outcome;
+using detail::Step;
+using detail::Turn;
 
 namespace {
-
-// Bounds of a run: blocking waits in all, polls in a row, and waits after the script ended.
-constexpr std::uint64_t kMaxWaits = 10'000'000;
-constexpr std::uint64_t kMaxPollsInARow = 1'000'000;
-constexpr int kEndingWaits = 100;
-// Time that passes per wait without a timeout once the script has ended.
-constexpr std::uint64_t kEndingPause = 1000;
-
-// Thrown out of the program's wait when the run is given up; caught by run().
-struct Abandoned {};
 
 // Runs a check, passing on the failures it reports; tells whether there were any.
 bool check_fails(const std::function<void(Screen&)>& check, Screen& screen) {
@@ -71,168 +65,6 @@ std::string pointer_text(const std::vector<PointerState>& changes) {
 }
 
 }  // namespace
-
-namespace detail {
-
-// What a step does at the wait where it is taken.
-struct Outcome {
-    enum class Kind { Next, Deliver, Idle, Fail };
-    Kind kind = Kind::Next;
-    std::vector<InputEvent> events;  // Deliver: one per wait unless together
-    bool together = false;
-    bool finished = true;  // Idle: the step is done
-    std::string failure;   // Fail: what was wrong
-
-    static Outcome next() { return {}; }
-    static Outcome deliver(std::vector<InputEvent> events, bool together = false) {
-        return {Kind::Deliver, std::move(events), together, true, {}};
-    }
-    static Outcome idle(bool finished) { return {Kind::Idle, {}, false, finished, {}}; }
-    static Outcome fail(std::string why) { return {Kind::Fail, {}, false, true, std::move(why)}; }
-};
-
-// The wait at which a step is taken.
-struct Turn {
-    MemoryTerminal& terminal;
-    std::optional<std::uint64_t> timeout;  // the program's timeout for this wait
-};
-
-struct Step {
-    std::string what;  // the step as written, for failure messages
-    Where where;
-    bool needs_program;  // input or time: cannot be taken once the program has ended
-    std::function<Outcome(Turn&)> take;
-};
-
-// The steps and where the run stands in them.
-class Script {
-public:
-    std::vector<Step> steps;
-    std::size_t pointer_mark = 0;  // pointer changes already expected
-
-    void begin(Where run_where) {
-        run_where_ = run_where;
-        ended_ = false;
-        ending_waits_ = 0;
-        waits_ = 0;
-        polls_in_a_row_ = 0;
-    }
-
-    std::vector<InputEvent> on_wait(MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {
-        if (++waits_ > kMaxWaits) abandon(terminal, "the program waited for input too often");
-        if (timeout && *timeout == 0) {
-            if (++polls_in_a_row_ > kMaxPollsInARow)
-                abandon(terminal, "the program polls for input without end");
-            return {};
-        }
-        polls_in_a_row_ = 0;
-        if (ended_) return ending_input(terminal, timeout);
-        if (!feeding_.empty()) {
-            InputEvent event = std::move(feeding_.front());
-            feeding_.pop_front();
-            return {std::move(event)};
-        }
-        Turn turn{terminal, timeout};
-        while (next_ < steps.size()) {
-            Step& step = steps[next_];
-            Outcome outcome = step.take(turn);
-            switch (outcome.kind) {
-                case Outcome::Kind::Next:
-                    ++next_;
-                    continue;
-                case Outcome::Kind::Idle:
-                    if (outcome.finished) ++next_;
-                    return {};
-                case Outcome::Kind::Deliver:
-                    ++next_;
-                    if (outcome.together || outcome.events.size() <= 1) return outcome.events;
-                    feeding_.assign(std::make_move_iterator(outcome.events.begin() + 1),
-                                    std::make_move_iterator(outcome.events.end()));
-                    feeding_step_ = next_ - 1;
-                    return {std::move(outcome.events.front())};
-                case Outcome::Kind::Fail:
-                    ++next_;
-                    report(&step, outcome.failure, terminal);
-                    return ending_input(terminal, timeout);
-            }
-        }
-        report(nullptr, "the script has ended but the program still waits for input", terminal);
-        return ending_input(terminal, timeout);
-    }
-
-    // Steps the program did not reach: expectations are checked on the last screen.
-    void after_end(MemoryTerminal& terminal) {
-        if (ended_) return;
-        if (!feeding_.empty()) {
-            report(&steps[feeding_step_], "the program ended before all of this input was taken", terminal);
-            return;
-        }
-        Turn turn{terminal, std::nullopt};
-        for (; next_ < steps.size(); ++next_) {
-            Step& step = steps[next_];
-            if (step.needs_program) {
-                report(&step, "the program ended before this step", terminal);
-                return;
-            }
-            const Outcome outcome = step.take(turn);
-            if (outcome.kind == Outcome::Kind::Fail) {
-                report(&step, outcome.failure, terminal);
-                return;
-            }
-        }
-    }
-
-    void report_at_run(std::string_view why, const MemoryTerminal& terminal) const {
-        ADD_FAILURE_AT(run_where_.file_name(), static_cast<int>(run_where_.line()))
-            << why << "\n"
-            << Screen(terminal).dump();
-    }
-
-private:
-    // Fails the test once and ends the script.
-    void report(const Step* step, std::string_view why, const MemoryTerminal& terminal) {
-        ended_ = true;
-        if (!step) {
-            report_at_run(why, terminal);
-            return;
-        }
-        ADD_FAILURE_AT(step->where.file_name(), static_cast<int>(step->where.line()))
-            << step->what << ": " << why << "\n"
-            << Screen(terminal).dump();
-    }
-
-    // Once the script has ended: a hang-up, a shutdown, then time, until the bound.
-    std::vector<InputEvent> ending_input(MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {
-        ++ending_waits_;
-        if (ending_waits_ == 1) return {HangupEvent{}};
-        if (ending_waits_ == 2) return {ShutdownEvent{}};
-        if (ending_waits_ > kEndingWaits)
-            abandon(terminal, "the program did not end after a hang-up and a shutdown");
-        terminal.advance_clock(timeout.value_or(kEndingPause));
-        return {};
-    }
-
-    [[noreturn]] void abandon(const MemoryTerminal& terminal, std::string_view why) {
-        report_at_run(std::string(why) + "; the run was abandoned", terminal);
-        ended_ = true;
-        throw Abandoned{};
-    }
-
-    std::size_t next_ = 0;
-    std::deque<InputEvent> feeding_;  // the rest of an input step, one event per wait
-    std::size_t feeding_step_ = 0;
-    Where run_where_;
-    bool ended_ = false;
-    int ending_waits_ = 0;
-    std::uint64_t waits_ = 0;
-    std::uint64_t polls_in_a_row_ = 0;
-};
-
-}  // namespace detail
-
-using detail::Outcome;
-using detail::Step;
-using detail::Turn;
 
 struct BoxExpectation::Found {
     FoundBox box;
