@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "pm/base/host_names.h"
 #include "platform/base.h"
+#include "pm/base/host_names.h"
 
 APIRET DosArgumentsToCodePage(int argc, char** argv) {
     if (argc < 0 || (argc > 0 && !argv)) return ERROR_INVALID_PARAMETER;

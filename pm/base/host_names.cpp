@@ -5,7 +5,9 @@
 
 namespace pm {
 
-std::string host_name_of(std::string_view name) { return display::cp850_to_utf8(name); }
+std::string host_name_of(std::string_view name) {
+    return display::cp850_to_utf8(name);
+}
 
 std::optional<std::string> program_name_of(std::string_view host_name) {
     return display::exact_utf8_to_cp850(host_name);

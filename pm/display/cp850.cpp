@@ -52,9 +52,12 @@ std::optional<std::string> convert_utf8(std::string_view utf8, bool exact) {
             if (exact) return std::nullopt;
             break;
         }
-        const auto byte = step.status == Utf8Step::Status::Char ? unicode_to_cp850(step.code_point) : std::nullopt;
-        if (byte) out += static_cast<char>(*byte);
-        else if (exact) return std::nullopt;
+        const auto byte =
+            step.status == Utf8Step::Status::Char ? unicode_to_cp850(step.code_point) : std::nullopt;
+        if (byte)
+            out += static_cast<char>(*byte);
+        else if (exact)
+            return std::nullopt;
         utf8.remove_prefix(step.length);
     }
     return out;
@@ -126,8 +129,12 @@ std::string cp850_to_utf8(std::string_view cp850) {
     return out;
 }
 
-std::string utf8_to_cp850(std::string_view utf8) { return *convert_utf8(utf8, false); }
+std::string utf8_to_cp850(std::string_view utf8) {
+    return *convert_utf8(utf8, false);
+}
 
-std::optional<std::string> exact_utf8_to_cp850(std::string_view utf8) { return convert_utf8(utf8, true); }
+std::optional<std::string> exact_utf8_to_cp850(std::string_view utf8) {
+    return convert_utf8(utf8, true);
+}
 
 }  // namespace pm::display

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/base/utf8_text.h"
+
 namespace {
 
 struct NameCase {
@@ -28,7 +30,7 @@ TEST(DosPath, NamesBecomeHostPaths) {
         {"d:x", ERROR_INVALID_DRIVE, ""},
         {"1:x", ERROR_INVALID_DRIVE, ""},
         {"", ERROR_PATH_NOT_FOUND, ""},
-        {"C:\\Büro\\Übersicht.txt", NO_ERROR, "/B\xC3\xBCro/\xC3\x9C" "bersicht.txt"},
+        {"C:\\Büro\\Übersicht.txt", NO_ERROR, "/B\303\274ro/\303\234bersicht.txt"},  // in UTF-8
     };
     for (const NameCase& c : cases) {
         std::string host;
@@ -51,12 +53,13 @@ TEST(DosPath, OverlongNamesAreRefused) {
 TEST(DosPath, HostPathsBecomeNamesWithBackslashes) {
     EXPECT_EQ(pm::name_from_host_path("/home/anna/brief.txt"), "C:\\home\\anna\\brief.txt");
     EXPECT_EQ(pm::name_from_host_path("/"), "C:\\");
-    EXPECT_EQ(pm::name_from_host_path("/tmp/Gr\xC3\xB6\xC3\x9F" "e"), "C:\\tmp\\Größe");
+    EXPECT_EQ(pm::name_from_host_path(test_files::utf8(u8"/tmp/Größe")), "C:\\tmp\\Größe");
 }
 
 TEST(DosPath, HostPathsWithoutACodePage850FormHaveNoName) {
-    EXPECT_EQ(pm::name_from_host_path("/tmp/\xE6\x97\xA5\xE6\x9C\xAC"), std::nullopt);
-    EXPECT_EQ(pm::name_from_host_path("/tmp/\x9A" "bersicht.txt"), std::nullopt);
+    const std::string japanese = test_files::utf8(u8"/tmp/日本");  // characters code page 850 lacks
+    EXPECT_EQ(pm::name_from_host_path(japanese), std::nullopt);
+    EXPECT_EQ(pm::name_from_host_path("/tmp/\232bersicht.txt"), std::nullopt);
 }
 
 }  // namespace

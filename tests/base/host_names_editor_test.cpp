@@ -7,13 +7,14 @@
 
 #include "platform/base.h"
 #include "tests/base/scratch_dir.h"
+#include "tests/base/utf8_text.h"
 #include "tests/support/scripted_user.h"
 
 namespace {
 
 TEST(HostNamesInTheEditor, AUtf8ArgumentOpensTheFileAndSavesItUnderTheSameName) {
     test_files::ScratchDir scratch;
-    const std::string host_name = "\xC3\x9C" "bersicht.txt";  // "Übersicht.txt" as the host writes it
+    const std::string host_name = test_files::utf8(u8"Übersicht.txt");
     test_files::write(scratch.path(host_name), "Hallo");
 
     std::vector<std::string> given = {"morvex", scratch.path(host_name)};

@@ -1,23 +1,28 @@
 // The base services take code page 850 names and use their UTF-8 forms on the disk.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 #include "platform/base.h"
 #include "tests/base/scratch_dir.h"
+#include "tests/base/utf8_text.h"
 
 namespace {
 
 using test_files::ScratchDir;
 using Names = std::vector<std::string>;
 
-const std::string kUebersichtUtf8 = "\xC3\x9C" "bersicht.txt";
-const std::string kGroesseUtf8 = "Gr\xC3\xB6\xC3\x9F" "e";
+using test_files::utf8;
 
-constexpr ULONG kReadMode = OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
-constexpr ULONG kWriteMode = OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY;
+const std::string kUebersichtUtf8 = utf8(u8"Übersicht.txt");
+const std::string kGroesseUtf8 = utf8(u8"Größe");
+
+constexpr ULONG kReadMode =
+    OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
+constexpr ULONG kWriteMode =
+    OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY;
 
 APIRET open_file(const std::string& name, ULONG flags, ULONG mode, HFILE& handle) {
     ULONG action = 0;
@@ -28,7 +33,8 @@ TEST(HostNameServices, AFileWithAUtf8NameOpensByItsCodePage850Name) {
     ScratchDir scratch;
     test_files::write(scratch.path(kUebersichtUtf8), "Inhalt");
     HFILE handle = 0;
-    ASSERT_EQ(open_file(scratch.dos_name("Übersicht.txt"), OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS, kReadMode, handle),
+    ASSERT_EQ(open_file(scratch.dos_name("Übersicht.txt"),
+                        OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS, kReadMode, handle),
               NO_ERROR);
     char bytes[16] = {};
     ULONG read = 0;
@@ -45,12 +51,14 @@ TEST(HostNameServices, EveryServiceThatWritesAFileGivesItTheUtf8Name) {
         {"DosOpen",
          [](const std::string& name) {
              HFILE handle = 0;
-             APIRET rc = open_file(name, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS, kWriteMode, handle);
+             APIRET rc = open_file(name, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
+                                   kWriteMode, handle);
              if (rc == NO_ERROR) DosClose(handle);
              return rc;
          }},
         {"DosWriteNewFile", [](const std::string& name) { return DosWriteNewFile(name.c_str(), "x", 1); }},
-        {"DosReplaceFileContents", [](const std::string& name) { return DosReplaceFileContents(name.c_str(), "x", 1); }},
+        {"DosReplaceFileContents",
+         [](const std::string& name) { return DosReplaceFileContents(name.c_str(), "x", 1); }},
     };
     for (const auto& c : cases) {
         ScratchDir scratch;
@@ -97,7 +105,8 @@ TEST_F(HostNameDirectories, TheCurrentDirectoryIsNamedInCodePage850) {
 }
 
 TEST_F(HostNameDirectories, ADirectoryWithoutACodePage850NameCannotBeReported) {
-    for (const std::string host : {"\xE6\x97\xA5\xE6\x9C\xAC", "\x9A" "bersicht", "x\xFF"}) {
+    // Characters code page 850 lacks, a code page 850 byte and a byte that is never UTF-8.
+    for (const std::string& host : {utf8(u8"日本"), std::string("\232bersicht"), std::string("x\377")}) {
         const std::string path = scratch.path(host);
         ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
         ASSERT_EQ(::chdir(path.c_str()), 0);

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "platform/base.h"
+#include "tests/base/utf8_text.h"
 
 namespace {
 
-// Host names, written as UTF-8 bytes; the literals of the program's names are code page 850.
-const std::string kUebersichtUtf8 = "\xC3\x9C" "bersicht.txt";
-const std::string kGroesseUtf8 = "Gr\xC3\xB6\xC3\x9F" "e";
-const std::string kJapaneseUtf8 = "\xE6\x97\xA5\xE6\x9C\xAC.txt";
+using test_files::utf8;
+
+// Host names in UTF-8; the plain literals, the program's names, are code page 850.
+const std::string kUebersichtUtf8 = utf8(u8"Übersicht.txt");
+const std::string kJapaneseUtf8 = utf8(u8"日本.txt");
+const std::string kRawCp850 = "\232bersicht.txt";  // "Übersicht.txt" in code page 850: not UTF-8
 
 TEST(HostNames, ProgramNamesAndHostNamesCorrespond) {
     const struct {
@@ -21,10 +24,10 @@ TEST(HostNames, ProgramNamesAndHostNamesCorrespond) {
         std::string host;
     } cases[] = {
         {"Übersicht.txt", kUebersichtUtf8},
-        {"Größe", kGroesseUtf8},
+        {"Größe", utf8(u8"Größe")},
         {"brief.txt", "brief.txt"},
-        {"C:\\Büro/Maße", "C:\\B\xC3\xBCro/Ma\xC3\x9F" "e"},
-        {"a\x01" "b\x7F", "a\x01" "b\x7F"},  // control bytes stay bytes
+        {"C:\\Büro/Maße", utf8(u8"C:\\Büro/Maße")},
+        {"a\001b\177", "a\001b\177"},  // control bytes stay bytes
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -42,12 +45,12 @@ TEST(HostNames, EveryByteComesBackFromItsHostForm) {
 
 TEST(HostNames, HostNamesWithoutAProgramFormHaveNone) {
     const std::string cases[] = {
-        "\x9A" "bersicht.txt",     // a code page 850 byte, not UTF-8
-        "abc\xC3",                 // cut off
-        "\xC0\xAF",                // overlong "/"
-        "\xED\xA0\x80",            // a surrogate
-        kJapaneseUtf8,             // characters code page 850 lacks
-        "5 \xE2\x82\xAC.txt",      // the euro sign
+        kRawCp850,
+        "abc\xC3",          // cut off
+        "\xC0\xAF",         // overlong "/"
+        "\xED\xA0\x80",     // a surrogate
+        kJapaneseUtf8,      // characters code page 850 lacks
+        utf8(u8"5 €.txt"),  // the euro sign
         "\xFF",
     };
     for (const auto& host : cases) EXPECT_EQ(pm::program_name_of(host), std::nullopt) << host;
@@ -64,7 +67,7 @@ struct Arguments {
 };
 
 TEST(StartArguments, BecomeCodePage850InPlace) {
-    Arguments args({"morvex", kUebersichtUtf8, "Gr\xC3\xB6\xC3\x9F" "e/brief.txt", "plain"});
+    Arguments args({"morvex", kUebersichtUtf8, utf8(u8"Größe/brief.txt"), "plain"});
     EXPECT_EQ(DosArgumentsToCodePage(4, args.pointers.data()), NO_ERROR);
     EXPECT_EQ(args.at(0), "morvex");
     EXPECT_EQ(args.at(1), "Übersicht.txt");
@@ -73,10 +76,10 @@ TEST(StartArguments, BecomeCodePage850InPlace) {
 }
 
 TEST(StartArguments, AnArgumentWithoutACodePage850FormStaysAsGiven) {
-    Arguments args({"morvex", kJapaneseUtf8, "\x9A" "bersicht.txt", kUebersichtUtf8});
+    Arguments args({"morvex", kJapaneseUtf8, kRawCp850, kUebersichtUtf8});
     EXPECT_EQ(DosArgumentsToCodePage(4, args.pointers.data()), ERROR_INVALID_NAME);
     EXPECT_EQ(args.at(1), kJapaneseUtf8);
-    EXPECT_EQ(args.at(2), "\x9A" "bersicht.txt");
+    EXPECT_EQ(args.at(2), kRawCp850);
     EXPECT_EQ(args.at(3), "Übersicht.txt");  // the others are still converted
 }
 

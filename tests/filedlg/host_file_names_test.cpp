@@ -8,21 +8,27 @@
 #include "platform/all.h"
 #include "pm/filedlg/file_names.h"
 #include "tests/base/scratch_dir.h"
+#include "tests/base/utf8_text.h"
 #include "tests/support/scripted_user.h"
 
 namespace {
 
+using test_files::utf8;
 using test_support::ScriptedUser;
 using Names = std::vector<std::string>;
 
 class HostFileNames : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(scratch.path("Gr\xC3\xB6\xC3\x9F" "e"));  // "Größe"
-        for (const char* host : {"brief.txt", "\xC3\x9C" "bersicht.txt", "Gr\xC3\xB6\xC3\x9F" "e/Ma\xC3\x9F" "e.txt",
-                                 "\xE6\x97\xA5\xE6\x9C\xAC-japan.txt",  // no code page 850 form
-                                 "\x9A" "-roh.txt"})                    // not UTF-8
-            test_files::write(scratch.path(host), "x");
+        std::filesystem::create_directories(scratch.path(utf8(u8"Größe")));
+        const std::string host_files[] = {
+            "brief.txt",
+            utf8(u8"Übersicht.txt"),
+            utf8(u8"Größe/Maße.txt"),
+            utf8(u8"日本-japan.txt"),  // no code page 850 form
+            "\232-roh.txt",            // a code page 850 byte: not UTF-8
+        };
+        for (const std::string& host : host_files) test_files::write(scratch.path(host), "x");
         ASSERT_EQ(::chdir(scratch.root().c_str()), 0);
     }
     void TearDown() override { std::filesystem::current_path(start); }
@@ -76,7 +82,8 @@ TEST_F(HostFileNames, TheListsShowTheNamesAndTypingOneFindsIt) {
 TEST_F(HostFileNames, SaveAsKnowsAnExistingUtf8Name) {
     ScriptedUser user;
     user.expectDialog("Sichern unter").type("Übersicht.txt").press(VK_ENTER);
-    user.expectBox("\"Übersicht.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter")
+    user.expectBox("\"Übersicht.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?",
+                   "Sichern unter")
         .answer(MBID_YES);
     run(user, FDS_SAVEAS_DIALOG);
     EXPECT_EQ(fd.lReturn, DID_OK);

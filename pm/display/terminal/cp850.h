@@ -16,8 +16,8 @@ using display::cp850_to_unicode;
 using display::cp850_to_utf8;
 using display::decode_utf8;
 using display::unicode_to_cp850;
-using display::Utf8Step;
 using display::utf8_to_cp850;
+using display::Utf8Step;
 
 // The glyph a byte is drawn with: like cp850_to_unicode, but the control bytes are the classic
 // PC glyphs (blank, smileys, card suits, arrows, house), so that nothing is ever drawn raw.
