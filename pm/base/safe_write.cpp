@@ -165,15 +165,21 @@ APIRET replace_in_place(const Target& target, Bytes data) {
     return write_error(flush_directory(target.directory));
 }
 
+// What both writers do first: check the arguments, keep SIGXFSZ from ending the program, and
+// find the host path of the file.
+APIRET start_write(PCSZ name, const void* buffer, ULONG size, std::string& path) {
+    if (!name || (!buffer && size)) return ERROR_INVALID_PARAMETER;
+    ignore_file_size_signal();
+    return host_path_from_name(name, path);
+}
+
 }  // namespace
 }  // namespace pm
 
 APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer) {
     using namespace pm;
-    if (!pszFileName || (!pBuffer && cbBuffer)) return ERROR_INVALID_PARAMETER;
-    ignore_file_size_signal();
     std::string path;
-    if (APIRET rc = host_path_from_name(pszFileName, path)) return rc;
+    if (APIRET rc = start_write(pszFileName, pBuffer, cbBuffer, path)) return rc;
     Target target;
     if (int err = follow_links(std::move(path), target.path)) return write_error(err);
     target.directory = parent_directory(target.path);
@@ -210,9 +216,7 @@ APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuf
 
 APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer) {
     using namespace pm;
-    if (!pszFileName || (!pBuffer && cbBuffer)) return ERROR_INVALID_PARAMETER;
-    ignore_file_size_signal();
     std::string path;
-    if (APIRET rc = host_path_from_name(pszFileName, path)) return rc;
-    return write_new_file(path, std::span(static_cast<const std::byte*>(pBuffer), cbBuffer));
+    if (APIRET rc = start_write(pszFileName, pBuffer, cbBuffer, path)) return rc;
+    return write_new_file(path, Bytes(static_cast<const std::byte*>(pBuffer), cbBuffer));
 }
