@@ -27,9 +27,9 @@ FrameParts frame_parts_from(ULONG fcf) {
     return parts;
 }
 
-FrameLayout layout_frame(int cols, int rows, const FrameParts& parts, bool covers_screen) {
+FrameLayout layout_frame(int cols, int rows, const FrameParts& parts, bool maximized) {
     FrameLayout layout;
-    layout.sizing = parts.size_border && !covers_screen && cols >= 3 && rows >= 3;
+    layout.sizing = parts.size_border && !maximized && cols >= 3 && rows >= 3;
     layout.border = layout.sizing || (parts.fixed_border && cols >= 3 && rows >= 3);
     const int edge = layout.border ? 1 : 0;
     int row = 0;

@@ -30,9 +30,8 @@ struct FrameLayout {
 
 inline constexpr int kFrameButtonCols = 3;  // "[_]", "[█]", "[═]"
 
-// A frame that covers the whole screen (maximised, or placed over all of it) draws no sizing
-// border, so that the client keeps every cell it can.
-FrameLayout layout_frame(int cols, int rows, const FrameParts& parts, bool covers_screen);
+// A maximised frame draws no sizing border, so that the client keeps every cell it can.
+FrameLayout layout_frame(int cols, int rows, const FrameParts& parts, bool maximized);
 
 // The part of a frame under a cell.
 enum class FrameHit {

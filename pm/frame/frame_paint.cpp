@@ -73,7 +73,7 @@ void paint_frame(HWND frame) {
         } else {
             const bool dialog = (data->create_flags & FCF_DLGBORDER) != 0;
             p->fill(0, 0, p->cols(), p->rows(), ' ', dialog ? theme::dialog : theme::window);
-            const FrameLayout layout = frame_layout(frame, *data, p->cols(), p->rows());
+            const FrameLayout layout = frame_layout(*data, p->cols(), p->rows());
             if (layout.border) paint_border(*p, layout, dialog);
         }
     }

@@ -57,14 +57,8 @@ void place_frame(HWND frame, const CellRect& place) {
                     place.cols * kCellWidth, place.rows * kCellHeight, SWP_MOVE | SWP_SIZE);
 }
 
-FrameLayout frame_layout(HWND frame, const FrameData& data, int cols, int rows) {
-    CellRect place = screen_cells(frame);
-    place.cols = cols;
-    place.rows = rows;
-    const bool covers =
-        data.state == FrameState::Maximized ||
-        (WinQueryWindow(frame, QW_PARENT) == HWND_DESKTOP && same_cells(place, whole_screen()));
-    return layout_frame(cols, rows, data.parts, covers);
+FrameLayout frame_layout(const FrameData& data, int cols, int rows) {
+    return layout_frame(cols, rows, data.parts, data.state == FrameState::Maximized);
 }
 
 void format_frame(HWND frame, int cols, int rows) {
@@ -75,7 +69,7 @@ void format_frame(HWND frame, int cols, int rows) {
         return;
     }
     show_hidden_children(*data);
-    const FrameLayout layout = frame_layout(frame, *data, cols, rows);
+    const FrameLayout layout = frame_layout(*data, cols, rows);
     for (USHORT id : kFrameControls) {
         const CellRect* r = nullptr;
         switch (id) {

@@ -14,7 +14,7 @@ CellRect whole_screen();
 // Moves and sizes a top-level frame to these screen cells.
 void place_frame(HWND frame, const CellRect& place);
 // The frame's layout at a size in its current state.
-FrameLayout frame_layout(HWND frame, const FrameData& data, int cols, int rows);
+FrameLayout frame_layout(const FrameData& data, int cols, int rows);
 // Positions the frame controls and the client for a frame of that size (cells), or hides them
 // while it is minimised.
 void format_frame(HWND frame, int cols, int rows);

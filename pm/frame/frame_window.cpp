@@ -68,7 +68,7 @@ void frame_mouse(HWND frame, ULONG msg, MPARAM mp1) {
         return;
     }
     const CellRect cells = screen_cells(frame);
-    const FrameLayout layout = frame_layout(frame, *data, cells.cols, cells.rows);
+    const FrameLayout layout = frame_layout(*data, cells.cols, cells.rows);
     const FrameHit hit = hit_test(layout, cells.cols, cells.rows, col - cells.col, row - cells.row);
     if (is_sizing_hit(hit)) begin_mouse_tracking(frame, hit, col, row);
 }

@@ -13,14 +13,16 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
     const HWND frame = WinCreateWindow(hwndParent, WC_FRAME, pszTitle, flStyle & ~WS_VISIBLE, 0, 0, 0, 0, 0,
                                        HWND_TOP, idResources, &flags, nullptr);
     if (!frame) return 0;
-    // A shell-positioned frame covers the whole desktop: a normal frame that can still be
-    // restored, moved and sized.
-    if ((flags & FCF_SHELLPOSITION) && WinQueryWindow(frame, QW_PARENT) == HWND_DESKTOP)
+    // A shell-positioned frame starts maximised over the whole desktop; restored, it keeps the
+    // whole desktop with its border on it, and either way follows the desktop's size.
+    if ((flags & FCF_SHELLPOSITION) && WinQueryWindow(frame, QW_PARENT) == HWND_DESKTOP) {
         place_frame(frame, whole_screen());
+        WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+    }
     if (pszClientClass) {
         const CellRect cells = screen_cells(frame);
         const FrameData* data = frame_data(frame);
-        const FrameLayout layout = data ? frame_layout(frame, *data, cells.cols, cells.rows) : FrameLayout{};
+        const FrameLayout layout = data ? frame_layout(*data, cells.cols, cells.rows) : FrameLayout{};
         const CellRect& c = layout.client;
         const HWND client =
             WinCreateWindow(frame, pszClientClass, nullptr, styleClient | WS_VISIBLE, c.col * kCellWidth,

@@ -1,8 +1,9 @@
-// The editor's frame as a user handles it: sizing and moving by keyboard from the system menu,
-// with keys that must never reach the document.
+// The editor's frame as a user handles it: its first place, restoring it, and sizing by keyboard
+// from the system menu, with keys that must never reach the document.
 #include <gtest/gtest.h>
 
 #include "app/editor_state.h"
+#include "pm/core/theme.h"
 #include "pm/core/window.h"
 #include "tests/support/scripted_user.h"
 
@@ -16,9 +17,62 @@ V frame_cells() {
     return {c.col, c.row, c.cols, c.rows};
 }
 
+// Whether the system menu's item on that row (0 the first) is drawn disabled; the menu is open.
+bool system_item_disabled(const test_support::Screen& screen, int item) {
+    return screen.cell(2, 2 + item).attr == pm::theme::menu_disabled;
+}
+
+// Restores the frame with the system menu's "Wiederherstellen".
+void restore(ScriptedUser& user) {
+    user.click(1, 0);
+    user.type("w");
+}
+
+// The editor starts maximised over the whole terminal: nothing of the frame lies off the screen,
+// and restoring it shows its sizing border on the screen's edges.
+TEST(EditorFrame, StartsMaximisedAndRestoresWithItsBorderOnTheScreen) {
+    ScriptedUser user;
+    user.expectScreenText(74, 0, "[_][\xFE]");
+    user.click(1, 0);
+    user.check([](test_support::Screen& screen) {
+        EXPECT_FALSE(system_item_disabled(screen, 0)) << "Wiederherstellen";
+        EXPECT_TRUE(system_item_disabled(screen, 1)) << "Verschieben";
+        EXPECT_TRUE(system_item_disabled(screen, 2)) << "Größe ändern";
+        EXPECT_TRUE(system_item_disabled(screen, 4)) << "Maximieren";
+    });
+    user.type("w");
+    user.check([](test_support::Screen& screen) {
+        EXPECT_EQ(frame_cells(), (V{0, 0, 80, 25}));
+        EXPECT_EQ(screen.line(24).substr(0, 1), "\xC0");  // the bottom-left corner of the border
+        EXPECT_EQ(screen.cell(0, 2).ch, 0xB3);            // the left edge beside the status strip
+        EXPECT_EQ(screen.cell(79, 24).ch, 0xBC);          // the size grip
+    });
+    user.expectScreenText(74, 0, "[_][\xDB]");
+    user.drag(79, 24, 70, 20);  // the grip can be taken at once
+    user.check([](test_support::Screen&) { EXPECT_EQ(frame_cells(), (V{0, 0, 71, 21})); });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// A maximised or restored editor keeps the whole terminal when that changes its size.
+TEST(EditorFrame, FollowsTheTerminalSizeMaximisedAndRestored) {
+    ScriptedUser user;
+    user.resize(100, 30);
+    user.check([](test_support::Screen&) { EXPECT_EQ(frame_cells(), (V{0, 0, 100, 30})); });
+    restore(user);
+    user.resize(90, 28);
+    user.check([](test_support::Screen& screen) {
+        EXPECT_EQ(frame_cells(), (V{0, 0, 90, 28}));
+        EXPECT_EQ(screen.cell(89, 27).ch, 0xBC);
+    });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
 // The system menu's "Größe ändern" ("g") sizes until Enter; every arrow counts, none edits.
 TEST(EditorFrame, KeyboardSizingTakesEveryArrowUntilEnter) {
     ScriptedUser user;
+    restore(user);
     user.click(1, 0);  // [═]
     user.type("g");
     user.press(VK_LEFT).press(VK_LEFT).press(VK_LEFT).press(VK_UP).press(VK_UP).press(VK_NEWLINE);
@@ -35,6 +89,7 @@ TEST(EditorFrame, KeyboardSizingTakesEveryArrowUntilEnter) {
 // Esc puts the frame back where sizing began and types nothing either.
 TEST(EditorFrame, KeyboardSizingEscGoesBackAndLeavesTheDocumentAlone) {
     ScriptedUser user;
+    restore(user);
     user.click(1, 0);
     user.type("g");
     user.press(VK_LEFT).press(VK_UP);

@@ -115,6 +115,7 @@ std::vector<int> FrameTest::cells_of(HWND hwnd) const {
 }
 
 void FrameTest::place(int col, int r, int cols, int rows) {
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);
     WinSetWindowPos(frame_, 0, col * pm::kCellWidth, (25 - r - rows) * pm::kCellHeight, cols * pm::kCellWidth,
                     rows * pm::kCellHeight, SWP_MOVE | SWP_SIZE);
     drain();

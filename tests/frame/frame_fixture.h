@@ -30,7 +30,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The standard window, created visible, with the title "Titel".
+    // The standard window, created visible, with the title "Titel"; it starts maximised.
     void create(ULONG flags = FCF_STANDARD, ULONG id = 10);
     // Answers the client's messages before the recording default (WinDefWindowProc) would.
     void on_client(std::function<bool(ULONG msg, MPARAM mp1, MPARAM mp2)> handler) {
@@ -58,7 +58,8 @@ protected:
     const pm::display::Cell& cell(int col, int r) const;
     // The frame's or a window's place in screen cells: {col, row, cols, rows}.
     std::vector<int> cells_of(HWND hwnd) const;
-    // Moves and sizes the frame to these screen cells.
+    // The standard window starts maximised: restores it, then moves and sizes it to these
+    // screen cells.
     void place(int col, int r, int cols, int rows);
 
     std::shared_ptr<pm::display::MemoryTerminal> terminal_;

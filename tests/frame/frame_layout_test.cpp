@@ -38,7 +38,7 @@ TEST(FrameLayout, DialogBorderIsDrawnButDoesNotSize) {
     EXPECT_EQ(pm::hit_test(l, 30, 8, 29, 7), FrameHit::None);
 }
 
-TEST(FrameLayout, ScreenFillingFrameGivesTheClientAllButTwoRows) {
+TEST(FrameLayout, MaximisedFrameGivesTheClientAllButTwoRows) {
     const auto l = pm::layout_frame(80, 25, kStandard, true);
     EXPECT_FALSE(l.border || l.sizing);
     EXPECT_RECT(l.system_menu, {0, 0, 3, 1});

@@ -1,5 +1,7 @@
 // The standard frame window: its parts on the screen, the title, minimising, maximising and
 // restoring, closing, moving and sizing by mouse and keyboard, and the screen changing size.
+#include "pm/frame/frame_window.h"
+
 #include <gtest/gtest.h>
 
 #include "pm/core/theme.h"
@@ -13,8 +15,9 @@ using V = std::vector<int>;
 
 class FrameWindow : public FrameTest {};
 
-TEST_F(FrameWindow, StandardWindowCoversTheScreenWithTitleRowMenuBarAndClient) {
+TEST_F(FrameWindow, StandardWindowStartsMaximisedWithTitleRowMenuBarAndClient) {
     create();
+    EXPECT_EQ(pm::frame_state(frame_), pm::FrameState::Maximized);
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
     EXPECT_EQ(cells_of(client_), (V{0, 2, 80, 23}));
     for (USHORT id : {FID_SYSMENU, FID_TITLEBAR, FID_MINMAX, FID_MENU})
@@ -24,7 +27,7 @@ TEST_F(FrameWindow, StandardWindowCoversTheScreenWithTitleRowMenuBarAndClient) {
     EXPECT_EQ(WinQueryWindowUShort(frame_, QWS_ID), 10);
     EXPECT_EQ(row(0).substr(0, 3), "[\xCD]");
     EXPECT_EQ(row(0).substr(36, 5), "Titel");
-    EXPECT_EQ(row(0).substr(74), "[_][\xDB]");
+    EXPECT_EQ(row(0).substr(74), "[_][\xFE]");  // the restore button
     EXPECT_EQ(row(1).substr(0, 26), "  Datei  Editieren  Hilfe ");
     EXPECT_EQ(cell(0, 0).attr, pm::theme::title_active);
     EXPECT_EQ(cell(2, 1).attr, pm::theme::menu_mnemonic);  // the D of "~Datei"
@@ -47,6 +50,7 @@ TEST_F(FrameWindow, TitleBarAndTerminalTitleFollowTheFrameText) {
 
 TEST_F(FrameWindow, MinimiseAndRestoreTellTheClientWithTheirFlags) {
     create();
+    place(0, 0, 80, 25);
     forget();
     WinPostMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     drain();
@@ -75,6 +79,7 @@ TEST_F(FrameWindow, MinimiseAndRestoreTellTheClientWithTheirFlags) {
 TEST_F(FrameWindow, ButtonsMinimiseMaximiseAndRestore) {
     create();
     place(10, 5, 40, 12);
+    forget();
     click(48, 5);  // "[█]"
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
     EXPECT_EQ(row(0).substr(74), "[_][\xFE]");  // now the restore button
@@ -103,6 +108,10 @@ TEST_F(FrameWindow, RestoringTheIconOfAMaximisedFrameMaximisesAgain) {
 
 TEST_F(FrameWindow, TheSameStateAgainTellsNothing) {
     create();
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_MAXIMIZE);  // already maximised
+    EXPECT_TRUE(client_messages({WM_MINMAXFRAME}).empty());
+    place(10, 5, 40, 12);
+    forget();
     WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);  // already normal
     EXPECT_TRUE(client_messages({WM_MINMAXFRAME}).empty());
 }
@@ -134,6 +143,11 @@ TEST_F(FrameWindow, CloseCommandsReachTheClientAsWmClose) {
 TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     create();
     press(VK_SPACE, KC_ALT);
+    EXPECT_NE(cell(2, 2).attr, pm::theme::menu_disabled);  // a maximised frame can be restored
+    for (int item : {1, 2, 4}) EXPECT_EQ(cell(2, 2 + item).attr, pm::theme::menu_disabled) << item;
+    press(VK_ESC), press(VK_ESC);
+    place(0, 0, 80, 25);
+    press(VK_SPACE, KC_ALT);
     const char* texts[] = {"Wiederherstellen", "Verschieben",
                            "Gr\x94\xE1"
                            "e \x84ndern",
@@ -147,7 +161,7 @@ TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     EXPECT_EQ(cell(2, 4).attr, pm::theme::menu_selected_mnemonic);  // from "Verschieben" to "Größe ändern"
     press(VK_ESC);
     press(VK_ESC);
-    EXPECT_EQ(row(2).substr(0, 6), std::string(6, ' '));
+    EXPECT_EQ(row(2).substr(1, 6), std::string(6, ' '));  // the menu is gone
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
 }
 
@@ -171,11 +185,18 @@ TEST_F(FrameWindow, DraggingTheTitleMovesAndTheBorderSizes) {
     EXPECT_EQ(cells_of(frame_), (V{13, 7, 46, 11}));
 }
 
-TEST_F(FrameWindow, ScreenFillingFrameDraggedDownGetsItsBorder) {
+TEST_F(FrameWindow, RestoredStandardWindowKeepsTheScreenWithItsBorderOnIt) {
     create();
-    drag(30, 0, 30, 3);
-    EXPECT_EQ(cells_of(frame_), (V{0, 3, 80, 25}));
-    EXPECT_EQ(cells_of(client_), (V{1, 5, 78, 22}));
+    drag(30, 0, 30, 3);  // a maximised frame does not move
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
+    WinPostMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPVOID);
+    drain();
+    EXPECT_EQ(pm::frame_state(frame_), pm::FrameState::Normal);
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
+    EXPECT_EQ(cells_of(client_), (V{1, 2, 78, 22}));
+    EXPECT_EQ(cell(79, 24).ch, 0xBC);  // the size grip, on the screen
+    drag(79, 24, 75, 22);
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 76, 23}));
 }
 
 TEST_F(FrameWindow, KeyboardMovesAndSizesAndEscGoesBack) {
@@ -217,7 +238,10 @@ TEST_F(FrameWindow, ScreenSizeChangesRefitTheFrame) {
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 100, 30}));
     ASSERT_FALSE(client_messages({WM_SIZE}).empty());
     EXPECT_EQ(client_messages({WM_SIZE}).back().mp2, ULONGFROMMP(MPFROM2SHORT(800, 448)));
-    WinSetWindowPos(frame_, 0, 60 * 8, 0, 40 * 8, 10 * 16, SWP_MOVE | SWP_SIZE);  // bottom right
+    WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);
+    input({pm::display::ResizeEvent{90, 28}});
+    EXPECT_EQ(cells_of(frame_), (V{0, 0, 90, 28}));  // restored, it still takes the whole screen
+    WinSetWindowPos(frame_, 0, 50 * 8, 0, 40 * 8, 10 * 16, SWP_MOVE | SWP_SIZE);  // bottom right
     input({pm::display::ResizeEvent{80, 25}});
     EXPECT_EQ(cells_of(frame_), (V{40, 15, 40, 10}));
 }
