@@ -1,5 +1,6 @@
 // Search in a real terminal: Find selects the match on screen, Find next walks on, one round of
-// Replace ends in replace all, and Go to line brings a line to the top.
+// Replace ends in replace all, Go to line brings a line to the top, and the Find dialog outlives
+// a resize of the terminal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,35 @@ TEST(SearchInTerminal, GoToLineBringsTheLineToTheTopWithTheCursorAtItsStart) {
     EXPECT_TRUE(status_shows(terminal, 42, 1, false));
     EXPECT_EQ(editor->cursor_row(), first_text_row);
     EXPECT_EQ(editor->cursor_col(), first_text_col);
+}
+
+struct TerminalSize {
+    int cols;
+    int rows;
+};
+
+TEST(SearchInTerminal, FindDialogStaysUpAndKeepsTheKeysWhenTheTerminalIsResized) {
+    for (const TerminalSize size : {TerminalSize{100, 30}, TerminalSize{70, 22}, TerminalSize{60, 20}}) {
+        SCOPED_TRACE(std::to_string(size.cols) + " x " + std::to_string(size.rows));
+        EditorSession editor;
+        editor->send_keys("Text");
+        ASSERT_TRUE(text_row_shows(editor.terminal(), 0, "Text"));
+        editor->send_keys(keys::ctrl('f'));
+        ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen...")) << editor->dump();
+        editor->resize(size.cols, size.rows);
+        // The frame is drawn again at the new size: its buttons end the title row.
+        const auto redrawn = [&] {
+            return editor->screen_text(0).find("[_]") == static_cast<std::size_t>(size.cols - 6);
+        };
+        ASSERT_TRUE(editor->wait_for(redrawn)) << editor->dump();
+        EXPECT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen...")) << "the dialog is gone\n"
+                                                                             << editor->dump();
+        editor->send_keys("abc");  // into the dialog's field, not into the document
+        EXPECT_TRUE(editor->wait_for_text("abc")) << editor->dump();
+        // The first text row, behind the edit control's border (0xB3), still reads "Text".
+        EXPECT_TRUE(editor->screen_text(first_text_row).starts_with("\xb3Text ")) << "the document changed\n"
+                                                                                  << editor->dump();
+    }
 }
 
 }  // namespace
