@@ -63,6 +63,13 @@ private:
         if (peek().kind != TokenKind::Word) fail(peek().where, "expected a name");
         return take().text;
     }
+    // "{" entry... "}": reads one entry after another until the closing brace.
+    template <typename ReadEntry>
+    void braced(ReadEntry read_entry) {
+        expect_mark("{");
+        while (!at_mark("}")) read_entry();
+        take();
+    }
 
     // term ("|" term)*, where a term is a number, a character or a name of the included headers.
     std::int64_t expression() {
@@ -145,9 +152,8 @@ private:
     }
 
     std::vector<MenuItem> menu_items() {
-        expect_mark("{");
         std::vector<MenuItem> items;
-        while (!at_mark("}")) {
+        braced([&] {
             MenuItem item;
             item.where = peek().where;
             if (at_word("separator")) {
@@ -168,8 +174,7 @@ private:
                 fail(item.where, "expected item, submenu or separator, found '" + peek().text + "'");
             }
             items.push_back(std::move(item));
-        }
-        take();
+        });
         return items;
     }
 
@@ -185,8 +190,7 @@ private:
         AccelTable table;
         table.where = take().where;
         table.id = word_value();
-        expect_mark("{");
-        while (!at_mark("}")) {
+        braced([&] {
             AccelEntry entry;
             entry.where = peek().where;
             expect_word("on");
@@ -198,8 +202,7 @@ private:
             expect_mark("->");
             entry.command = word_value();
             table.entries.push_back(entry);
-        }
-        take();
+        });
         result_.script.accel_tables.push_back(std::move(table));
     }
 
@@ -234,8 +237,7 @@ private:
         d.frame_flags = long_value();
         expect_word("bytes");
         d.declared_size = word_value();
-        expect_mark("{");
-        while (!at_mark("}")) {
+        braced([&] {
             DialogItem item;
             item.where = peek().where;
             const Kind& k = kind_named(take());
@@ -251,8 +253,7 @@ private:
             }
             placement(item);
             d.controls.push_back(std::move(item));
-        }
-        take();
+        });
         result_.script.dialogs.push_back(std::move(d));
     }
 
@@ -260,8 +261,7 @@ private:
         HelpTable table;
         table.where = take().where;
         table.id = word_value();
-        expect_mark("{");
-        while (!at_mark("}")) {
+        braced([&] {
             HelpWindow w;
             w.where = peek().where;
             expect_word("window");
@@ -271,8 +271,7 @@ private:
             expect_word("extended");
             w.extended_panel = word_value();
             table.windows.push_back(w);
-        }
-        take();
+        });
         result_.script.help_tables.push_back(std::move(table));
     }
 
@@ -280,8 +279,7 @@ private:
         HelpSubtable table;
         table.where = take().where;
         table.id = word_value();
-        expect_mark("{");
-        while (!at_mark("}")) {
+        braced([&] {
             HelpRow row;
             row.where = peek().where;
             expect_word("item");
@@ -289,8 +287,7 @@ private:
             expect_word("panel");
             row.panel = word_value();
             table.rows.push_back(row);
-        }
-        take();
+        });
         result_.script.help_subtables.push_back(std::move(table));
     }
 
