@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "platform/base.h"
-#include "tests/base/child_process.h"
 #include "tests/base/scratch_dir.h"
+#include "tests/support/child_process.h"
 
 namespace {
 

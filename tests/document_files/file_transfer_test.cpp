@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "pm/base/memory_objects.h"
-#include "tests/base/child_process.h"
 #include "tests/base/scratch_dir.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
