@@ -90,4 +90,15 @@ TEST_F(HostFileNames, SaveAsKnowsAnExistingUtf8Name) {
     EXPECT_EQ(fd.szFullFile, scratch.dos_name("Übersicht.txt"));
 }
 
+TEST_F(HostFileNames, ACurrentDirectoryWithoutACodePage850NameStartsTheDialogAtTheRoot) {
+    const std::string japanese = scratch.path(utf8(u8"日本"));
+    std::filesystem::create_directories(japanese);
+    ASSERT_EQ(::chdir(japanese.c_str()), 0);
+    ScriptedUser user;
+    user.expectDialog("Öffnen").expectScreenContains("Verzeichnis: C:\\   ");
+    user.press(VK_ESC);
+    run(user, FDS_OPEN_DIALOG);
+    EXPECT_EQ(fd.lReturn, DID_CANCEL);
+}
+
 }  // namespace
