@@ -11,10 +11,11 @@
 namespace pm {
 namespace {
 
-constexpr std::uint8_t kArrowUp = 0x1E;    // drawn as the up triangle
-constexpr std::uint8_t kArrowDown = 0x1F;  // drawn as the down triangle
-constexpr std::uint8_t kTrack = 0xB0;      // light shade
-constexpr std::uint8_t kThumb = 0xDB;      // full block
+constexpr std::uint8_t kArrowUp = 0x1E;     // drawn as the up triangle
+constexpr std::uint8_t kArrowDown = 0x1F;   // drawn as the down triangle
+constexpr std::uint8_t kTrack = 0xB0;       // light shade
+constexpr std::uint8_t kThumb = 0xDB;       // full block
+constexpr std::uint8_t kCursorMark = 0x10;  // drawn as the right-pointing triangle
 
 struct ListData : WindowData {
     ListModel model;
@@ -44,6 +45,11 @@ void draw_scroll_bar(Painter& painter, const ListModel& model, int col, int rows
     painter.put(col, 1 + (track - 1) * model.top() / hidden, kThumb, theme::scrollbar_thumb);
 }
 
+// The item the keys start from: the selected one, else the first.
+int cursor_item(const ListModel& model) {
+    return model.selected() != ListModel::kNone ? model.selected() : 0;
+}
+
 void draw(Painter& painter, Window& w) {
     const ListModel& model = data_of(w).model;
     const bool focused = WinQueryFocus(HWND_DESKTOP) == w.handle;
@@ -56,7 +62,13 @@ void draw(Painter& painter, Window& w) {
             selected ? (focused ? theme::list_selected : theme::list_selected_unfocused) : theme::list;
         painter.fill(0, row, cols, 1, ' ', attr);
         painter.text(1, row, std::string_view(model.item(index)).substr(0, std::max(0, cols - 1)), attr);
+        // The focused list marks its cursor item and holds the terminal cursor there.
+        if (focused && index == cursor_item(model)) {
+            painter.put(0, row, kCursorMark, attr);
+            painter.set_cursor(1, row);
+        }
     }
+    if (focused && model.count() == 0) painter.set_cursor(1, 0);
     if (has_scroll_bar(w.handle, model)) draw_scroll_bar(painter, model, cols, rows);
 }
 

@@ -157,6 +157,56 @@ TEST_F(ListBoxTest, ItemsAreDrawnWithTheSelectionAndAScrollBarWhenTheyDoNotFit) 
     run_dialog(dialog, kList);
 }
 
+// The focused list marks its cursor item (the selected one, else the first) and holds the
+// terminal cursor there; a list without the focus shows neither.
+TEST_F(ListBoxTest, FocusedListShowsItsCursorItem) {
+    constexpr USHORT kOther = 21;
+    constexpr std::uint8_t kMark = 0x10;
+    struct Case {
+        const char* what;
+        SHORT selected;  // LIT_NONE: nothing selected
+        bool focused;
+        int cursor_row;  // -1: no cursor in the list
+    };
+    const Case cases[] = {
+        {"nothing selected: the first item", LIT_NONE, true, 0},
+        {"the selected item", 2, true, 2},
+        {"without the focus", 2, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HWND dialog =
+            make_dialog(30, 8,
+                        {{WC_LISTBOX, "", WS_VISIBLE | WS_TABSTOP, {2, 1, 20, kRows}, kList},
+                         {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP, {2, 6, 20, 1}, kOther}});
+        list_ = WinWindowFromID(dialog, kList);
+        for (const char* item : {"eins", "zwei", "drei"})
+            WinSendMsg(list_, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(item));
+        if (c.selected != LIT_NONE)
+            WinSendMsg(list_, LM_SELECTITEM, MPFROMSHORT(c.selected), MPFROMLONG(TRUE));
+        std::vector<int> marked;
+        pm::display::CursorState cursor;
+        pm::CellRect list;
+        then([&] {
+            list = cells();
+            for (int row = 0; row < kRows; ++row)
+                if (screen().cell(list.col, list.row + row).ch == kMark) marked.push_back(row);
+            cursor = screen().cursor();
+            return Events{key(VK_ESC)};
+        });
+        run_dialog(dialog, c.focused ? kList : kOther);
+        if (c.cursor_row < 0) {
+            EXPECT_TRUE(marked.empty());
+            EXPECT_NE(cursor.col, list.col + 1);
+        } else {
+            EXPECT_EQ(marked, std::vector<int>{c.cursor_row});
+            EXPECT_TRUE(cursor.visible);
+            EXPECT_EQ(cursor.col, list.col + 1);
+            EXPECT_EQ(cursor.row, list.row + c.cursor_row);
+        }
+    }
+}
+
 TEST_F(ListBoxTest, MessagesInsertQueryAndDelete) {
     const HWND dialog = make(0);
     const auto insert = [&](SHORT at, const char* text) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/all.h"
+#include "pm/core/theme.h"
 #include "tests/base/scratch_dir.h"
 #include "tests/support/scripted_user.h"
 
@@ -146,6 +147,31 @@ TEST_F(FileDialog, AFileChosenInTheListIsTheResult) {
     run(user, kOpen);
     EXPECT_EQ(fd.lReturn, DID_OK);
     EXPECT_EQ(fd.szFullFile, full("liste.csv"));
+}
+
+// A list reached with Tab marks its cursor item, the first while nothing is chosen (the first
+// Down chooses it), and holds the terminal cursor (the lists' items begin at row 11, columns 11
+// and 36).
+TEST_F(FileDialog, ListsReachedWithTabShowTheirCursorItem) {
+    const auto cursor_at = [](int col, int row) {
+        return [col, row](test_support::Screen& screen) {
+            EXPECT_TRUE(screen.cursor().visible);
+            EXPECT_EQ(screen.cursor().col, col);
+            EXPECT_EQ(screen.cursor().row, row);
+        };
+    };
+    const std::string mark = "\x10";
+    ScriptedUser user;
+    user.press(VK_TAB).expectScreenText(10, 11, mark + "..").check(cursor_at(11, 11));
+    user.press(VK_TAB).expectScreenText(35, 11, mark + "brief.txt").expectScreenText(10, 11, " ..");
+    user.check(cursor_at(36, 11));
+    user.press(VK_DOWN).check(cursor_at(36, 11)).check([](test_support::Screen& screen) {
+        EXPECT_EQ(screen.cell(36, 11).attr, pm::theme::list_selected);
+    });
+    user.press(VK_DOWN).expectScreenText(35, 12, mark + "liste.csv").check(cursor_at(36, 12));
+    user.press(VK_ESC);
+    run(user, kOpen);
+    EXPECT_EQ(fd.lReturn, DID_CANCEL);
 }
 
 // On the 80 x 25 screen the centred dialog's list items begin at row 11 (the directory list's
