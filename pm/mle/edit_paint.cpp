@@ -95,7 +95,7 @@ void edit_paint(EditWindow& e) {
         draw_text(*p, e, layout, rows, RenderLook{look, theme::text_selected});
         draw_bars(*p, e, layout);
         place_cursor(*p, e, layout);
-        e.painted = e.model.selection();
+        e.painted_selection = selected_lines(e.model);
         e.painted_line = e.view.first_line();
         e.painted_col = e.view.first_col();
     }

@@ -33,6 +33,13 @@ std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols, std::size_
 
 }  // namespace
 
+SelectedLines selected_lines(const EditModel& model) {
+    const Selection sel = model.selection();
+    if (sel.empty()) return {};
+    const TextBuffer& text = model.text();
+    return {true, text.line_of(sel.min()), text.line_of(sel.max())};
+}
+
 EditWindow* edit_window(HWND hwnd) {
     return window_data<EditWindow>(hwnd);
 }
@@ -119,10 +126,10 @@ void show(EditWindow& e, LineSpan changed) {
         return;
     }
     changed.add(cursor_line);
-    for (const Selection& sel : {e.painted, now}) {
-        if (sel.empty()) continue;
-        changed.add(text.line_of(std::min(sel.min(), text.size())));
-        changed.add(text.line_of(std::min(sel.max(), text.size())));
+    for (const SelectedLines& sel : {e.painted_selection, selected_lines(e.model)}) {
+        if (!sel.any) continue;
+        changed.add(sel.first);
+        changed.add(sel.last);
     }
     repaint_lines(e, layout, changed.first, changed.last);
 }

@@ -15,6 +15,14 @@
 
 namespace pm::mle {
 
+// The lines a selection touches; none for an empty one.
+struct SelectedLines {
+    bool any = false;
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+SelectedLines selected_lines(const EditModel& model);
+
 // What the left button is doing while it is held.
 enum class Drag { None, Text, VerticalThumb, HorizontalThumb, Repeat };
 
@@ -54,9 +62,10 @@ struct EditWindow : WindowData {
     std::size_t width = 0;
     std::size_t width_line = 0;
 
-    // The selection and the view's first line and column as the last painting showed them, so
-    // that a move repaints only the lines whose look changed, and everything after scrolling.
-    Selection painted;
+    // The selection's lines and the view's first line and column as the last painting showed
+    // them, so that a move repaints only the lines whose look changed, and everything after
+    // scrolling. Lines, not positions: a change elsewhere moves the positions.
+    SelectedLines painted_selection;
     std::size_t painted_line = 0;
     std::size_t painted_col = 0;
 };

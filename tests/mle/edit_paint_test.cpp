@@ -207,6 +207,18 @@ TEST_F(EditPaint, UndoRedrawsWhatItRestores) {
     EXPECT_EQ(screen_cell(kTextCol, kTextRow + 1).attr, pm::theme::text_selected);  // the selection is back
 }
 
+TEST_F(EditPaint, UndoElsewhereClearsTheSelectionWhereItWasShown) {
+    load("abcdefgh\r\ncd\r\nef\r\ngh");
+    select(0, 8);
+    key(VK_DELETE);  // "\ncd\nef\ngh" is left
+    select(8, 9);    // the "h" on the last line
+    settle();
+    ASSERT_EQ(screen_cell(kTextCol + 1, kTextRow + 3).attr, pm::theme::text_selected);
+    send(MLM_UNDO);  // the first line back, selected
+    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow + 3).attr, pm::theme::text);
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow).attr, pm::theme::text_selected);
+}
+
 TEST_F(EditPaint, TheHorizontalBarFollowsTheWidestLine) {
     load("kurz");
     settle();
