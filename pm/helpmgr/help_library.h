@@ -1,6 +1,7 @@
 // The compiled help library (MORVEX.HLP): its panels, with titles, index terms and linked text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -72,13 +73,20 @@ inline constexpr std::uint16_t kLibraryVersion = 1;
 inline constexpr std::size_t kLibraryHeaderSize = 16;
 inline constexpr std::size_t kDirectoryEntrySize = 10;
 
-// CRC-32 (the polynomial 0xEDB88320, as zip uses it).
+// CRC-32 (the polynomial 0xEDB88320, as zip uses it), a byte at a time from a table.
+inline constexpr std::array<std::uint32_t, 256> kChecksumTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        table[n] = c;
+    }
+    return table;
+}();
+
 inline std::uint32_t library_checksum(std::span<const std::uint8_t> bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::uint8_t b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
+    for (std::uint8_t b : bytes) crc = kChecksumTable[(crc ^ b) & 0xFFu] ^ (crc >> 8);
     return ~crc;
 }
 
