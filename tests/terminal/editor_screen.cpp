@@ -5,12 +5,17 @@
 
 namespace terminal_tests {
 
+namespace {
+
+// The status strip's text for a one-based line and column.
 std::string status_text(int line, int column, bool modified) {
     char text[40];
     std::snprintf(text, sizeof text, "  Zeile: %-5d   Spalte: %-5d", line, column);
     if (modified) text[0] = '*';
     return text;
 }
+
+}  // namespace
 
 ::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column,
                                         bool modified) {

@@ -18,8 +18,6 @@ inline constexpr int first_text_row = 4;
 inline constexpr int first_text_col = 1;
 inline constexpr int text_width = 78;
 
-// The status strip's text for a one-based line and column.
-std::string status_text(int line, int column, bool modified);
 // Waits until the status strip shows the line, the column and the change mark.
 ::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column,
                                         bool modified);
