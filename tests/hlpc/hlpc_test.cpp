@@ -107,4 +107,35 @@ TEST(Hlpc, RefusesBrokenSourcesAndWritesNothing) {
     }
 }
 
+// Options it does not understand: the usage line, exit code 2, and no library.
+TEST(Hlpc, RefusesOptionsItDoesNotUnderstand) {
+    const struct {
+        const char* name;
+        std::string arguments;
+        const char* message;
+    } cases[] = {
+        {"nothing", "", "usage: hlpc"},
+        {"no output", "{SOURCE}", "usage: hlpc"},
+        {"output without a name", "{SOURCE} -o", "usage: hlpc"},
+        {"unknown option", "{SOURCE} -o {OUT} --verbose", "usage: hlpc"},
+        {"required panel 0", "{SOURCE} -o {OUT} --require 0", "usage: hlpc"},
+        {"required panel not a number", "{SOURCE} -o {OUT} --require 5x", "usage: hlpc"},
+        {"unreadable panels file", "{SOURCE} -o {OUT} --require-file {MISSING}", "cannot read the required panels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempDir folder;
+        std::string arguments = c.arguments;
+        for (const auto& [name, path] : {std::pair{"{SOURCE}", folder.write("test.help", kTwoPanels)},
+                                         std::pair{"{OUT}", folder.path() / "TEST.HLP"},
+                                         std::pair{"{MISSING}", folder.path() / "MISSING"}})
+            if (auto at = arguments.find(name); at != std::string::npos)
+                arguments.replace(at, std::string_view(name).size(), quoted(path));
+        ToolResult r = run_tool(quoted(built_program("hlpc")) + " " + arguments);
+        EXPECT_EQ(r.exit_code, 2) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "TEST.HLP"));
+    }
+}
+
 }  // namespace

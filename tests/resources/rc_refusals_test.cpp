@@ -111,4 +111,32 @@ TEST(RcRefusals, TheProgramScriptWithoutFindNextsAcceleratorIsRefused) {
     EXPECT_NE(r.output.find("'Strg+V' of item 207 has no accelerator entry"), std::string::npos) << r.output;
 }
 
+// Options it does not understand: the usage line, exit code 2, and no output.
+TEST(RcRefusals, OptionsItDoesNotUnderstandAreRefused) {
+    const struct {
+        const char* name;
+        std::string arguments;
+    } cases[] = {
+        {"nothing", ""},
+        {"no output", "{SCRIPT}"},
+        {"output without a name", "{SCRIPT} -o"},
+        {"include folder without a name", "{SCRIPT} -o {OUT} -I"},
+        {"unknown option", "{SCRIPT} -o {OUT} --verbose"},
+        {"two scripts", "{SCRIPT} {SCRIPT} -o {OUT}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempDir folder;
+        std::string arguments = c.arguments;
+        const std::string script = quoted(folder.write("test.rc", kHead + kMenu + kAccel + kHelp + kDialog));
+        for (auto at = arguments.find("{SCRIPT}"); at != std::string::npos; at = arguments.find("{SCRIPT}"))
+            arguments.replace(at, 8, script);
+        if (auto at = arguments.find("{OUT}"); at != std::string::npos) arguments.replace(at, 5, quoted(folder.path() / "blob.cpp"));
+        ToolResult r = run_tool(quoted(built_program("rc")) + " -I " + quoted(source_root()) + " " + arguments);
+        EXPECT_EQ(r.exit_code, 2) << r.output;
+        EXPECT_NE(r.output.find("usage: rc"), std::string::npos) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "blob.cpp"));
+    }
+}
+
 }  // namespace
