@@ -1,6 +1,7 @@
 // Frame tracking: the place follows the pointer or the arrow keys through drag_frame.
 #include "pm/frame/frame_tracking.h"
 
+#include "pm/core/state.h"
 #include "pm/frame/frame_data.h"
 #include "pm/frame/frame_placement.h"
 
@@ -32,6 +33,18 @@ void finish(HWND frame, bool keep) {
     if (WinQueryFocus(HWND_DESKTOP) == frame && find_window(tracking.saved_focus) &&
         tracking.saved_focus != frame)
         WinSetFocus(HWND_DESKTOP, tracking.saved_focus);
+}
+
+// One keyboard step. A client that takes the focus into itself when it is sized gives it back
+// to the frame, which keeps the keys until Enter or Esc.
+void step(HWND frame, FrameHit part, int dcol, int drow) {
+    if (FrameData* data = frame_data(frame)) data->tracking.placing = true;
+    place_frame(frame, drag_frame(screen_cells(frame), part, dcol, drow, screen_cols(), screen_rows()));
+    FrameData* data = frame_data(frame);
+    if (!data || !data->tracking.keyboard) return;
+    data->tracking.placing = false;
+    const HWND focus = WinQueryFocus(HWND_DESKTOP);
+    if (focus != frame && is_within(focus, frame)) WinSetFocus(HWND_DESKTOP, frame);
 }
 
 }  // namespace
@@ -91,12 +104,18 @@ bool track_key(HWND frame, USHORT vk) {
         default:
             return true;  // other keys wait until the move or size is done
     }
-    place_frame(frame, drag_frame(screen_cells(frame), data->tracking.part, dcol, drow, screen_cols(),
-                                  screen_rows()));
+    step(frame, data->tracking.part, dcol, drow);
     return true;
 }
 
 void end_tracking(HWND frame) {
+    finish(frame, true);
+}
+
+void tracking_focus_lost(HWND frame, HWND new_focus) {
+    const FrameData* data = frame_data(frame);
+    if (!data || !data->tracking.keyboard) return;
+    if (data->tracking.placing && is_within(new_focus, frame)) return;
     finish(frame, true);
 }
 

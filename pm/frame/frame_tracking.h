@@ -17,10 +17,13 @@ bool is_keyboard_tracking(HWND frame);
 void track_mouse(HWND frame, ULONG msg, int col, int row);
 // A key while tracking by keyboard; true when it was used.
 bool track_key(HWND frame, USHORT vk);
-// Ends tracking where the frame is now (the focus left the frame, the frame is going).
+// Ends tracking where the frame is now (another window took the keyboard, the frame is going).
 void end_tracking(HWND frame);
-// While a frame is moved or sized by keyboard, a key for any window inside it (the client may
-// have taken the focus when it was sized) goes to the frame instead; answers whether it did.
+// The frame lost the focus: keyboard tracking ends, unless its own client took the focus while
+// the frame was being sized.
+void tracking_focus_lost(HWND frame, HWND new_focus);
+// While a frame is moved or sized by keyboard, a key for it or any window inside it goes to the
+// frame untranslated (no accelerator runs meanwhile); answers whether it did.
 bool redirect_tracking_key(QMSG& msg);
 
 }  // namespace pm

@@ -115,14 +115,12 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         case WM_SETFOCUS:
             // The frame hands the focus on to its client, except to an icon or while it is moved
-            // or sized by keyboard; that ends when the focus leaves the frame (a client that
-            // takes it back into itself when sized does not end it).
+            // or sized by keyboard.
             if (SHORT1FROMMP(mp2) && frame_state(frame) != FrameState::Minimized &&
                 !is_keyboard_tracking(frame))
                 if (HWND client = client_of(frame); client && WinIsWindowVisible(client))
                     WinSetFocus(HWND_DESKTOP, client);
-            if (!SHORT1FROMMP(mp2) && is_keyboard_tracking(frame) && !is_within(HWNDFROMMP(mp1), frame))
-                end_tracking(frame);
+            if (!SHORT1FROMMP(mp2)) tracking_focus_lost(frame, HWNDFROMMP(mp1));
             return nullptr;
         case WM_CHAR:
             if (frame_key(frame, mp1, mp2)) return MRFROMLONG(TRUE);

@@ -86,6 +86,23 @@ TEST(EditorFrame, KeyboardSizingTakesEveryArrowUntilEnter) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+// A click into the document ends keyboard sizing where the frame is; keys edit again.
+TEST(EditorFrame, ClickIntoTheDocumentEndsKeyboardSizing) {
+    ScriptedUser user;
+    restore(user);
+    user.click(1, 0);
+    user.type("g");
+    user.press(VK_LEFT);
+    user.click(10, 10);
+    user.type("x").press(VK_LEFT);
+    user.wait(200);
+    user.expectScreenText(1, 2, "* Zeile: 1       Spalte: 1");
+    user.check([](test_support::Screen&) { EXPECT_EQ(frame_cells(), (V{0, 0, 79, 25})); });
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
 // Esc puts the frame back where sizing began and types nothing either.
 TEST(EditorFrame, KeyboardSizingEscGoesBackAndLeavesTheDocumentAlone) {
     ScriptedUser user;
