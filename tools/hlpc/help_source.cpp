@@ -23,12 +23,6 @@ std::optional<std::uint16_t> panel_number(std::string_view text) {
     return static_cast<std::uint16_t>(value);
 }
 
-std::string to_cp850(const std::string& utf8, const Location& where) {
-    tools::Cp850Result result = tools::utf8_to_cp850(utf8);
-    if (result.bad_offset) fail(where, "text contains '" + result.bad_character + "', which code page 850 lacks");
-    return result.bytes;
-}
-
 // A block being collected: its kind, its text so far, and where each of its source lines begins.
 struct PendingBlock {
     BlockKind kind;
@@ -103,7 +97,7 @@ std::vector<SourcePanel> read_help_source(const std::filesystem::path& path) {
         ++where.line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         if (!raw.empty() && raw[0] == '#') continue;
-        std::string line = to_cp850(raw, where);
+        std::string line = tools::utf8_to_cp850(raw, where);
         if (line.find_first_not_of(" \t") == std::string::npos) {
             finish_block();
             continue;

@@ -97,14 +97,7 @@ private:
             if (c == '"') break;
             utf8.push_back(c == '\\' ? escape() : c);
         }
-        return Token{TokenKind::Text, convert(utf8, start), 0, start};
-    }
-
-    static std::string convert(const std::string& utf8, const Location& where) {
-        tools::Cp850Result result = tools::utf8_to_cp850(utf8);
-        if (result.bad_offset)
-            fail(where, "text contains '" + result.bad_character + "', which code page 850 lacks");
-        return result.bytes;
+        return Token{TokenKind::Text, tools::utf8_to_cp850(utf8, start), 0, start};
     }
 
     Token character() {
@@ -117,7 +110,7 @@ private:
         }
         if (pos_ >= src_.size() || src_[pos_] != '\'') fail(start, "unterminated character");
         ++pos_;
-        std::string bytes = convert(utf8, start);
+        std::string bytes = tools::utf8_to_cp850(utf8, start);
         if (bytes.size() != 1) fail(start, "a character constant holds exactly one character");
         return Token{TokenKind::Number, bytes, static_cast<unsigned char>(bytes[0]), start};
     }
