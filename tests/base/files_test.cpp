@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/base.h"
@@ -224,8 +223,7 @@ TEST_F(Files, StrayHandlesAreRefused) {
 TEST_F(Files, FileSizeLimitIsAShortWriteNotTheEndOfTheProcess) {
     std::string report = test_files::run_in_child([&] {
         std::string failures;
-        rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        test_files::limit_file_size(4096);
         HFILE handle = 0;
         ULONG action = 0, written = 0;
         std::string bytes = test_files::text_of_size(10000);

@@ -6,7 +6,6 @@
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,8 +200,7 @@ TEST_P(SafeReplaceOnAFullDisk, LeavesTheOldFileByteForByteAndNoOtherFile) {
         if (c.way == FullDisk::SmallFileSystem) {
             fill_leaving_16k(scratch.path("platte/fueller"));
         } else {
-            rlimit limit{16384, 16384};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
+            test_files::limit_file_size(16384);
         }
         Names before = scratch.entries("platte");
         ino_t inode = status(scratch.path("platte/brief.txt")).st_ino;
@@ -328,8 +326,7 @@ TEST_F(NewFile, NeverReplacesAnythingOfThatName) {
 TEST_F(NewFile, AFailedWriteLeavesNoFile) {
     std::string report = test_files::run_in_child([&] {
         std::string failures;
-        rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        test_files::limit_file_size(4096);
         APIRET rc = write_new("gross.save", kNew);
         check(failures, rc == ERROR_DISK_FULL, "result " + std::to_string(rc));
         return failures;

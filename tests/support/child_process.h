@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,12 @@ std::string run_in_child(Body body) {
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += "child ended abnormally";
     return report;
+}
+
+// In a child: files may grow to `bytes` at the most; a longer write comes up short.
+inline void limit_file_size(rlim_t bytes) {
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 // Adds a line to a child's report when a check fails.
