@@ -83,7 +83,7 @@ struct Refusal {
 TEST(Hlpc, RefusesBrokenSourcesAndWritesNothing) {
     const Refusal cases[] = {
         {"missing required panel", kTwoPanels, "--require 1 --require 3 --require 4", "lacks the required panels 3 4", ""},
-        {"missing panel from the panels file", kTwoPanels, "--require-file PANELS", "lacks the required panels 7", ""},
+        {"missing panel from the panels file", kTwoPanels, "--require-file {PANELS}", "lacks the required panels 7", ""},
         {"duplicate panel", kTwoPanels + "panel 1 Noch einmal\nText.\n", "", "panel 1 is defined twice", "test.help:14:"},
         {"dangling link", kTwoPanels + "Siehe [[3|Drei]].\n", "", "link to panel 3, which does not exist", "test.help:14:"},
         {"link without number", "panel 1 Eins\nSiehe [[Zwei]].\n", "", "a link names no panel number", "test.help:2:"},
@@ -97,9 +97,7 @@ TEST(Hlpc, RefusesBrokenSourcesAndWritesNothing) {
         SCOPED_TRACE(c.name);
         test_support::TempDir folder;
         folder.write("PANELS", "1\n2 7\n");
-        std::string options = c.options;
-        if (auto at = options.find("PANELS"); at != std::string::npos) options.replace(at, 6, quoted(folder.path() / "PANELS"));
-        ToolResult r = compile(folder, c.source, options);
+        ToolResult r = compile(folder, c.source, with_paths(c.options, {{"{PANELS}", folder.path() / "PANELS"}}));
         EXPECT_NE(r.exit_code, 0) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_NE(r.output.find(c.where), std::string::npos) << r.output;
@@ -125,12 +123,9 @@ TEST(Hlpc, RefusesOptionsItDoesNotUnderstand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test_support::TempDir folder;
-        std::string arguments = c.arguments;
-        for (const auto& [name, path] : {std::pair{"{SOURCE}", folder.write("test.help", kTwoPanels)},
-                                         std::pair{"{OUT}", folder.path() / "TEST.HLP"},
-                                         std::pair{"{MISSING}", folder.path() / "MISSING"}})
-            if (auto at = arguments.find(name); at != std::string::npos)
-                arguments.replace(at, std::string_view(name).size(), quoted(path));
+        const std::string arguments = with_paths(c.arguments, {{"{SOURCE}", folder.write("test.help", kTwoPanels)},
+                                                               {"{OUT}", folder.path() / "TEST.HLP"},
+                                                               {"{MISSING}", folder.path() / "MISSING"}});
         ToolResult r = run_tool(quoted(built_program("hlpc")) + " " + arguments);
         EXPECT_EQ(r.exit_code, 2) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;

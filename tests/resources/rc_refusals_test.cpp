@@ -127,11 +127,9 @@ TEST(RcRefusals, OptionsItDoesNotUnderstandAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test_support::TempDir folder;
-        std::string arguments = c.arguments;
-        const std::string script = quoted(folder.write("test.rc", kHead + kMenu + kAccel + kHelp + kDialog));
-        for (auto at = arguments.find("{SCRIPT}"); at != std::string::npos; at = arguments.find("{SCRIPT}"))
-            arguments.replace(at, 8, script);
-        if (auto at = arguments.find("{OUT}"); at != std::string::npos) arguments.replace(at, 5, quoted(folder.path() / "blob.cpp"));
+        const std::string arguments =
+            with_paths(c.arguments, {{"{SCRIPT}", folder.write("test.rc", kHead + kMenu + kAccel + kHelp + kDialog)},
+                                     {"{OUT}", folder.path() / "blob.cpp"}});
         ToolResult r = run_tool(quoted(built_program("rc")) + " -I " + quoted(source_root()) + " " + arguments);
         EXPECT_EQ(r.exit_code, 2) << r.output;
         EXPECT_NE(r.output.find("usage: rc"), std::string::npos) << r.output;

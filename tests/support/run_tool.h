@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 // The build's programs sit beside the editor; the source tree holds the test data folder.
 inline std::filesystem::path built_program(const char* name) {
@@ -19,6 +22,18 @@ struct ToolResult {
 };
 
 inline std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// Command-line arguments with every placeholder such as "{OUT}" replaced by its path, quoted.
+inline std::string with_paths(std::string arguments,
+                              std::initializer_list<std::pair<std::string_view, std::filesystem::path>> paths) {
+    for (const auto& [placeholder, path] : paths) {
+        const std::string value = quoted(path);
+        for (auto at = arguments.find(placeholder); at != std::string::npos;
+             at = arguments.find(placeholder, at + value.size()))
+            arguments.replace(at, placeholder.size(), value);
+    }
+    return arguments;
+}
 
 inline ToolResult run_tool(const std::string& command) {
     ToolResult result;
