@@ -215,6 +215,19 @@ TEST_F(FrameWindow, KeyboardMovesAndSizesAndEscGoesBack) {
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
 }
 
+TEST_F(FrameWindow, AcceleratorsWaitWhileTheFrameIsMovedByKeyboard) {
+    create();
+    place(10, 5, 40, 12);
+    press(VK_F7, KC_ALT);  // move
+    forget();
+    type('f', KC_CTRL), press(VK_DELETE), press(VK_RIGHT), press(VK_NEWLINE);
+    EXPECT_EQ(cells_of(frame_), (V{11, 5, 40, 12}));
+    EXPECT_TRUE(commands().empty());
+    EXPECT_TRUE(client_messages({WM_CHAR}).empty());
+    press(VK_DELETE);  // moving is over: the accelerator works again
+    EXPECT_EQ(commands().size(), 1u);
+}
+
 TEST_F(FrameWindow, KeyboardSizingEndsWhenAnotherWindowTakesTheFocus) {
     create();
     place(10, 5, 40, 12);
