@@ -27,7 +27,10 @@ protected:
     void TearDown() override { std::filesystem::current_path(start); }
 
     // The scratch directory's name with backslashes and without a drive: "\tmp\morvex-test-...".
-    std::string root() const { return scratch.dos_name("").substr(2, scratch.dos_name("").size() - 3); }
+    std::string root() const {
+        const std::string with_drive = scratch.dos_name("");  // "C:\tmp\morvex-test-...\"
+        return with_drive.substr(2, with_drive.size() - 3);
+    }
     static void set_file_name(const std::string& name) {
         ASSERT_LT(name.size(), sizeof szFileName);
         std::strcpy(szFileName, name.c_str());
