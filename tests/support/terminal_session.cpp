@@ -24,7 +24,6 @@ using Clock = std::chrono::steady_clock;
 struct SessionCallbacks {
     static int settermprop(VTermProp prop, VTermValue* value, void* user) {
         auto* session = static_cast<TerminalSession*>(user);
-        if (prop == VTERM_PROP_CURSORVISIBLE) session->cursor_visible_ = value->boolean != 0;
         if (prop == VTERM_PROP_CURSORSHAPE) session->cursor_shape_ = value->number;
         return 1;
     }

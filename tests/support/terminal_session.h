@@ -85,7 +85,6 @@ public:
     const std::string& raw_output() const { return raw_; }
     int cursor_row() const;
     int cursor_col() const;
-    bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; }  // libvterm's VTERM_PROP_CURSORSHAPE_*
 
     // Changes the terminal's size; the program gets SIGWINCH.
@@ -112,7 +111,6 @@ private:
     VTermScreen* screen_ = nullptr;
     TerminalStream stream_;
     std::string raw_;
-    bool cursor_visible_ = true;
     int cursor_shape_ = 0;
 };
 
