@@ -1,6 +1,8 @@
 // The exit question: asked only for a changed document, and Cancel keeps everything.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/editor_state.h"
 #include "tests/app/app_fixture.h"
 
@@ -33,26 +35,18 @@ TEST(ExitQuestion, CancelKeepsTheDocumentAndTheNextCloseAsksAgain) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
-TEST(ExitQuestion, NoEndsWithoutWriting) {
-    test_support::TempDir dir;
-    const std::string name = dir.write("brief.txt", "alt\r\n");
-    ScriptedUser user;
-    user.type("neu");
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
-    EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(test_support::read_file(name), "alt\r\n");
-}
-
-TEST(ExitQuestion, YesWritesANamedDocumentAndEnds) {
-    test_support::TempDir dir;
-    const std::string name = dir.write("brief.txt", "alt");
-    ScriptedUser user;
-    user.type("neu ");
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_YES);
-    EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(test_support::read_file(name), "neu alt");
+TEST(ExitQuestion, NoEndsWithoutWritingAndYesWritesTheNamedDocument) {
+    for (const auto& [answer, on_disk] : {std::pair<ULONG, const char*>{MBID_NO, "alt\r\n"}, {MBID_YES, "neu alt\r\n"}}) {
+        SCOPED_TRACE(answer);
+        test_support::TempDir dir;
+        const std::string name = dir.write("brief.txt", "alt\r\n");
+        ScriptedUser user;
+        user.type("neu ");
+        user.press(VK_F3);
+        user.expectBox("Datei vor dem Verlassen sichern?").answer(answer);
+        EXPECT_EQ(user.run({"morvex", name}), 0);
+        EXPECT_EQ(test_support::read_file(name), on_disk);
+    }
 }
 
 TEST(ExitQuestion, YesWhoseSaveWasCancelledKeepsTheProgramRunning) {
