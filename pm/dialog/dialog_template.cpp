@@ -1,5 +1,6 @@
 // Reads the stored dialog template: a 14-byte header, 30-byte items, then texts and control data.
 #include "pm/dialog/dialog_template.h"
+#include "pm/core/little_endian.h"
 
 namespace pm {
 namespace {
@@ -16,7 +17,7 @@ public:
 
     std::optional<std::uint16_t> u16(std::size_t at) const {
         if (at + 2 > bytes_.size()) return std::nullopt;
-        return static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8));
+        return le16(bytes_, at);
     }
     std::optional<std::uint32_t> u32(std::size_t at) const {
         auto lo = u16(at), hi = u16(at + 2);

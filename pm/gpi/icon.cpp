@@ -1,5 +1,6 @@
 // Decodes the colour-icon form and draws it with half-block characters.
 #include "pm/gpi/icon.h"
+#include "pm/core/little_endian.h"
 
 
 #include "pm/core/resources.h"
@@ -15,13 +16,9 @@ constexpr std::size_t kImageBits = 362;
 constexpr std::size_t kIconSize = 874;
 constexpr std::uint8_t kUpperHalfBlock = 0xDF;  // code page 850
 
-std::uint16_t word_at(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
 bool header_is(std::span<const std::uint8_t> b, std::size_t at, int cx, int cy, int bits) {
-    return b[at] == 'C' && b[at + 1] == 'I' && word_at(b, at + 14) == 12 && word_at(b, at + 18) == cx &&
-           word_at(b, at + 20) == cy && word_at(b, at + 22) == 1 && word_at(b, at + 24) == bits;
+    return b[at] == 'C' && b[at + 1] == 'I' && le16(b, at + 14) == 12 && le16(b, at + 18) == cx &&
+           le16(b, at + 20) == cy && le16(b, at + 22) == 1 && le16(b, at + 24) == bits;
 }
 
 // The VGA colour nearest to an RGB value.

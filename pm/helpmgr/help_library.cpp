@@ -1,5 +1,6 @@
 // Reads the compiled help library and refuses a damaged one.
 #include "pm/helpmgr/help_library.h"
+#include "pm/core/little_endian.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +21,7 @@ public:
     std::uint8_t u8() { return have(1) ? bytes_[pos_++] : 0; }
     std::uint16_t u16() {
         if (!have(2)) return 0;
-        std::uint16_t v = static_cast<std::uint16_t>(bytes_[pos_] | bytes_[pos_ + 1] << 8);
+        std::uint16_t v = le16(bytes_, pos_);
         pos_ += 2;
         return v;
     }

@@ -1,14 +1,11 @@
 // Reads the help table and help subtables stored in the executable.
 #include "pm/helpmgr/help_tables.h"
+#include "pm/core/little_endian.h"
 
 #include "pm/core/resources.h"
 
 namespace pm::help {
 namespace {
-
-std::uint16_t word_at(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-}
 
 std::optional<std::uint16_t> resource_id(std::uint32_t reference) {
     if ((reference >> 16) != 0xFFFF) return std::nullopt;
@@ -27,11 +24,11 @@ std::optional<std::vector<HelpTableEntry>> parse_help_table(std::span<const std:
     std::vector<HelpTableEntry> entries;
     std::size_t offset = 0;
     while (offset + 2 <= bytes.size()) {
-        const std::uint16_t window_id = word_at(bytes, offset);
+        const std::uint16_t window_id = le16(bytes, offset);
         if (window_id == 0) return entries;
         if (offset + 8 > bytes.size()) return std::nullopt;
-        const std::uint32_t subtable = word_at(bytes, offset + 2) | (std::uint32_t{word_at(bytes, offset + 4)} << 16);
-        entries.push_back({window_id, subtable, word_at(bytes, offset + 6)});
+        const std::uint32_t subtable = le32(bytes, offset + 2);
+        entries.push_back({window_id, subtable, le16(bytes, offset + 6)});
         offset += 8;
     }
     return std::nullopt;
@@ -39,15 +36,15 @@ std::optional<std::vector<HelpTableEntry>> parse_help_table(std::span<const std:
 
 std::optional<HelpSubtable> parse_help_subtable(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 2) return std::nullopt;
-    const std::size_t words_per_row = word_at(bytes, 0);
+    const std::size_t words_per_row = le16(bytes, 0);
     if (words_per_row < 2) return std::nullopt;
     HelpSubtable table;
     std::size_t offset = 2;
     while (offset + 2 <= bytes.size()) {
-        const std::uint16_t item = word_at(bytes, offset);
+        const std::uint16_t item = le16(bytes, offset);
         if (item == 0) return table;
         if (offset + 2 * words_per_row > bytes.size()) return std::nullopt;
-        table.rows.emplace_back(item, word_at(bytes, offset + 2));
+        table.rows.emplace_back(item, le16(bytes, offset + 2));
         offset += 2 * words_per_row;
     }
     return std::nullopt;

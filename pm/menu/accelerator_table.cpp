@@ -1,5 +1,6 @@
 // Parsing the stored accelerator table and matching key strokes against its entries.
 #include "pm/menu/accelerator_table.h"
+#include "pm/core/little_endian.h"
 
 #include "platform/window.h"
 #include "pm/menu/menu_text.h"
@@ -10,10 +11,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 4;
 constexpr std::size_t kEntrySize = 6;
 constexpr USHORT kCodePage = 850;
-
-USHORT read16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<USHORT>(bytes[at] | (bytes[at + 1] << 8));
-}
 
 // The character a key stroke stands for: Ctrl+letter may arrive as its control code.
 std::uint8_t stroke_character(const KeyStroke& key) {
@@ -50,13 +47,13 @@ KeyStroke key_stroke_from(MPARAM mp1, MPARAM mp2) {
 
 std::optional<AcceleratorTable> AcceleratorTable::parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeaderSize) return std::nullopt;
-    const USHORT count = read16(bytes, 0);
-    if (read16(bytes, 2) != kCodePage || bytes.size() != kHeaderSize + kEntrySize * count)
+    const USHORT count = le16(bytes, 0);
+    if (le16(bytes, 2) != kCodePage || bytes.size() != kHeaderSize + kEntrySize * count)
         return std::nullopt;
     std::vector<Accelerator> entries;
     entries.reserve(count);
     for (std::size_t at = kHeaderSize; at < bytes.size(); at += kEntrySize)
-        entries.push_back({read16(bytes, at), read16(bytes, at + 2), read16(bytes, at + 4)});
+        entries.push_back({le16(bytes, at), le16(bytes, at + 2), le16(bytes, at + 4)});
     return AcceleratorTable(std::move(entries));
 }
 

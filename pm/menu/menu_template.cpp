@@ -1,6 +1,7 @@
 // Parsing the stored form of a menu: a header of length, code page, header word and item
 // count, then the items (style, attribute, id, text), each submenu's template nested after its item.
 #include "pm/menu/menu_template.h"
+#include "pm/core/little_endian.h"
 
 #include "platform/window.h"
 
@@ -48,7 +49,7 @@ public:
 private:
     bool read16(USHORT& v) {
         if (bytes_.size() - pos_ < 2) return false;
-        v = static_cast<USHORT>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+        v = le16(bytes_, pos_);
         pos_ += 2;
         return true;
     }
