@@ -31,6 +31,17 @@ std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols, std::size_
     return best_line;
 }
 
+// The columns the view has to reach to show the ends of the lines in view, each with the
+// place behind it, and at least the cursor's column.
+std::size_t content_cols(const EditWindow& e, std::size_t cursor_col) {
+    const TextBuffer& text = e.model.text();
+    std::size_t cols = cursor_col + 1;
+    const std::size_t end = std::min(e.view.first_line() + e.view.rows(), text.line_count());
+    for (std::size_t line = e.view.first_line(); line < end; ++line)
+        cols = std::max(cols, line_width(text, line, e.view.tab_cols()) + 1);
+    return cols;
+}
+
 }  // namespace
 
 SelectedLines selected_lines(const EditModel& model) {
@@ -51,9 +62,13 @@ EditLayout sync_layout(EditWindow& e) {
     const auto cols = static_cast<std::size_t>(std::max(layout.text.cols, 1));
     const auto rows = static_cast<std::size_t>(std::max(layout.text.rows, 1));
     if (cols > e.view.cols() || rows > e.view.rows()) {
-        const TextBuffer& text = e.model.text();
-        e.view.resize(cols, rows, column_of(text, e.model.selection().cursor, e.view.tab_cols()),
-                      text.line_count());
+        const bool wider = cols > e.view.cols();
+        e.view.resize(cols, rows, e.model.text().line_count());
+        if (wider) {
+            const std::size_t cursor_col =
+                column_of(e.model.text(), e.model.selection().cursor, e.view.tab_cols());
+            e.view.fill_width(cursor_col, content_cols(e, cursor_col));
+        }
     } else {
         e.view.set_size(cols, rows);
     }

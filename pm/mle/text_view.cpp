@@ -62,11 +62,17 @@ void TextView::follow(std::size_t line, std::size_t col) {
     }
 }
 
-void TextView::resize(std::size_t cols, std::size_t rows, std::size_t col, std::size_t line_count) {
-    const bool wider = cols > cols_, taller = rows > rows_;
+void TextView::resize(std::size_t cols, std::size_t rows, std::size_t line_count) {
+    const bool taller = rows > rows_;
     set_size(cols, rows);
-    if (wider) first_col_ = std::min(first_col_, col >= cols ? col + 1 - cols : 0);
     if (taller) first_line_ = std::min(first_line_, max_first_line(line_count));
+}
+
+void TextView::fill_width(std::size_t cursor_col, std::size_t content_cols) {
+    if (cursor_col < cols_)
+        first_col_ = 0;
+    else
+        first_col_ = std::min(first_col_, content_cols > cols_ ? content_cols - cols_ : 0);
 }
 
 std::size_t TextView::max_first_line(std::size_t line_count) const {

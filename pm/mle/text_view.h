@@ -38,10 +38,13 @@ public:
     // Scrolls as little as needed to show a line and display column; sideways it jumps by a
     // quarter of the width, so that typing at the right edge does not scroll at every key.
     void follow(std::size_t line, std::size_t col);
-    // Takes a new size; where the view got wider it scrolls back as far as the cursor's display
-    // column stays in view, where it got taller as far as the last line stays at the bottom,
-    // so that no free room is left while text is hidden.
-    void resize(std::size_t cols, std::size_t rows, std::size_t col, std::size_t line_count);
+    // Takes a new size; where the view got taller it scrolls up as far as the last line stays
+    // at the bottom, so that no free rows are left while lines above are hidden.
+    void resize(std::size_t cols, std::size_t rows, std::size_t line_count);
+    // After the view got wider: back to the line starts when the cursor's display column fits
+    // without scrolling, else back as far as content_cols columns still fill the view, so that
+    // no free room is left on the right while text on the left is hidden.
+    void fill_width(std::size_t cursor_col, std::size_t content_cols);
     // The largest first line for scrolling by lines, pages, the wheel or the scroll bar:
     // the last page; further only when the view already stands further down.
     std::size_t max_first_line(std::size_t line_count) const;

@@ -196,6 +196,19 @@ TEST_F(EditPaint, GrowingAgainAfterATinySizeShowsTheLinesFromTheirStart) {
     EXPECT_EQ(terminal_->cursor().col, kTextCol + 8);
 }
 
+TEST_F(EditPaint, GrowingKeepsTheViewWhileTheLinesInViewReachPastTheRightEdge) {
+    std::string digits;
+    for (int i = 0; i < 20; ++i) digits += "0123456789";
+    load(digits);
+    WinSetWindowPos(edit_, 0, 0, 0, 320, 384, SWP_SIZE);  // 40 columns: 38 of text
+    select(100, 100);                                     // the view jumps to column 72
+    settle();
+    ASSERT_EQ(text_at(0, 10), "2345678901");
+    WinSetWindowPos(edit_, 0, 0, 0, 640, 384, SWP_SIZE);
+    EXPECT_EQ(text_at(0, 10), "2345678901");
+    EXPECT_EQ(terminal_->cursor().col, kTextCol + 28);
+}
+
 TEST_F(EditPaint, UndoRedrawsWhatItRestores) {
     load("eins\r\nzwei\r\ndrei");
     select(0, 10);

@@ -82,25 +82,34 @@ TEST(TextView, ScrollingStopsAtTheLastPageUnlessAlreadyBeyond) {
     EXPECT_EQ(v.first_line(), 25u);
 }
 
-TEST(TextView, GrowingScrollsBackToShowHiddenText) {
-    struct Case {
-        const char* what;
-        std::size_t cols, rows;  // the size it grows to from 10 x 5
-        std::size_t cursor_col;  // of the cursor, at the view's old right edge
-        std::size_t first_col, first_line;
-    } cases[] = {
-        {"wider, the cursor fits from column 0", 80, 5, 24, 0, 95},
-        {"wider, the cursor still at the right edge", 20, 5, 24, 5, 95},
-        {"taller: the last line at the bottom", 10, 50, 24, 15, 50},
-        {"everything fits", 80, 200, 24, 0, 0},
-    };
-    for (const Case& c : cases) {
+TEST(TextView, GrowingTallerScrollsUpToShowHiddenLines) {
+    struct {
+        std::size_t rows, first_line;
+    } cases[] = {{5, 95}, {6, 94}, {50, 50}, {200, 0}};
+    for (const auto& c : cases) {
         TextView v;
         v.set_size(10, 5);
-        v.scroll_to(95, 15);  // the last lines of 100, scrolled sideways
-        v.resize(c.cols, c.rows, c.cursor_col, 100);
-        EXPECT_EQ(v.first_col(), c.first_col) << c.what;
-        EXPECT_EQ(v.first_line(), c.first_line) << c.what;
+        v.scroll_to(95, 0);  // the last page of 100 lines
+        v.resize(10, c.rows, 100);
+        EXPECT_EQ(v.first_line(), c.first_line) << c.rows << " rows";
+    }
+}
+
+TEST(TextView, FillingTheWidthScrollsBackOverFreeRoomOrToTheLineStarts) {
+    struct {
+        std::size_t cursor_col, content_cols, first_col;
+    } cases[] = {
+        {80, 81, 1},     // the cursor just past the right edge
+        {80, 90, 10},    // the lines in view reach further
+        {100, 200, 15},  // nothing free
+        {79, 200, 0},    // the cursor fits without scrolling
+    };
+    for (const auto& c : cases) {
+        TextView v;
+        v.set_size(80, 5);
+        v.scroll_to(0, 15);
+        v.fill_width(c.cursor_col, c.content_cols);
+        EXPECT_EQ(v.first_col(), c.first_col) << c.cursor_col << " / " << c.content_cols;
     }
 }
 
@@ -108,7 +117,7 @@ TEST(TextView, ShrinkingKeepsTheScrollPosition) {
     TextView v;
     v.set_size(80, 20);
     v.scroll_to(90, 30);
-    v.resize(40, 10, 35, 100);
+    v.resize(40, 10, 100);
     EXPECT_EQ(v.first_col(), 30u);
     EXPECT_EQ(v.first_line(), 90u);
 }
