@@ -3,16 +3,12 @@
 
 #include "app/editor_state.h"
 
-void BusyPointerOn(void)
-{
+void BusyPointerOn(void) {
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE));
-    if (WinQuerySysValue(HWND_DESKTOP, SV_MOUSEPRESENT) == 0)
-        WinShowPointer(HWND_DESKTOP, TRUE);
+    if (WinQuerySysValue(HWND_DESKTOP, SV_MOUSEPRESENT) == 0) WinShowPointer(HWND_DESKTOP, TRUE);
 }
 
-void BusyPointerOff(void)
-{
+void BusyPointerOff(void) {
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
-    if (WinQuerySysValue(HWND_DESKTOP, SV_MOUSEPRESENT) == 0)
-        WinShowPointer(HWND_DESKTOP, FALSE);
+    if (WinQuerySysValue(HWND_DESKTOP, SV_MOUSEPRESENT) == 0) WinShowPointer(HWND_DESKTOP, FALSE);
 }

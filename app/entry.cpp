@@ -15,8 +15,7 @@
 static ULONG flFrameCreateFlags = FCF_STANDARD;
 
 /* Records the current drive as a letter, a colon and a NUL. */
-static void RecordCurrentDrive(void)
-{
+static void RecordCurrentDrive(void) {
     ULONG ulDisk = 0;
     ULONG ulLogical = 0;
     DosQueryCurrentDisk(&ulDisk, &ulLogical);
@@ -27,35 +26,31 @@ static void RecordCurrentDrive(void)
 
 /* Asks whether to save before the program ends. Returns TRUE when the loop may end, FALSE when
    the quit is refused and the loop goes on. */
-static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow)
-{
+static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow) {
     ULONG ulAnswer;
 
-    if (!fModified)
-        return TRUE;
+    if (!fModified) return TRUE;
     ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClientWindow, "Datei vor dem Verlassen sichern?",
                              "Editor beenden", 0, MB_QUESTIONBOX);
     switch (ulAnswer) {
-    case MBID_YES:
-        WinSendMsg(hwndClientWindow, WM_COMMAND, MPFROMSHORT(IDM_SAVE), MPVOID);
-        if (usSaveResult == RESULT_DONE)
+        case MBID_YES:
+            WinSendMsg(hwndClientWindow, WM_COMMAND, MPFROMSHORT(IDM_SAVE), MPVOID);
+            if (usSaveResult == RESULT_DONE) return TRUE;
+            break; /* a Save that did not write keeps the text: the quit is refused */
+        case MBID_NO:
             return TRUE;
-        break; /* a Save that did not write keeps the text: the quit is refused */
-    case MBID_NO:
-        return TRUE;
-    case MBID_ERROR:
-        /* No answer can come (the terminal is gone): keep the text in a recovery file. */
-        WriteRecoveryFile();
-        return TRUE;
-    default:
-        break;
+        case MBID_ERROR:
+            /* No answer can come (the terminal is gone): keep the text in a recovery file. */
+            WriteRecoveryFile();
+            return TRUE;
+        default:
+            break;
     }
     WinCancelShutdown(hmq, TRUE);
     return FALSE;
 }
 
-int MorvexMain(int argc, char** argv)
-{
+int MorvexMain(int argc, char** argv) {
     HMQ hmq;
     HWND hwndFrameWindow;
     HWND hwndClientWindow = NULLHANDLE;
@@ -76,8 +71,7 @@ int MorvexMain(int argc, char** argv)
     AssociateHelpInstance(hwndFrameWindow);
 
     do {
-        while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0))
-            WinDispatchMsg(hab, &qmsg);
+        while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
     } while (!ConfirmQuit(hmq, hwndClientWindow));
 
     DestroyHelpInstance();

@@ -9,8 +9,7 @@
 static const char szFontFace[] = "System Monospaced";
 
 /* Takes the first record of the 10-point face at the device's font resolutions, if any. */
-static void TakeMatchingFont(PFONTMETRICS pfm, LONG lNumber, LONG lHorzRes, LONG lVertRes)
-{
+static void TakeMatchingFont(PFONTMETRICS pfm, LONG lNumber, LONG lHorzRes, LONG lVertRes) {
     FATTRS fat;
     LONG i;
 
@@ -26,8 +25,7 @@ static void TakeMatchingFont(PFONTMETRICS pfm, LONG lNumber, LONG lHorzRes, LONG
     }
 }
 
-void ChooseEditFont(void)
-{
+void ChooseEditFont(void) {
     HPS hps = WinGetPS(hwndEdit);
     HDC hdc = GpiQueryDevice(hps);
     LONG lHorzRes = 0;

@@ -3,8 +3,7 @@
 
 #include "app/editor_state.h"
 
-void SetMenuItemEnabled(USHORT usItem, BOOL fEnabled)
-{
+void SetMenuItemEnabled(USHORT usItem, BOOL fEnabled) {
     WinSendMsg(hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(usItem, TRUE),
                MPFROM2SHORT(MIA_DISABLED, fEnabled ? 0 : MIA_DISABLED));
 }

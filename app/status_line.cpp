@@ -8,10 +8,10 @@
 #include "app/editor_state.h"
 #include "resources/ids.h"
 
-void MeasureStatus(void)
-{
+void MeasureStatus(void) {
     IPT iptCursor = LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL), MPVOID));
-    USHORT usNewLine = (USHORT)LONGFROMMR(WinSendMsg(hwndEdit, MLM_LINEFROMCHAR, MPFROMLONG((ULONG)iptCursor), MPVOID));
+    USHORT usNewLine =
+        (USHORT)LONGFROMMR(WinSendMsg(hwndEdit, MLM_LINEFROMCHAR, MPFROMLONG((ULONG)iptCursor), MPVOID));
     IPT iptLineStart = LONGFROMMR(WinSendMsg(hwndEdit, MLM_CHARFROMLINE, MPFROMLONG(usNewLine), MPVOID));
     USHORT usNewColumn = (USHORT)(iptCursor - iptLineStart);
 
@@ -23,45 +23,41 @@ void MeasureStatus(void)
     }
 }
 
-void PaintStatusLine(void)
-{
+void PaintStatusLine(void) {
     char szStatus[40];
     RECTL rcl;
     HPS hps = WinBeginPaint(hwndClient, NULLHANDLE, NULL);
 
     snprintf(szStatus, sizeof szStatus, "  Zeile: %-5d   Spalte: %-5d", usLine + 1, usColumn + 1);
-    if (fModified)
-        szStatus[0] = '*';
+    if (fModified) szStatus[0] = '*';
     WinQueryWindowRect(hwndClient, &rcl);
     rcl.yBottom = (LONG)cyClient - (LONG)cyStatus;
     WinDrawText(hps, -1, szStatus, &rcl, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER | DT_ERASERECT);
     WinEndPaint(hps);
 }
 
-MRESULT EditControlNotification(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT EditControlNotification(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     USHORT usControl = SHORT1FROMMP(mp1);
     USHORT usCode = SHORT2FROMMP(mp1);
 
     switch (usCode) {
-    case MLN_OVERFLOW:
-        if (usControl == ID_EDITCTL)
-            WinMessageBox(HWND_DESKTOP, hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.", "Fehler", 0,
-                          MB_ERRORBOX);
-        return MRFROMLONG(0);
-    case MLN_CHANGE:
-        if (usControl == ID_EDITCTL) {
-            fModified = 1;
-            fUndoDone = 0;
-        }
-        return MRFROMLONG(0);
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case MLN_OVERFLOW:
+            if (usControl == ID_EDITCTL)
+                WinMessageBox(HWND_DESKTOP, hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.",
+                              "Fehler", 0, MB_ERRORBOX);
+            return MRFROMLONG(0);
+        case MLN_CHANGE:
+            if (usControl == ID_EDITCTL) {
+                fModified = 1;
+                fUndoDone = 0;
+            }
+            return MRFROMLONG(0);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
-void MarkDocumentClean(void)
-{
+void MarkDocumentClean(void) {
     WinSendMsg(hwndEdit, MLM_RESETUNDO, MPVOID, MPVOID);
     fModified = 0;
 }

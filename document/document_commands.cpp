@@ -15,23 +15,19 @@
 #define TITLE_MAX 59 /* characters of a title, without its NUL */
 #define FILE_LIMIT 65535
 
-static void ShowError(HWND hwndOwner, PCSZ pszText)
-{
+static void ShowError(HWND hwndOwner, PCSZ pszText) {
     WinMessageBox(HWND_DESKTOP, hwndOwner, pszText, "Fehler", 0, MB_ERRORBOX);
 }
 
 /* A name the document can take: at most 79 characters. A longer one is refused with a box. */
-BOOL AcceptFileName(PCSZ pszName)
-{
-    if (strlen(pszName) < sizeof szFileName)
-        return TRUE;
+BOOL AcceptFileName(PCSZ pszName) {
+    if (strlen(pszName) < sizeof szFileName) return TRUE;
     ShowError(hwndClient, "Dateiname ist zu lang.");
     return FALSE;
 }
 
 /* "MORVEX -- " and the file name; a name too long for the title shows its end after "...". */
-static void SetNamedTitle(HWND hwndTitle)
-{
+static void SetNamedTitle(HWND hwndTitle) {
     char szTitle[TITLE_MAX + 1];
     size_t cchRoom = TITLE_MAX - strlen(TITLE_PREFIX);
     size_t cchName = strlen(szFileName);
@@ -46,13 +42,11 @@ static void SetNamedTitle(HWND hwndTitle)
     WinSetWindowText(hwndTitle, szTitle);
 }
 
-static void SendCommand(USHORT usCommand)
-{
+static void SendCommand(USHORT usCommand) {
     WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(usCommand), MPVOID);
 }
 
-void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl)
-{
+void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     PVOID pBuffer = NULL;
     LONG lResult;
     IPT iptInsert;
@@ -62,22 +56,23 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl)
     BusyPointerOff();
 
     switch (lResult) {
-    case RC_NOFILE:
-        WinMessageBox(HWND_DESKTOP, hwndOwner, "Angegebene Datei ist nicht vorhanden.", "Neue Datei", 0, MB_INFOBOX);
-        fNamed = 1;
-        SetNamedTitle(hwndTitle);
-        fModified = 1;
-        FollowFileDirectory(hwndOwner);
-        return;
-    case RC_TOOBIG:
-        ShowError(hwndOwner, "Datei ist zu groß -- 64K Grenze überschritten.");
-        WinSetWindowText(hwndTitle, TITLE_BASE);
-        return;
-    case RC_NOMEM:
-        ShowError(hwndOwner, "Speicher kann nicht angefordert werden.");
-        return;
-    default:
-        break;
+        case RC_NOFILE:
+            WinMessageBox(HWND_DESKTOP, hwndOwner, "Angegebene Datei ist nicht vorhanden.", "Neue Datei", 0,
+                          MB_INFOBOX);
+            fNamed = 1;
+            SetNamedTitle(hwndTitle);
+            fModified = 1;
+            FollowFileDirectory(hwndOwner);
+            return;
+        case RC_TOOBIG:
+            ShowError(hwndOwner, "Datei ist zu groß -- 64K Grenze überschritten.");
+            WinSetWindowText(hwndTitle, TITLE_BASE);
+            return;
+        case RC_NOMEM:
+            ShowError(hwndOwner, "Speicher kann nicht angefordert werden.");
+            return;
+        default:
+            break;
     }
 
     BusyPointerOn();
@@ -92,23 +87,22 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl)
     BusyPointerOff();
 }
 
-void NewDocument(void)
-{
+void NewDocument(void) {
     IPT iptLength;
 
     if (fModified) {
-        switch (WinMessageBox(HWND_DESKTOP, hwndClient, "Aktuelle Datei sichern?", "Neu", 0, MB_QUESTIONBOX)) {
-        case MBID_YES:
-            SendCommand(IDM_SAVE);
-            if (usSaveResult == RESULT_DONE)
+        switch (
+            WinMessageBox(HWND_DESKTOP, hwndClient, "Aktuelle Datei sichern?", "Neu", 0, MB_QUESTIONBOX)) {
+            case MBID_YES:
+                SendCommand(IDM_SAVE);
+                if (usSaveResult == RESULT_DONE) break;
+                usNewResult = RESULT_CANCELLED; /* a Save that did not write keeps the text */
+                return;
+            case MBID_NO:
                 break;
-            usNewResult = RESULT_CANCELLED; /* a Save that did not write keeps the text */
-            return;
-        case MBID_NO:
-            break;
-        default:
-            usNewResult = RESULT_CANCELLED;
-            return;
+            default:
+                usNewResult = RESULT_CANCELLED;
+                return;
         }
     }
     BusyPointerOn();
@@ -122,8 +116,7 @@ void NewDocument(void)
 }
 
 /* Shows the file dialog of the given kind; TRUE when the user chose a name the document can take. */
-static BOOL ChooseFile(ULONG flKind, FILEDLG* pfd)
-{
+static BOOL ChooseFile(ULONG flKind, FILEDLG* pfd) {
     memset(pfd, 0, sizeof *pfd);
     pfd->cbSize = FILEDLG_CB;
     pfd->fl = flKind | FDS_CENTER;
@@ -132,21 +125,17 @@ static BOOL ChooseFile(ULONG flKind, FILEDLG* pfd)
     return pfd->lReturn == DID_OK && AcceptFileName(pfd->szFullFile);
 }
 
-void OpenDocument(void)
-{
+void OpenDocument(void) {
     FILEDLG fd;
 
-    if (!ChooseFile(FDS_OPEN_DIALOG, &fd))
-        return;
+    if (!ChooseFile(FDS_OPEN_DIALOG, &fd)) return;
     SendCommand(IDM_NEW);
-    if (usNewResult == RESULT_CANCELLED)
-        return;
+    if (usNewResult == RESULT_CANCELLED) return;
     strcpy(szFileName, fd.szFullFile);
     LoadDocument(hwndClient, hwndFrame, hwndEdit);
 }
 
-void SaveDocument(void)
-{
+void SaveDocument(void) {
     ULONG cbText;
     PVOID pBuffer = NULL;
     IPT iptExport;
@@ -158,7 +147,8 @@ void SaveDocument(void)
         SendCommand(IDM_SAVEAS);
         return;
     }
-    cbText = (ULONG)LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
+    cbText = (ULONG)LONGFROMMR(
+        WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
     if (cbText > FILE_LIMIT) {
         ShowError(hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.");
         return;
@@ -173,8 +163,7 @@ void SaveDocument(void)
     cbExport = cbText;
     WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
     lResult = WriteBufferToFile(szFileName, cbText, pBuffer);
-    if (lResult == RC_WRITEERR)
-        ShowError(hwndClient, "Datei kann nicht gesichert werden.");
+    if (lResult == RC_WRITEERR) ShowError(hwndClient, "Datei kann nicht gesichert werden.");
     FreeFileBuffer(pBuffer);
     if (lResult == 0) {
         WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
@@ -183,12 +172,10 @@ void SaveDocument(void)
     BusyPointerOff();
 }
 
-void SaveDocumentAs(void)
-{
+void SaveDocumentAs(void) {
     FILEDLG fd;
 
-    if (!ChooseFile(FDS_SAVEAS_DIALOG, &fd))
-        return;
+    if (!ChooseFile(FDS_SAVEAS_DIALOG, &fd)) return;
     strcpy(szFileName, fd.szFullFile);
     fNamed = 1;
     SetNamedTitle(hwndFrame);
@@ -196,8 +183,7 @@ void SaveDocumentAs(void)
     FollowFileDirectory(hwndClient);
 }
 
-void TitleOnMinMax(PSWP pswp)
-{
+void TitleOnMinMax(PSWP pswp) {
     if (pswp->fl & SWP_MINIMIZE)
         WinSetWindowText(hwndFrame, TITLE_BASE);
     else if (fNamed == 1)

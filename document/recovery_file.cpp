@@ -12,8 +12,7 @@
 
 /* Writes BASE.save, or the first of BASE-2.save, BASE-3.save ... that does not exist yet; FALSE
    when none could be made there. */
-static BOOL WriteRecoveryFileAt(PCSZ pszBase, PVOID pBuffer, ULONG cbText)
-{
+static BOOL WriteRecoveryFileAt(PCSZ pszBase, PVOID pBuffer, ULONG cbText) {
     char szRecovery[sizeof szFileName + 16];
     APIRET rc;
     int i;
@@ -24,23 +23,20 @@ static BOOL WriteRecoveryFileAt(PCSZ pszBase, PVOID pBuffer, ULONG cbText)
         else
             snprintf(szRecovery, sizeof szRecovery, "%s-%d.save", pszBase, i);
         rc = DosWriteNewFile(szRecovery, pBuffer, cbText);
-        if (rc == NO_ERROR)
-            return TRUE;
-        if (rc != ERROR_FILE_EXISTS)
-            return FALSE;
+        if (rc == NO_ERROR) return TRUE;
+        if (rc != ERROR_FILE_EXISTS) return FALSE;
     }
     return FALSE;
 }
 
-void WriteRecoveryFile(void)
-{
-    ULONG cbText = (ULONG)LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
+void WriteRecoveryFile(void) {
+    ULONG cbText = (ULONG)LONGFROMMR(
+        WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
     PVOID pBuffer = NULL;
     IPT iptExport = 0;
     ULONG cbExport = cbText;
 
-    if (AllocExportBuffer(cbText, &pBuffer) != 0)
-        return;
+    if (AllocExportBuffer(cbText, &pBuffer) != 0) return;
     WinSendMsg(hwndEdit, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG(cbText));
     WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
     if (!(fNamed && WriteRecoveryFileAt(szFileName, pBuffer, cbText)))

@@ -8,19 +8,16 @@
 /* The help table given as a resource id: 0xFFFF in the high half, the id in the low half. */
 #define HELP_TABLE_RESOURCE(id) ((PHELPTABLE)(std::uintptr_t)MAKEULONG((id), 0xFFFF))
 
-static void ShowHelpWarning(PCSZ pszText)
-{
+static void ShowHelpWarning(PCSZ pszText) {
     WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, pszText, "Fehler", 0, MB_WARNINGBOX);
 }
 
-static void EndHelp(void)
-{
+static void EndHelp(void) {
     WinDestroyHelpInstance(hwndHelp);
     hwndHelp = NULLHANDLE;
 }
 
-void CreateHelpInstance(void)
-{
+void CreateHelpInstance(void) {
     HelpInit.cb = HELPINIT_CB;
     HelpInit.ulReturnCode = 0;
     HelpInit.pszTutorialName = NULL;
@@ -42,39 +39,32 @@ void CreateHelpInstance(void)
     }
 }
 
-void AssociateHelpInstance(HWND hwndFrameWindow)
-{
-    if (hwndHelp != NULLHANDLE)
-        WinAssociateHelpInstance(hwndHelp, hwndFrameWindow);
+void AssociateHelpInstance(HWND hwndFrameWindow) {
+    if (hwndHelp != NULLHANDLE) WinAssociateHelpInstance(hwndHelp, hwndFrameWindow);
 }
 
-void DestroyHelpInstance(void)
-{
-    if (hwndHelp != NULLHANDLE)
-        WinDestroyHelpInstance(hwndHelp);
+void DestroyHelpInstance(void) {
+    if (hwndHelp != NULLHANDLE) WinDestroyHelpInstance(hwndHelp);
 }
 
-void HelpCommand(USHORT usCommand)
-{
+void HelpCommand(USHORT usCommand) {
     switch (usCommand) {
-    case IDM_HELPFORHELP:
-        if (hwndHelp != NULLHANDLE)
-            WinSendMsg(hwndHelp, HM_DISPLAY_HELP, MPVOID, MPVOID);
-        break;
-    case IDM_HELPEXTENDED:
-        WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_HELPEXTENDED), MPVOID);
-        break;
-    case IDM_HELPKEYS:
-        WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_HELPKEYS), MPVOID);
-        break;
-    case IDM_HELPINDEX:
-        WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_HELPINDEX), MPVOID);
-        break;
+        case IDM_HELPFORHELP:
+            if (hwndHelp != NULLHANDLE) WinSendMsg(hwndHelp, HM_DISPLAY_HELP, MPVOID, MPVOID);
+            break;
+        case IDM_HELPEXTENDED:
+            WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_HELPEXTENDED), MPVOID);
+            break;
+        case IDM_HELPKEYS:
+            WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_HELPKEYS), MPVOID);
+            break;
+        case IDM_HELPINDEX:
+            WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_HELPINDEX), MPVOID);
+            break;
     }
 }
 
-MRESULT HelpError(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT HelpError(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (hwndHelp != NULLHANDLE && ULONGFROMMP(mp1) == HMERR_NO_MEMORY) {
         ShowHelpWarning("Hilfe wegen Fehler beendet");
         EndHelp();

@@ -6,8 +6,7 @@
 
 #define TAB_WIDTH 3
 
-MRESULT EditSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT EditSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     USHORT fsFlags = SHORT1FROMMP(mp1);
     char szSpaces[TAB_WIDTH + 1];
     IPT iptSelection;
@@ -25,8 +24,7 @@ MRESULT EditSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     iptLineStart = LONGFROMMR(WinSendMsg(hwnd, MLM_CHARFROMLINE, MPFROMLONG((ULONG)lLine), MPVOID));
     lColumn = iptSelection - iptLineStart;
     lCount = TAB_WIDTH - lColumn % TAB_WIDTH;
-    for (i = 0; i < lCount; i++)
-        szSpaces[i] = ' ';
+    for (i = 0; i < lCount; i++) szSpaces[i] = ' ';
     szSpaces[lCount] = '\0';
     WinSendMsg(hwnd, MLM_INSERT, MPFROMP(szSpaces), MPVOID);
     return MRFROMLONG(0);

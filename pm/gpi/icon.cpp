@@ -1,8 +1,7 @@
 // Decodes the colour-icon form and draws it with half-block characters.
 #include "pm/gpi/icon.h"
+
 #include "pm/core/little_endian.h"
-
-
 #include "pm/core/resources.h"
 
 namespace pm::gpi {
@@ -23,12 +22,22 @@ bool header_is(std::span<const std::uint8_t> b, std::size_t at, int cx, int cy, 
 
 // The VGA colour nearest to an RGB value.
 display::Color nearest_color(int r, int g, int b) {
-    static constexpr std::array<std::array<int, 3>, 16> vga{{{0, 0, 0},       {0, 0, 170},     {0, 170, 0},
-                                                              {0, 170, 170},   {170, 0, 0},     {170, 0, 170},
-                                                              {170, 85, 0},    {170, 170, 170}, {85, 85, 85},
-                                                              {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-                                                              {255, 85, 85},   {255, 85, 255},  {255, 255, 85},
-                                                              {255, 255, 255}}};
+    static constexpr std::array<std::array<int, 3>, 16> vga{{{0, 0, 0},
+                                                             {0, 0, 170},
+                                                             {0, 170, 0},
+                                                             {0, 170, 170},
+                                                             {170, 0, 0},
+                                                             {170, 0, 170},
+                                                             {170, 85, 0},
+                                                             {170, 170, 170},
+                                                             {85, 85, 85},
+                                                             {85, 85, 255},
+                                                             {85, 255, 85},
+                                                             {85, 255, 255},
+                                                             {255, 85, 85},
+                                                             {255, 85, 255},
+                                                             {255, 255, 85},
+                                                             {255, 255, 255}}};
     int best = 0;
     int best_distance = 1 << 30;
     for (int i = 0; i < 16; ++i) {
@@ -54,10 +63,12 @@ std::optional<Icon> decode_icon(std::span<const std::uint8_t> bytes) {
     for (int y = 0; y < Icon::kSize; ++y) {
         const int stored_row = Icon::kSize - 1 - y;  // rows are stored bottom first
         for (int x = 0; x < Icon::kSize; ++x) {
-            const std::uint8_t and_byte = bytes[kMaskBits + static_cast<std::size_t>((Icon::kSize + stored_row) * 4 + x / 8)];
+            const std::uint8_t and_byte =
+                bytes[kMaskBits + static_cast<std::size_t>((Icon::kSize + stored_row) * 4 + x / 8)];
             if (and_byte & (0x80 >> (x % 8))) continue;  // outside the outline: transparent
             const std::uint8_t pair = bytes[kImageBits + static_cast<std::size_t>(stored_row * 16 + x / 2)];
-            icon.pixels[static_cast<std::size_t>(y * Icon::kSize + x)] = palette[(x % 2 == 0) ? pair >> 4 : pair & 0x0F];
+            icon.pixels[static_cast<std::size_t>(y * Icon::kSize + x)] =
+                palette[(x % 2 == 0) ? pair >> 4 : pair & 0x0F];
         }
     }
     return icon;
@@ -69,7 +80,8 @@ std::optional<Icon> load_icon(std::uint16_t id) {
     return decode_icon(*bytes);
 }
 
-void draw_icon(Painter& painter, const Icon& icon, int col, int row, int cols, int rows, display::Color background) {
+void draw_icon(Painter& painter, const Icon& icon, int col, int row, int cols, int rows,
+               display::Color background) {
     if (cols <= 0 || rows <= 0) return;
     // Each cell shows two pixels of the scaled picture, one above the other.
     const auto sample = [&](int cell_x, int half_y) {
@@ -79,7 +91,8 @@ void draw_icon(Painter& painter, const Icon& icon, int col, int row, int cols, i
     };
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            painter.put(col + c, row + r, kUpperHalfBlock, display::Attr{sample(c, 2 * r), sample(c, 2 * r + 1), 0});
+            painter.put(col + c, row + r, kUpperHalfBlock,
+                        display::Attr{sample(c, 2 * r), sample(c, 2 * r + 1), 0});
 }
 
 }  // namespace pm::gpi

@@ -14,7 +14,9 @@ namespace pm::gpi {
 struct Icon {
     static constexpr int kSize = 32;
     std::array<std::optional<display::Color>, kSize * kSize> pixels{};
-    std::optional<display::Color> at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kSize + x)]; }
+    std::optional<display::Color> at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y * kSize + x)];
+    }
 };
 
 // Decodes the stored form (1-bit 32 x 64 mask, 4-bit 32 x 32 image, rows bottom first); nothing
@@ -26,6 +28,7 @@ std::optional<Icon> load_icon(std::uint16_t id);
 
 // Draws the icon scaled into cols x rows cells at (col, row) of the painter's window, two
 // pixels a cell (upper-half blocks); transparent pixels show the background colour.
-void draw_icon(Painter& painter, const Icon& icon, int col, int row, int cols, int rows, display::Color background);
+void draw_icon(Painter& painter, const Icon& icon, int col, int row, int cols, int rows,
+               display::Color background);
 
 }  // namespace pm::gpi

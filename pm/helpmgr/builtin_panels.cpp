@@ -7,20 +7,38 @@
 namespace pm::help {
 namespace {
 
-Block paragraph(std::string text) { return {BlockKind::Paragraph, {{std::move(text), 0}}}; }
-Block item(std::string text) { return {BlockKind::ListItem, {{std::move(text), 0}}}; }
-Block line(std::string text) { return {BlockKind::Line, {{std::move(text), 0}}}; }
+Block paragraph(std::string text) {
+    return {BlockKind::Paragraph, {{std::move(text), 0}}};
+}
+Block item(std::string text) {
+    return {BlockKind::ListItem, {{std::move(text), 0}}};
+}
+Block line(std::string text) {
+    return {BlockKind::Line, {{std::move(text), 0}}};
+}
 
 // The German alphabetical order: letters without case, umlauts as their base letters, ß as ss.
 std::string sort_key(const std::string& cp850) {
     std::string key;
     for (unsigned char c : cp850) {
         switch (c) {
-        case 0x84: case 0x8E: key += 'a'; break;  // ä Ä
-        case 0x94: case 0x99: key += 'o'; break;  // ö Ö
-        case 0x81: case 0x9A: key += 'u'; break;  // ü Ü
-        case 0xE1: key += "ss"; break;            // ß
-        default: key += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            case 0x84:
+            case 0x8E:
+                key += 'a';
+                break;  // ä Ä
+            case 0x94:
+            case 0x99:
+                key += 'o';
+                break;  // ö Ö
+            case 0x81:
+            case 0x9A:
+                key += 'u';
+                break;  // ü Ü
+            case 0xE1:
+                key += "ss";
+                break;  // ß
+            default:
+                key += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
         }
     }
     return key;
@@ -42,11 +60,15 @@ Panel help_for_help_panel() {
         paragraph("Im Hilfefenster:"),
         line("Pfeiltasten, Bild auf/ab  Text bl\x84ttern"),
         line("Pos1, Ende               Anfang, Ende der Seite"),
-        line("Tab, Umschalt+Tab        n\x84" "chster, voriger Verweis"),
+        line("Tab, Umschalt+Tab        n\x84"
+             "chster, voriger Verweis"),
         line("Eingabe                  dem Verweis folgen"),
-        line("R\x81" "cktaste                zur\x81" "ck zur vorigen Seite"),
+        line("R\x81"
+             "cktaste                zur\x81"
+             "ck zur vorigen Seite"),
         line("Alt+I                    Hilfeindex"),
-        line("Esc                      Hilfefenster schlie\xE1" "en"),
+        line("Esc                      Hilfefenster schlie\xE1"
+             "en"),
         paragraph("Mit der Maus: einen Verweis anklicken, um ihm zu folgen; mit dem Rad oder der "
                   "Bildlaufleiste bl\x84ttern; das Fenster an der Titelleiste verschieben."),
     };
@@ -64,7 +86,8 @@ Panel index_panel(const HelpLibrary& library) {
                      [](const auto& a, const auto& b) { return sort_key(a.first) < sort_key(b.first); });
     Panel panel;
     panel.title = "Hilfeindex";
-    for (const auto& [term, target] : entries) panel.blocks.push_back({BlockKind::Line, {{term, target->number}}});
+    for (const auto& [term, target] : entries)
+        panel.blocks.push_back({BlockKind::Line, {{term, target->number}}});
     return panel;
 }
 

@@ -33,12 +33,12 @@ struct HistoryEntry {
 };
 
 struct HelpInstance : WindowData {
-    std::string window_title;               // code page 850
+    std::string window_title;  // code page 850
     std::vector<HelpTableEntry> table;
-    std::optional<HelpLibrary> library;     // none when it could not be opened
-    HWND frame = 0;                         // the associated application frame
-    HWND help_frame = 0;                    // the help window, while it is open
-    std::vector<HistoryEntry> history;      // panels shown, the current one last
+    std::optional<HelpLibrary> library;  // none when it could not be opened
+    HWND frame = 0;                      // the associated application frame
+    HWND help_frame = 0;                 // the help window, while it is open
+    std::vector<HistoryEntry> history;   // panels shown, the current one last
 };
 
 HelpInstance* find_instance(HWND instance);

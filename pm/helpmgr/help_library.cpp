@@ -1,11 +1,12 @@
 // Reads the compiled help library and refuses a damaged one.
 #include "pm/helpmgr/help_library.h"
-#include "pm/core/little_endian.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "pm/core/little_endian.h"
 
 namespace pm::help {
 namespace {
@@ -49,7 +50,9 @@ private:
     bool ok_ = true;
 };
 
-LoadedLibrary refused(std::string why) { return LoadedLibrary{std::nullopt, "help library refused: " + std::move(why)}; }
+LoadedLibrary refused(std::string why) {
+    return LoadedLibrary{std::nullopt, "help library refused: " + std::move(why)};
+}
 
 std::optional<Panel> read_panel(std::span<const std::uint8_t> bytes) {
     Reader r(bytes);
@@ -85,16 +88,19 @@ const Panel* HelpLibrary::find(std::uint16_t number) const {
 
 LoadedLibrary parse_help_library(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kLibraryHeaderSize) return refused("shorter than its header");
-    if (std::memcmp(bytes.data(), kLibraryMagic, sizeof kLibraryMagic) != 0) return refused("not a help library");
+    if (std::memcmp(bytes.data(), kLibraryMagic, sizeof kLibraryMagic) != 0)
+        return refused("not a help library");
     Reader header(bytes.subspan(4, kLibraryHeaderSize - 4));
     std::uint16_t version = header.u16();
     std::uint16_t count = header.u16();
     std::uint32_t body_length = header.u32();
     std::uint32_t checksum = header.u32();
-    if (version != kLibraryVersion) return refused("version " + std::to_string(version) + " is not understood");
+    if (version != kLibraryVersion)
+        return refused("version " + std::to_string(version) + " is not understood");
     std::span<const std::uint8_t> body = bytes.subspan(kLibraryHeaderSize);
     if (body.size() != body_length) return refused("the file is truncated or has bytes beyond its end");
-    if (library_checksum(body) != checksum) return refused("the checksum does not match; the file is damaged");
+    if (library_checksum(body) != checksum)
+        return refused("the checksum does not match; the file is damaged");
     if (body.size() / kDirectoryEntrySize < count) return refused("the panel directory is cut short");
 
     std::vector<Panel> panels;
@@ -102,10 +108,13 @@ LoadedLibrary parse_help_library(std::span<const std::uint8_t> bytes) {
     for (std::uint16_t i = 0; i < count; ++i) {
         std::uint16_t number = directory.u16();
         std::uint32_t offset = directory.u32(), length = directory.u32();
-        if (offset > body.size() || length > body.size() - offset) return refused("a panel lies outside the file");
+        if (offset > body.size() || length > body.size() - offset)
+            return refused("a panel lies outside the file");
         std::optional<Panel> panel = read_panel(body.subspan(offset, length));
-        if (!panel || panel->number != number || number == 0) return refused("panel " + std::to_string(number) + " is malformed");
-        if (!panels.empty() && panels.back().number >= number) return refused("the panels are not in ascending order");
+        if (!panel || panel->number != number || number == 0)
+            return refused("panel " + std::to_string(number) + " is malformed");
+        if (!panels.empty() && panels.back().number >= number)
+            return refused("the panels are not in ascending order");
         panels.push_back(std::move(*panel));
     }
     HelpLibrary library(std::move(panels));
@@ -113,7 +122,8 @@ LoadedLibrary parse_help_library(std::span<const std::uint8_t> bytes) {
         for (const Block& b : p.blocks)
             for (const Span& s : b.spans)
                 if (s.link != 0 && !library.find(s.link))
-                    return refused("panel " + std::to_string(p.number) + " links to missing panel " + std::to_string(s.link));
+                    return refused("panel " + std::to_string(p.number) + " links to missing panel " +
+                                   std::to_string(s.link));
     return LoadedLibrary{std::move(library), {}};
 }
 

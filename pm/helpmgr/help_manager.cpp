@@ -1,12 +1,12 @@
 // The help manager: help instances, their association with application frames, the requests
 // of the help commands, F1 and the frame's help system commands, and the help window.
-#include <utility>
+#include "platform/help_manager.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 
-#include "platform/help_manager.h"
 #include "pm/core/state.h"
 #include "pm/helpmgr/builtin_panels.h"
 #include "pm/helpmgr/help_instance.h"
@@ -28,7 +28,9 @@ std::filesystem::path find_library(const std::string& name) {
     return std::filesystem::path(name);
 }
 
-HWND client_of(HWND frame) { return WinWindowFromID(frame, FID_CLIENT); }
+HWND client_of(HWND frame) {
+    return WinWindowFromID(frame, FID_CLIENT);
+}
 
 // Reports a help error to the application: HM_ERROR with the code in the first parameter.
 void report_error(const HelpInstance& instance, ULONG code) {
@@ -37,15 +39,15 @@ void report_error(const HelpInstance& instance, ULONG code) {
 
 std::optional<Panel> panel_for(const HelpInstance& instance, PanelRef ref) {
     switch (ref.kind) {
-    case PanelRef::Kind::HelpForHelp:
-        return help_for_help_panel();
-    case PanelRef::Kind::Index:
-        if (!instance.library) return std::nullopt;
-        return index_panel(*instance.library);
-    case PanelRef::Kind::Library:
-        if (!instance.library) return std::nullopt;
-        if (const Panel* panel = instance.library->find(ref.number)) return *panel;
-        return std::nullopt;
+        case PanelRef::Kind::HelpForHelp:
+            return help_for_help_panel();
+        case PanelRef::Kind::Index:
+            if (!instance.library) return std::nullopt;
+            return index_panel(*instance.library);
+        case PanelRef::Kind::Library:
+            if (!instance.library) return std::nullopt;
+            if (const Panel* panel = instance.library->find(ref.number)) return *panel;
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -54,8 +56,8 @@ std::optional<Panel> panel_for(const HelpInstance& instance, PanelRef ref) {
 HWND open_help_window(HWND instance_window, HelpInstance& instance) {
     ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINMAX;
     HWND client = 0;
-    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kHelpViewClass, instance.window_title.c_str(), 0, 0, 0,
-                                    &client);
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kHelpViewClass, instance.window_title.c_str(), 0,
+                                    0, 0, &client);
     const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
     const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     const LONG width = std::max<LONG>(40 * kCellWidth, cx * 3 / 4 / kCellWidth * kCellWidth);
@@ -71,12 +73,14 @@ HWND open_help_window(HWND instance_window, HelpInstance& instance) {
 void request_extended_help(HWND instance_window, HelpInstance& instance) {
     const USHORT id = WinQueryWindowUShort(instance.frame, QWS_ID);
     for (const HelpTableEntry& entry : instance.table)
-        if (entry.window_id == id) return show_panel(instance_window, {PanelRef::Kind::Library, entry.extended_panel});
+        if (entry.window_id == id)
+            return show_panel(instance_window, {PanelRef::Kind::Library, entry.extended_panel});
     report_error(instance, HMERR_HELPTABLE_UNDEFINE);
 }
 
 void request_keys_help(HWND instance_window, HelpInstance& instance) {
-    const USHORT panel = SHORT1FROMMR(WinSendMsg(client_of(instance.frame), HM_QUERY_KEYS_HELP, MPVOID, MPVOID));
+    const USHORT panel =
+        SHORT1FROMMR(WinSendMsg(client_of(instance.frame), HM_QUERY_KEYS_HELP, MPVOID, MPVOID));
     if (panel == 0) return report_error(instance, HMERR_PANEL_NOT_FOUND);
     show_panel(instance_window, {PanelRef::Kind::Library, panel});
 }
@@ -116,9 +120,15 @@ bool frame_help(HWND frame, ULONG command) {
         return true;
     }
     switch (command) {
-    case SC_HELPKEYS: request_keys_help(instance_window, *instance); break;
-    case SC_HELPINDEX: show_panel(instance_window, {PanelRef::Kind::Index, 0}); break;
-    default: request_extended_help(instance_window, *instance); break;
+        case SC_HELPKEYS:
+            request_keys_help(instance_window, *instance);
+            break;
+        case SC_HELPINDEX:
+            show_panel(instance_window, {PanelRef::Kind::Index, 0});
+            break;
+        default:
+            request_extended_help(instance_window, *instance);
+            break;
     }
     return true;
 }
@@ -135,21 +145,34 @@ MRESULT instance_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     HelpInstance* instance = find_instance(hwnd);
     if (!instance) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case HM_DISPLAY_HELP:
-        if (ULONGFROMMP(mp1) == 0) show_panel(hwnd, {PanelRef::Kind::HelpForHelp, 0});
-        else show_panel(hwnd, {PanelRef::Kind::Library, SHORT1FROMMP(mp1)});
-        return MRFROMLONG(0);
-    case HM_HELP_INDEX: show_panel(hwnd, {PanelRef::Kind::Index, 0}); return MRFROMLONG(0);
-    case HM_EXT_HELP: request_extended_help(hwnd, *instance); return MRFROMLONG(0);
-    case HM_KEYS_HELP: request_keys_help(hwnd, *instance); return MRFROMLONG(0);
-    case HM_DISMISS_WINDOW: close_help_window(hwnd); return MRFROMLONG(0);
-    default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case HM_DISPLAY_HELP:
+            if (ULONGFROMMP(mp1) == 0)
+                show_panel(hwnd, {PanelRef::Kind::HelpForHelp, 0});
+            else
+                show_panel(hwnd, {PanelRef::Kind::Library, SHORT1FROMMP(mp1)});
+            return MRFROMLONG(0);
+        case HM_HELP_INDEX:
+            show_panel(hwnd, {PanelRef::Kind::Index, 0});
+            return MRFROMLONG(0);
+        case HM_EXT_HELP:
+            request_extended_help(hwnd, *instance);
+            return MRFROMLONG(0);
+        case HM_KEYS_HELP:
+            request_keys_help(hwnd, *instance);
+            return MRFROMLONG(0);
+        case HM_DISMISS_WINDOW:
+            close_help_window(hwnd);
+            return MRFROMLONG(0);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
 }  // namespace
 
-HelpInstance* find_instance(HWND instance) { return window_data<HelpInstance>(instance); }
+HelpInstance* find_instance(HWND instance) {
+    return window_data<HelpInstance>(instance);
+}
 
 namespace {
 
@@ -179,7 +202,8 @@ void show_panel(HWND instance_window, PanelRef ref) {
         return;
     }
     remember_position(*instance);
-    if (instance->history.empty() || instance->history.back().panel != ref) instance->history.push_back({ref, {}});
+    if (instance->history.empty() || instance->history.back().panel != ref)
+        instance->history.push_back({ref, {}});
     show_at(instance_window, *instance, instance->history.back(), std::move(*panel));
 }
 
@@ -203,7 +227,9 @@ void close_help_window(HWND instance_window) {
     if (find_window(instance->frame)) activate(instance->frame);
 }
 
-void refuse_next_instance_for_testing() { refuse_next_instance = true; }
+void refuse_next_instance_for_testing() {
+    refuse_next_instance = true;
+}
 void use_library_directory_for_testing(std::filesystem::path directory) {
     library_directory_for_testing = std::move(directory);
 }
@@ -220,7 +246,8 @@ HWND WinCreateHelpInstance(HAB hab, PHELPINIT init) {
 
     WinRegisterClass(hab, kInstanceClass, instance_proc, 0, 0);
     WinRegisterClass(hab, kHelpViewClass, help_view_proc, CS_SIZEREDRAW, 0);
-    const HWND handle = WinCreateWindow(HWND_OBJECT, kInstanceClass, "", 0, 0, 0, 0, 0, 0, HWND_TOP, 0, nullptr, nullptr);
+    const HWND handle =
+        WinCreateWindow(HWND_OBJECT, kInstanceClass, "", 0, 0, 0, 0, 0, 0, HWND_TOP, 0, nullptr, nullptr);
     pm::Window* window = pm::find_window(handle);
     if (!window) return 0;
     auto instance = std::make_unique<HelpInstance>();
@@ -229,8 +256,10 @@ HWND WinCreateHelpInstance(HAB hab, PHELPINIT init) {
     init->ulReturnCode = 0;
     if (init->pszHelpLibraryName) {
         LoadedLibrary loaded = load_help_library(find_library(init->pszHelpLibraryName));
-        if (loaded.library) instance->library = std::move(loaded.library);
-        else init->ulReturnCode = HMERR_OPEN_LIB_FILE;
+        if (loaded.library)
+            instance->library = std::move(loaded.library);
+        else
+            init->ulReturnCode = HMERR_OPEN_LIB_FILE;
     }
     window->data = std::move(instance);
     return handle;

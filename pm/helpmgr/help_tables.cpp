@@ -1,7 +1,7 @@
 // Reads the help table and help subtables stored in the executable.
 #include "pm/helpmgr/help_tables.h"
-#include "pm/core/little_endian.h"
 
+#include "pm/core/little_endian.h"
 #include "pm/core/resources.h"
 
 namespace pm::help {

@@ -9,8 +9,8 @@
 namespace pm::help {
 
 struct HelpTableEntry {
-    std::uint16_t window_id = 0;     // the application window the entry is for
-    std::uint32_t subtable = 0;      // 0xFFFF in the high half: a resource id in the low half
+    std::uint16_t window_id = 0;  // the application window the entry is for
+    std::uint32_t subtable = 0;   // 0xFFFF in the high half: a resource id in the low half
     std::uint16_t extended_panel = 0;
 };
 

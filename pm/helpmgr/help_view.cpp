@@ -13,17 +13,23 @@ namespace {
 using display::Attr;
 using display::Color;
 
-constexpr int kMargin = 1;           // blank columns left of the text
-constexpr int kBodyTop = 2;          // title, then a blank row
-constexpr int kHintRows = 1;         // the key hint at the bottom
+constexpr int kMargin = 1;    // blank columns left of the text
+constexpr int kBodyTop = 2;   // title, then a blank row
+constexpr int kHintRows = 1;  // the key hint at the bottom
 constexpr Attr kBody{Color::Black, Color::White};
 constexpr Attr kTitle{Color::Blue, Color::White, display::Bold};
 constexpr Attr kLink{Color::Blue, Color::White, display::Underline};
 constexpr Attr kLinkSelected{Color::White, Color::Blue, display::Underline};
 constexpr Attr kHint{Color::Black, Color::LightGray};
 // The keys of the help window, as many as fit the bottom row.
-constexpr std::string_view kHints[] = {"Esc Schlie\xE1" "en", "Tab Verweis", "Eingabe Folgen",
-                                       "R\x81" "cktaste Zur\x81" "ck", "Alt+I Index"};
+constexpr std::string_view kHints[] = {
+    "Esc Schlie\xE1"
+    "en",
+    "Tab Verweis", "Eingabe Folgen",
+    "R\x81"
+    "cktaste Zur\x81"
+    "ck",
+    "Alt+I Index"};
 
 struct HelpView : WindowData {
     HWND instance = 0;
@@ -62,7 +68,8 @@ std::vector<Word> words_of(const Block& block, std::vector<std::uint16_t>& targe
     return words;
 }
 
-void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targets, std::vector<ViewLine>& out) {
+void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targets,
+                std::vector<ViewLine>& out) {
     if (block.kind == BlockKind::Line) {
         ViewLine line;
         for (const Span& span : block.spans) {
@@ -87,8 +94,10 @@ void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targe
     };
     for (const Word& word : words_of(block, targets)) {
         const bool space = pending_space && used > 0;
-        if (used > 0 && used + (space ? 1 : 0) + static_cast<int>(word.text.size()) > room) next_line();
-        else if (space) line.pieces.push_back({" ", -1}), ++used;
+        if (used > 0 && used + (space ? 1 : 0) + static_cast<int>(word.text.size()) > room)
+            next_line();
+        else if (space)
+            line.pieces.push_back({" ", -1}), ++used;
         std::string_view rest = word.text;
         while (static_cast<int>(rest.size()) > room) {  // a word longer than a line is cut
             line.pieces.push_back({std::string(rest.substr(0, static_cast<std::size_t>(room))), word.link});
@@ -102,10 +111,16 @@ void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targe
     out.push_back(std::move(line));
 }
 
-HelpView* view_of(HWND hwnd) { return window_data<HelpView>(hwnd); }
+HelpView* view_of(HWND hwnd) {
+    return window_data<HelpView>(hwnd);
+}
 
-int body_rows(const Painter& p) { return std::max(0, p.rows() - kBodyTop - kHintRows); }
-int text_width(int cols) { return std::max(10, cols - 2 * kMargin - 1); }  // one column for the scroll bar
+int body_rows(const Painter& p) {
+    return std::max(0, p.rows() - kBodyTop - kHintRows);
+}
+int text_width(int cols) {
+    return std::max(10, cols - 2 * kMargin - 1);
+}  // one column for the scroll bar
 
 void ensure_layout(HelpView& v, int cols) {
     const int width = text_width(cols);
@@ -200,20 +215,47 @@ MRESULT on_char(HWND hwnd, HelpView& v, MPARAM mp1, MPARAM mp2) {
     }
     if (!(flags & KC_VIRTUALKEY)) return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
     switch (SHORT2FROMMP(mp2)) {
-    case VK_UP: scroll(hwnd, v, -1); break;
-    case VK_DOWN: scroll(hwnd, v, 1); break;
-    case VK_PAGEUP: scroll(hwnd, v, -std::max(1, rows - 1)); break;
-    case VK_PAGEDOWN: scroll(hwnd, v, std::max(1, rows - 1)); break;
-    case VK_HOME: v.top = 0; WinInvalidateRect(hwnd, nullptr, FALSE); break;
-    case VK_END: v.top = static_cast<int>(v.lines.size()); WinInvalidateRect(hwnd, nullptr, FALSE); break;
-    case VK_TAB: step_link(hwnd, v, 1, rows); break;
-    case VK_BACKTAB: step_link(hwnd, v, -1, rows); break;
-    case VK_NEWLINE:
-    case VK_ENTER: follow(v, v.selected); break;
-    case VK_BACKSPACE: show_previous_panel(v.instance); break;
-    case VK_ESC: close_help_window(v.instance); break;
-    case VK_F1: show_panel(v.instance, PanelRef{PanelRef::Kind::HelpForHelp, 0}); break;
-    default: return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+        case VK_UP:
+            scroll(hwnd, v, -1);
+            break;
+        case VK_DOWN:
+            scroll(hwnd, v, 1);
+            break;
+        case VK_PAGEUP:
+            scroll(hwnd, v, -std::max(1, rows - 1));
+            break;
+        case VK_PAGEDOWN:
+            scroll(hwnd, v, std::max(1, rows - 1));
+            break;
+        case VK_HOME:
+            v.top = 0;
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            break;
+        case VK_END:
+            v.top = static_cast<int>(v.lines.size());
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            break;
+        case VK_TAB:
+            step_link(hwnd, v, 1, rows);
+            break;
+        case VK_BACKTAB:
+            step_link(hwnd, v, -1, rows);
+            break;
+        case VK_NEWLINE:
+        case VK_ENTER:
+            follow(v, v.selected);
+            break;
+        case VK_BACKSPACE:
+            show_previous_panel(v.instance);
+            break;
+        case VK_ESC:
+            close_help_window(v.instance);
+            break;
+        case VK_F1:
+            show_panel(v.instance, PanelRef{PanelRef::Kind::HelpForHelp, 0});
+            break;
+        default:
+            return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
     }
     return MRFROMLONG(TRUE);
 }
@@ -221,8 +263,8 @@ MRESULT on_char(HWND hwnd, HelpView& v, MPARAM mp1, MPARAM mp2) {
 // The link under a point of the view, or -1.
 int link_at(HWND hwnd, const HelpView& v, MPARAM mp1) {
     int col = 0, row = 0;
-    window_point_to_cell(hwnd, POINTL{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))}, col,
-                         row);
+    window_point_to_cell(
+        hwnd, POINTL{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))}, col, row);
     const CellRect own = screen_cells(hwnd);
     col -= own.col;
     row -= own.row;
@@ -275,24 +317,24 @@ MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     HelpView* v = view_of(hwnd);
     if (!v) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-    case WM_PAINT:
-        paint(hwnd, *v);
-        return MRFROMLONG(0);
-    case WM_SIZE:
-        v->laid_out_width = -1;
-        WinInvalidateRect(hwnd, nullptr, FALSE);
-        return MRFROMLONG(0);
-    case WM_CHAR:
-        return on_char(hwnd, *v, mp1, mp2);
-    case WM_BUTTON1DOWN:
-        WinSetFocus(HWND_DESKTOP, hwnd);
-        if (const int link = link_at(hwnd, *v, mp1); link >= 0) follow(*v, link);
-        return MRFROMLONG(TRUE);
-    case WM_MOUSEWHEEL:
-        scroll(hwnd, *v, -static_cast<SHORT>(SHORT1FROMMP(mp2)));
-        return MRFROMLONG(TRUE);
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_PAINT:
+            paint(hwnd, *v);
+            return MRFROMLONG(0);
+        case WM_SIZE:
+            v->laid_out_width = -1;
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return MRFROMLONG(0);
+        case WM_CHAR:
+            return on_char(hwnd, *v, mp1, mp2);
+        case WM_BUTTON1DOWN:
+            WinSetFocus(HWND_DESKTOP, hwnd);
+            if (const int link = link_at(hwnd, *v, mp1); link >= 0) follow(*v, link);
+            return MRFROMLONG(TRUE);
+        case WM_MOUSEWHEEL:
+            scroll(hwnd, *v, -static_cast<SHORT>(SHORT1FROMMP(mp2)));
+            return MRFROMLONG(TRUE);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 

@@ -8,8 +8,8 @@
 namespace app_test {
 
 std::string editor_text() {
-    const ULONG length =
-        ULONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(static_cast<ULONG>(-1))));
+    const ULONG length = ULONGFROMMR(
+        WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(static_cast<ULONG>(-1))));
     std::string text(length, '\0');
     IPT start = 0;
     ULONG count = length;

@@ -49,7 +49,9 @@ TEST(BusyPointer, WithoutAMouseThePointerIsShownOnlyWhileBusy) {
     ScriptedUser user;
     user.terminal().set_mouse_present(false);
     user.ctrl('n');
-    user.expectPointerHistory({{PointerShape::Wait, false}, {PointerShape::Wait, true}, {PointerShape::Arrow, true},
+    user.expectPointerHistory({{PointerShape::Wait, false},
+                               {PointerShape::Wait, true},
+                               {PointerShape::Arrow, true},
                                {PointerShape::Arrow, false}});
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex"}), 0);

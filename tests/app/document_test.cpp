@@ -1,6 +1,5 @@
 // Documents: loading from the command line, New, Open, Save and Save as, titles and boxes.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "app/editor_state.h"
@@ -112,9 +111,8 @@ TEST(Title, MinimisingShowsTheBareNameAndRestoringTheFileName) {
     });
     user.wait(10);
     user.expectTitle("MORVEX");
-    user.check([](test_support::Screen&) {
-        WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPVOID);
-    });
+    user.check(
+        [](test_support::Screen&) { WinPostMsg(hwndFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPVOID); });
     user.wait(10);
     user.expectTitle("MORVEX -- " + name);
     user.press(VK_F3);

@@ -11,7 +11,8 @@ namespace {
 using test_support::ScriptedUser;
 
 bool item_enabled(USHORT id) {
-    return (SHORT1FROMMR(WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(MIA_DISABLED))) &
+    return (SHORT1FROMMR(
+                WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(MIA_DISABLED))) &
             MIA_DISABLED) == 0;
 }
 

@@ -36,7 +36,8 @@ TEST(ExitQuestion, CancelKeepsTheDocumentAndTheNextCloseAsksAgain) {
 }
 
 TEST(ExitQuestion, NoEndsWithoutWritingAndYesWritesTheNamedDocument) {
-    for (const auto& [answer, on_disk] : {std::pair<ULONG, const char*>{MBID_NO, "alt\r\n"}, {MBID_YES, "neu alt\r\n"}}) {
+    for (const auto& [answer, on_disk] :
+         {std::pair<ULONG, const char*>{MBID_NO, "alt\r\n"}, {MBID_YES, "neu alt\r\n"}}) {
         SCOPED_TRACE(answer);
         test_support::TempDir dir;
         const std::string name = dir.write("brief.txt", "alt\r\n");

@@ -10,7 +10,9 @@ namespace {
 
 using test_support::ScriptedUser;
 
-LONG selection(USHORT which) { return LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(which), MPVOID)); }
+LONG selection(USHORT which) {
+    return LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(which), MPVOID));
+}
 
 void expect_selection(ScriptedUser& user, LONG from, LONG to) {
     user.check([=](test_support::Screen&) {
@@ -21,7 +23,8 @@ void expect_selection(ScriptedUser& user, LONG from, LONG to) {
 
 bool find_next_enabled() {
     return (SHORT1FROMMR(WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_FINDNEXT, TRUE),
-                                    MPFROMSHORT(MIA_DISABLED))) & MIA_DISABLED) == 0;
+                                    MPFROMSHORT(MIA_DISABLED))) &
+            MIA_DISABLED) == 0;
 }
 
 void expect_find_next(ScriptedUser& user, bool enabled) {
@@ -46,7 +49,9 @@ void find(ScriptedUser& user, std::string_view text) {
     user.press(VK_NEWLINE);
 }
 
-HWND replace_dialog() { return pm::testing::find_window("#1", "Ersetzen"); }
+HWND replace_dialog() {
+    return pm::testing::find_window("#1", "Ersetzen");
+}
 
 TEST(Find, IgnoresCaseAlsoOfUmlautsAndEnablesFindNext) {
     ScriptedUser user;

@@ -42,7 +42,9 @@ TEST(FontChoice, WithoutAMatchingFontTheControlKeepsItsOwn) {
     EXPECT_EQ(chosen_match({font(4, 72, 100), font(5, 96, 120)}), own);
 }
 
-TEST(FontChoice, TheOneMatchingFontIsTaken) { EXPECT_EQ(chosen_match({font(7, 96, 100)}), 7); }
+TEST(FontChoice, TheOneMatchingFontIsTaken) {
+    EXPECT_EQ(chosen_match({font(7, 96, 100)}), 7);
+}
 
 TEST(FontChoice, OfSeveralMatchingFontsTheFirstDeliveredIsTaken) {
     EXPECT_EQ(chosen_match({font(3, 96, 120), font(5, 96, 100), font(6, 96, 100)}), 5);

@@ -22,7 +22,9 @@ struct GoToCase {
     int line;  // 1-based line of the cursor afterwards; 0: nothing moves
 };
 
-void PrintTo(const GoToCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const GoToCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+}
 
 class GoToLine : public ::testing::TestWithParam<GoToCase> {};
 
@@ -40,9 +42,12 @@ TEST_P(GoToLine, MovesViewAndCursorToTheStartOfTheLine) {
     user.expectScreenLine(app_test::kStatusRow, app_test::status_text(line ? line : 3, line ? 1 : 2, false));
     if (line) {
         user.check([=](test_support::Screen&) {
-            const LONG first = LONGFROMMR(WinSendMsg(hwndEdit, MLM_CHARFROMLINE, MPFROMLONG(line - 1), MPVOID));
-            EXPECT_EQ(LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL), MPVOID)), first);
-            EXPECT_EQ(LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MAXSEL), MPVOID)), first);
+            const LONG first =
+                LONGFROMMR(WinSendMsg(hwndEdit, MLM_CHARFROMLINE, MPFROMLONG(line - 1), MPVOID));
+            EXPECT_EQ(LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL), MPVOID)),
+                      first);
+            EXPECT_EQ(LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MAXSEL), MPVOID)),
+                      first);
             EXPECT_EQ(LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYFIRSTCHAR, MPVOID, MPVOID)), first);
         });
         user.expectScreenContains("Zeile " + std::to_string(line));

@@ -81,8 +81,9 @@ TEST(Help, F1ElsewhereAndForFindNextShowsTheExtendedHelp) {
     user.press(VK_HOME);
     user.ctrl('f');
     user.type("ab\n");  // found: Suche Nächsten is enabled, and so are Ausschneiden and Kopieren
-    user.alt('e');       // Widerrufen is highlighted; Einfügen stays disabled
-    for (int i = 0; i < 5; ++i) user.press(VK_DOWN);  // Ausschneiden, Kopieren, Löschen, Suchen, Suche Nächsten
+    user.alt('e');      // Widerrufen is highlighted; Einfügen stays disabled
+    for (int i = 0; i < 5; ++i)
+        user.press(VK_DOWN);  // Ausschneiden, Kopieren, Löschen, Suchen, Suche Nächsten
     user.press(VK_F1);
     user.expectScreenContains("MORVEX Texteditor");
     user.press(VK_ESC);
@@ -105,7 +106,8 @@ TEST(Help, HelpIsNotModal) {
 
 TEST(Help, OutOfMemoryEndsHelpForTheRun) {
     ScriptedUser user;
-    user.check([](test_support::Screen&) { WinPostMsg(hwndClient, HM_ERROR, MPFROMLONG(HMERR_NO_MEMORY), MPVOID); });
+    user.check(
+        [](test_support::Screen&) { WinPostMsg(hwndClient, HM_ERROR, MPFROMLONG(HMERR_NO_MEMORY), MPVOID); });
     user.wait(10);
     user.expectBox("Hilfe wegen Fehler beendet", "Fehler").answer(MBID_OK);
     user.check([](test_support::Screen&) { EXPECT_EQ(hwndHelp, NULLHANDLE); });
@@ -118,7 +120,9 @@ TEST(Help, OutOfMemoryEndsHelpForTheRun) {
 
 TEST(Help, OtherErrorsAreReportedAndHelpStays) {
     ScriptedUser user;
-    user.check([](test_support::Screen&) { WinPostMsg(hwndClient, HM_ERROR, MPFROMLONG(HMERR_PANEL_NOT_FOUND), MPVOID); });
+    user.check([](test_support::Screen&) {
+        WinPostMsg(hwndClient, HM_ERROR, MPFROMLONG(HMERR_PANEL_NOT_FOUND), MPVOID);
+    });
     user.wait(10);
     user.expectBox("Fehler bei Hilfe aufgetreten", "Fehler").answer(MBID_OK);
     user.check([](test_support::Screen&) { EXPECT_NE(hwndHelp, NULLHANDLE); });

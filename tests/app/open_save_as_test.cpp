@@ -1,7 +1,6 @@
 // Open and Save as through the file dialog: the order of the questions, the loaded file, the
 // working directory and replacing an existing file.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,7 +115,8 @@ TEST(SaveAsCommand, AsksBeforeReplacingAnExistingFile) {
     user.expectDialog("Sichern unter");
     user.type(name);
     user.press(VK_NEWLINE);
-    user.expectBox("\"da.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter").answer(MBID_NO);
+    user.expectBox("\"da.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter")
+        .answer(MBID_NO);
     user.expectDialog("Sichern unter");
     user.press(VK_ESC);
     user.check([](test_support::Screen&) { EXPECT_EQ(fNamed, 0); });
@@ -124,7 +124,8 @@ TEST(SaveAsCommand, AsksBeforeReplacingAnExistingFile) {
     user.expectDialog("Sichern unter");
     user.type(name);
     user.press(VK_NEWLINE);
-    user.expectBox("\"da.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter").answer(MBID_YES);
+    user.expectBox("\"da.txt\" ist bereits vorhanden.\nSoll die Datei ersetzt werden?", "Sichern unter")
+        .answer(MBID_YES);
     user.wait(200);
     user.check([](test_support::Screen&) {
         EXPECT_EQ(fNamed, 1);

@@ -64,7 +64,8 @@ TEST(StatusLine, IdleEditorWritesNothing) {
     ScriptedUser user;
     std::uint64_t writes_when_settled = 0;
     user.wait(400);
-    user.check([&](test_support::Screen& screen) { writes_when_settled = screen.terminal().flush_stats().writes; });
+    user.check(
+        [&](test_support::Screen& screen) { writes_when_settled = screen.terminal().flush_stats().writes; });
     user.wait(2000);
     user.check([&](test_support::Screen& screen) {
         EXPECT_EQ(screen.terminal().flush_stats().writes, writes_when_settled);

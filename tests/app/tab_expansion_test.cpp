@@ -16,7 +16,9 @@ struct TabCase {
     std::string after;
 };
 
-void PrintTo(const TabCase& c, std::ostream* os) { *os << c.before.size() << " characters typed"; }
+void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << c.before.size() << " characters typed";
+}
 
 class TabExpansion : public ::testing::TestWithParam<TabCase> {};
 
@@ -31,8 +33,9 @@ TEST_P(TabExpansion, FillsToTheNextMultipleOfThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, TabExpansion,
-                         ::testing::Values(TabCase{"", "   "}, TabCase{"abcd", "abcd  "}, TabCase{"abcde", "abcde "},
-                                           TabCase{"abcdef", "abcdef   "}, TabCase{"x\nab", "x\r\nab "}));
+                         ::testing::Values(TabCase{"", "   "}, TabCase{"abcd", "abcd  "},
+                                           TabCase{"abcde", "abcde "}, TabCase{"abcdef", "abcdef   "},
+                                           TabCase{"x\nab", "x\r\nab "}));
 
 TEST(TabKey, ShiftTabIsNotExpanded) {
     ScriptedUser user;

@@ -1,10 +1,11 @@
 // The program icon decoded from its stored form.
+#include "pm/gpi/icon.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "pm/core/resources.h"
-#include "pm/gpi/icon.h"
 #include "resources/ids.h"
 
 namespace {

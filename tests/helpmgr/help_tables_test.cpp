@@ -1,9 +1,10 @@
 // The help table and subtable as the help manager reads them from the executable.
+#include "pm/helpmgr/help_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "pm/helpmgr/help_tables.h"
 #include "resources/ids.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // Laying a help panel out for the help window: wrapping, bullets, links and the index.
+#include "pm/helpmgr/help_view.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "pm/helpmgr/builtin_panels.h"
-#include "pm/helpmgr/help_view.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ std::string text_of(const ViewLine& line) {
     return text;
 }
 
-std::vector<std::string> lay_out(const Panel& panel, int width, std::vector<std::uint16_t>* targets = nullptr) {
+std::vector<std::string> lay_out(const Panel& panel, int width,
+                                 std::vector<std::uint16_t>* targets = nullptr) {
     std::vector<std::uint16_t> links;
     std::vector<std::string> rows;
     for (const ViewLine& line : pm::help::lay_out_panel(panel, width, links)) rows.push_back(text_of(line));
@@ -29,7 +31,8 @@ std::vector<std::string> lay_out(const Panel& panel, int width, std::vector<std:
 
 TEST(HelpLayout, ParagraphsWrapAtBlanksWithABlankLineBetween) {
     Panel panel;
-    panel.blocks = {{BlockKind::Paragraph, {{"eins zwei drei vier", 0}}}, {BlockKind::Paragraph, {{"fünf", 0}}}};
+    panel.blocks = {{BlockKind::Paragraph, {{"eins zwei drei vier", 0}}},
+                    {BlockKind::Paragraph, {{"fünf", 0}}}};
     EXPECT_EQ(lay_out(panel, 10), (std::vector<std::string>{"eins zwei", "drei vier", "", "fünf"}));
 }
 
@@ -50,7 +53,8 @@ TEST(HelpLayout, AWordLongerThanTheWidthIsCut) {
 
 TEST(HelpLayout, LinksAreNumberedInReadingOrderAcrossWrappedLines) {
     Panel panel;
-    panel.blocks = {{BlockKind::Paragraph, {{"Siehe ", 0}, {"Neu und mehr", 101}, {" oder ", 0}, {"Öffnen", 102}}}};
+    panel.blocks = {
+        {BlockKind::Paragraph, {{"Siehe ", 0}, {"Neu und mehr", 101}, {" oder ", 0}, {"Öffnen", 102}}}};
     std::vector<std::uint16_t> targets;
     const auto rows = lay_out(panel, 12, &targets);
     EXPECT_EQ(targets, (std::vector<std::uint16_t>{101, 102}));
@@ -67,11 +71,16 @@ TEST(HelpIndex, ListsTitlesAndTermsAlphabeticallyWithUmlautsAsTheirLetters) {
                                    Panel{208, "Alles ersetzen", {"Änderung"}, {}}});
     const Panel index = pm::help::index_panel(library);
     std::vector<std::pair<std::string, std::uint16_t>> entries;
-    for (const Block& block : index.blocks) entries.emplace_back(block.spans.at(0).text, block.spans.at(0).link);
+    for (const Block& block : index.blocks)
+        entries.emplace_back(block.spans.at(0).text, block.spans.at(0).link);
     EXPECT_EQ(index.title, "Hilfeindex");
-    EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::uint16_t>>{
-                           {"Alles ersetzen", 208}, {"Änderung", 208}, {"Ausschneiden", 202}, {"Datei laden", 102},
-                           {"MORVEX Texteditor", 10}, {"Neu", 101}, {"Öffnen", 102}}));
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::uint16_t>>{{"Alles ersetzen", 208},
+                                                                           {"Änderung", 208},
+                                                                           {"Ausschneiden", 202},
+                                                                           {"Datei laden", 102},
+                                                                           {"MORVEX Texteditor", 10},
+                                                                           {"Neu", 101},
+                                                                           {"Öffnen", 102}}));
 }
 
 }  // namespace
