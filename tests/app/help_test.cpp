@@ -154,4 +154,22 @@ TEST(Help, IndexLinksLeadToThePanelsAndBackspaceReturns) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+TEST(Help, HelpWindowStaysOnTopWithTheKeysAfterTheTerminalChangesSize) {
+    ScriptedUser user;
+    user.press(VK_F1);
+    user.expectDialog(kHelpTitle);
+    for (const auto& [cols, rows] : {std::pair{100, 30}, std::pair{80, 25}}) {
+        user.resize(cols, rows);
+        user.expectDialog(kHelpTitle);
+        user.expectScreenContains("MORVEX Texteditor");
+    }
+    user.press(VK_TAB);  // the next link of the help panel, no blanks in the document
+    user.press(VK_ESC);
+    user.expectScreenLacks(kHelpTitle);
+    user.wait(200);
+    user.expectScreenContains("  Zeile: 1       Spalte: 1");
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
 }  // namespace
