@@ -117,7 +117,7 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
             choose(w, model.step(model.count()));
             return true;
         case VK_SPACE:
-            if (model.selected() == ListModel::kNone) choose(w, model.step(1));
+            if (model.selected() == ListModel::kNone) choose(w, cursor_item(model));
             return true;
         case VK_ENTER:
         case VK_NEWLINE:

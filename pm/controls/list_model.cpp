@@ -64,7 +64,7 @@ bool ListModel::select(int index) {
 
 int ListModel::step(int delta) const {
     if (items_.empty()) return kNone;
-    const int from = selected_ == kNone ? (delta > 0 ? -1 : count()) : selected_;
+    const int from = selected_ == kNone ? 0 : selected_;
     return std::clamp(from + delta, 0, count() - 1);
 }
 

@@ -27,8 +27,8 @@ public:
 
     // Selects an item (kNone: none); answers whether the selection changed.
     bool select(int index);
-    // The item `delta` rows from the selected one (from before the first when nothing is
-    // selected), kept within the list.
+    // The item `delta` rows from the selected one (from the first when nothing is selected, where
+    // the list shows its cursor), kept within the list.
     int step(int delta) const;
     // The next item after the selected one whose text starts with the character, ignoring case,
     // going round; kNone when there is none.

@@ -44,8 +44,8 @@ TEST(ListModel, StepsStayWithinTheList) {
     struct Case {
         int selected, delta, expected;
     };
-    const Case cases[] = {{ListModel::kNone, 1, 0},
-                          {ListModel::kNone, -1, 4},
+    const Case cases[] = {{ListModel::kNone, 1, 1},
+                          {ListModel::kNone, -1, 0},
                           {0, -1, 0},
                           {4, 1, 4},
                           {1, 3, 4},

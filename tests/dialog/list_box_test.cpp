@@ -53,23 +53,21 @@ TEST_F(ListBoxTest, KeysMoveTheSelection) {
         SHORT top;
     };
     const Case cases[] = {
-        {"down selects the first", {key(VK_DOWN)}, 0, 0},
-        {"down three times", {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN)}, 2, 0},
-        {"past the last row scrolls",
-         {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN)},
-         4,
-         1},
+        {"down from the cursor on the first selects the second", {key(VK_DOWN)}, 1, 0},
+        {"space selects the cursor item", {key(VK_SPACE)}, 0, 0},
+        {"down three times", {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN)}, 3, 0},
+        {"past the last row scrolls", {key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN)}, 4, 1},
         {"end", {key(VK_END)}, 9, 6},
         {"end then up", {key(VK_END), key(VK_UP)}, 8, 6},
         {"home after end", {key(VK_END), key(VK_HOME)}, 0, 0},
-        {"page down", {key(VK_DOWN), key(VK_PAGEDOWN)}, 3, 0},
-        {"page down twice", {key(VK_DOWN), key(VK_PAGEDOWN), key(VK_PAGEDOWN)}, 6, 3},
+        {"page down", {key(VK_HOME), key(VK_PAGEDOWN)}, 3, 0},
+        {"page down twice", {key(VK_HOME), key(VK_PAGEDOWN), key(VK_PAGEDOWN)}, 6, 3},
         {"page up stops at the first",
          {key(VK_END), key(VK_PAGEUP), key(VK_PAGEUP), key(VK_PAGEUP), key(VK_PAGEUP)},
          0,
          0},
         {"an initial", {ch('E'), ch('e')}, 1, 0},
-        {"up from nothing selects the last", {key(VK_UP)}, 9, 6},
+        {"up from the cursor on the first selects the first", {key(VK_UP)}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,7 +87,7 @@ TEST_F(ListBoxTest, KeysMoveTheSelection) {
 
 TEST_F(ListBoxTest, SelectionChangesAndEnterAreNotified) {
     const HWND dialog = make(3);
-    then({key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_ENTER)});
+    then({key(VK_HOME), key(VK_DOWN), key(VK_DOWN), key(VK_DOWN), key(VK_ENTER)});
     then({key(VK_ESC)});
     run_dialog(dialog, kList);
     // The last Down finds nothing more below: no notification; Enter stays in the list.

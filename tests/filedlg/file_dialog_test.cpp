@@ -142,15 +142,15 @@ TEST_F(FileDialog, ADirectoryTypedOrChosenIsEntered) {
 
 TEST_F(FileDialog, AFileChosenInTheListIsTheResult) {
     ScriptedUser user;
-    user.press(VK_TAB).press(VK_TAB).press(VK_DOWN).press(VK_DOWN);  // the file list: "liste.csv"
+    user.press(VK_TAB).press(VK_TAB).press(VK_DOWN);  // the file list: "liste.csv"
     user.press(VK_ENTER);
     run(user, kOpen);
     EXPECT_EQ(fd.lReturn, DID_OK);
     EXPECT_EQ(fd.szFullFile, full("liste.csv"));
 }
 
-// A list reached with Tab marks its cursor item, the first while nothing is chosen (the first
-// Down chooses it), and holds the terminal cursor (the lists' items begin at row 11, columns 11
+// A list reached with Tab marks its cursor item, the first while nothing is chosen (Down goes on
+// from it to the second), and holds the terminal cursor (the lists' items begin at row 11, columns 11
 // and 36).
 TEST_F(FileDialog, ListsReachedWithTabShowTheirCursorItem) {
     const auto cursor_at = [](int col, int row) {
@@ -165,10 +165,9 @@ TEST_F(FileDialog, ListsReachedWithTabShowTheirCursorItem) {
     user.press(VK_TAB).expectScreenText(10, 11, mark + "..").check(cursor_at(11, 11));
     user.press(VK_TAB).expectScreenText(35, 11, mark + "brief.txt").expectScreenText(10, 11, " ..");
     user.check(cursor_at(36, 11));
-    user.press(VK_DOWN).check(cursor_at(36, 11)).check([](test_support::Screen& screen) {
-        EXPECT_EQ(screen.cell(36, 11).attr, pm::theme::list_selected);
-    });
     user.press(VK_DOWN).expectScreenText(35, 12, mark + "liste.csv").check(cursor_at(36, 12));
+    user.check(
+        [](test_support::Screen& screen) { EXPECT_EQ(screen.cell(36, 12).attr, pm::theme::list_selected); });
     user.press(VK_ESC);
     run(user, kOpen);
     EXPECT_EQ(fd.lReturn, DID_CANCEL);
