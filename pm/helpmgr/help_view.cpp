@@ -138,6 +138,12 @@ int first_line_of_link(const HelpView& v, int link) {
     return 0;
 }
 
+// The row of the scroll bar's thumb within the body.
+int thumb_row(const HelpView& v, int rows) {
+    const int total = static_cast<int>(v.lines.size());
+    return std::min(rows - 1, v.top * rows / std::max(1, total - rows + 1));
+}
+
 void clamp_top(HelpView& v, int rows) {
     v.top = std::clamp(v.top, 0, std::max(0, static_cast<int>(v.lines.size()) - rows));
 }
@@ -165,8 +171,7 @@ void paint(HWND hwnd, HelpView& v) {
         if (total > rows && rows > 0) {
             const int bar = p->cols() - 1;
             p->fill(bar, kBodyTop, 1, rows, 0xB0, theme::scrollbar);
-            const int thumb = std::min(rows - 1, v.top * rows / std::max(1, total - rows + 1));
-            p->put(bar, kBodyTop + thumb, 0xDB, theme::scrollbar_thumb);
+            p->put(bar, kBodyTop + thumb_row(v, rows), 0xDB, theme::scrollbar_thumb);
         }
         p->fill(0, p->rows() - 1, p->cols(), 1, ' ', kHint);
         int col = 1;
@@ -260,14 +265,36 @@ MRESULT on_char(HWND hwnd, HelpView& v, MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(TRUE);
 }
 
-// The link under a point of the view, or -1.
-int link_at(HWND hwnd, const HelpView& v, MPARAM mp1) {
-    int col = 0, row = 0;
+// The cell of the view under a mouse point, counted from the view's top left cell.
+void view_cell(HWND hwnd, MPARAM mp1, int& col, int& row) {
     window_point_to_cell(
         hwnd, POINTL{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))}, col, row);
     const CellRect own = screen_cells(hwnd);
     col -= own.col;
     row -= own.row;
+}
+
+// A press in the scroll bar column pages up above the thumb and down below it; answers whether
+// the press was in the scroll bar.
+bool page_by_scroll_bar(HWND hwnd, HelpView& v, MPARAM mp1) {
+    int col = 0, row = 0;
+    view_cell(hwnd, mp1, col, row);
+    const int rows = visible_body_rows(hwnd);
+    if (col != screen_cells(hwnd).cols - 1 || row < kBodyTop || row >= kBodyTop + rows ||
+        static_cast<int>(v.lines.size()) <= rows)
+        return false;
+    const int thumb = thumb_row(v, rows), page = std::max(1, rows - 1);
+    if (row - kBodyTop < thumb)
+        scroll(hwnd, v, -page);
+    else if (row - kBodyTop > thumb)
+        scroll(hwnd, v, page);
+    return true;
+}
+
+// The link under a point of the view, or -1.
+int link_at(HWND hwnd, const HelpView& v, MPARAM mp1) {
+    int col = 0, row = 0;
+    view_cell(hwnd, mp1, col, row);
     const int index = v.top + row - kBodyTop;
     if (row < kBodyTop || index < 0 || index >= static_cast<int>(v.lines.size())) return -1;
     const ViewLine& line = v.lines[static_cast<std::size_t>(index)];
@@ -328,6 +355,7 @@ MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return on_char(hwnd, *v, mp1, mp2);
         case WM_BUTTON1DOWN:
             WinSetFocus(HWND_DESKTOP, hwnd);
+            if (page_by_scroll_bar(hwnd, *v, mp1)) return MRFROMLONG(TRUE);
             if (const int link = link_at(hwnd, *v, mp1); link >= 0) follow(*v, link);
             return MRFROMLONG(TRUE);
         case WM_MOUSEWHEEL:

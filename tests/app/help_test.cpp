@@ -172,4 +172,21 @@ TEST(Help, HelpWindowStaysOnTopWithTheKeysAfterTheTerminalChangesSize) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+TEST(Help, ClicksInTheScrollBarPageThroughThePanel) {
+    ScriptedUser user;
+    user.press(VK_F1);
+    user.expectDialog(kHelpTitle);
+    // The help window of the 80 x 25 screen has its scroll bar in column 68, rows 7 to 20; the
+    // thumb stands at the top.
+    const std::string first_lines = "MORVEX ist ein Texteditor für einfache Textdateien.";
+    user.expectScreenContains(first_lines);
+    user.click(68, 18);  // below the thumb: a page down
+    user.expectScreenLacks(first_lines);
+    user.click(68, 7);  // above the thumb: back up
+    user.expectScreenContains(first_lines);
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
 }  // namespace
