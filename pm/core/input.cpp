@@ -93,12 +93,14 @@ void on_resize(const display::ResizeEvent& e) {
     s.desktop.cx = grid.cols() * kCellWidth;
     s.desktop.cy = grid.rows() * kCellHeight;
     invalidate_window(s.desktop, true);
-    // Windows refitting themselves may move the focus; the user's window keeps it and stays on top.
+    // A window refitting itself may take the focus; when it took it from another top-level window
+    // still shown, that one gets it back and stays on top.
     const HWND focus = s.focus;
     const std::vector<HWND> tops = s.desktop.children;
     for (HWND top : tops)
         WinSendMsg(top, WM_DESKTOPSIZE, MPFROM2SHORT(USHORT(s.desktop.cx), USHORT(s.desktop.cy)), MPVOID);
-    if (s.focus != focus && find_window(focus)) WinSetFocus(HWND_DESKTOP, focus);
+    if (find_window(focus) && top_level_of(focus) != top_level_of(s.focus) && WinIsWindowVisible(focus))
+        WinSetFocus(HWND_DESKTOP, focus);
 }
 
 void on_hangup() {

@@ -1,5 +1,6 @@
-// A terminal size change while the editor shows a dialog or a message box: the modal window
-// stays on top, drawn, and keeps the keyboard; the document behind it gets no key.
+// A terminal size change while the editor shows a dialog, a message box or a menu: the modal
+// window stays on top, drawn, and keeps the keyboard; the document behind it gets no key; a menu
+// gives the keys back to the document when it is closed.
 #include <gtest/gtest.h>
 
 #include "app/editor_state.h"
@@ -45,6 +46,28 @@ TEST(ModalResize, ExitQuestionStaysOnTopWithTheKeysAfterTheTerminalShrinks) {
     user.press(VK_F3);
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
     EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// A menu, pulled down (Alt+D) or only the bar in menu mode (F10), open during a terminal size
+// change: after Esc the typed keys go into the document.
+TEST(ModalResize, KeysReachTheDocumentAfterAMenuOpenDuringATerminalSizeChangeIsClosed) {
+    for (const bool pulled_down : {true, false}) {
+        SCOPED_TRACE(pulled_down ? "pulled down" : "menu bar");
+        ScriptedUser user;
+        if (pulled_down)
+            user.alt('d').expectScreenContains("Sichern unter...");
+        else
+            user.press(VK_F10);
+        user.resize(100, 30);
+        user.press(VK_ESC).press(VK_ESC);
+        user.expectScreenLacks("Sichern unter...");
+        user.type("ab");
+        user.wait(200);
+        user.expectScreenContains("* Zeile: 1       Spalte: 3");
+        user.press(VK_F3);
+        user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+        EXPECT_EQ(user.run({"morvex"}), 0);
+    }
 }
 
 }  // namespace
