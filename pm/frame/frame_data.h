@@ -19,7 +19,7 @@ struct FrameTracking {
     int start_col = 0, start_row = 0;  // the pointer's cell when the drag began
     CellRect start_place;
     HWND saved_focus = 0;
-    bool placing = false;  // a keyboard step is moving or sizing the frame
+    bool placing = false;  // a keyboard step or a new screen size is placing the frame
 };
 
 struct FrameData final : WindowData {

@@ -4,6 +4,7 @@
 
 #include "pm/frame/frame_controls.h"
 #include "pm/frame/frame_placement.h"
+#include "pm/frame/frame_tracking.h"
 
 namespace pm {
 namespace {
@@ -105,8 +106,10 @@ void fit_frame_to_screen(HWND frame) {
                              ? whole_screen()
                              : keep_on_screen(data->normal_place, screen_cols(), screen_rows());
     const CellRect place = place_of(*data, data->state);
+    begin_placing(frame);
     place_frame(frame, place);
     format_frame(frame, place.cols, place.rows);
+    end_placing(frame);
     WinInvalidateRect(frame, nullptr, TRUE);
 }
 

@@ -35,19 +35,27 @@ void finish(HWND frame, bool keep) {
         WinSetFocus(HWND_DESKTOP, tracking.saved_focus);
 }
 
-// One keyboard step. A client that takes the focus into itself when it is sized gives it back
-// to the frame, which keeps the keys until Enter or Esc.
+// One keyboard step.
 void step(HWND frame, FrameHit part, int dcol, int drow) {
-    if (FrameData* data = frame_data(frame)) data->tracking.placing = true;
+    begin_placing(frame);
     place_frame(frame, drag_frame(screen_cells(frame), part, dcol, drow, screen_cols(), screen_rows()));
-    FrameData* data = frame_data(frame);
-    if (!data || !data->tracking.keyboard) return;
-    data->tracking.placing = false;
-    const HWND focus = WinQueryFocus(HWND_DESKTOP);
-    if (focus != frame && is_within(focus, frame)) WinSetFocus(HWND_DESKTOP, frame);
+    end_placing(frame);
 }
 
 }  // namespace
+
+void begin_placing(HWND frame) {
+    if (FrameData* data = frame_data(frame)) data->tracking.placing = true;
+}
+
+void end_placing(HWND frame) {
+    FrameData* data = frame_data(frame);
+    if (!data) return;
+    data->tracking.placing = false;
+    if (!data->tracking.keyboard || data->tracking.part == FrameHit::None) return;
+    const HWND focus = WinQueryFocus(HWND_DESKTOP);
+    if (focus != frame && is_within(focus, frame)) WinSetFocus(HWND_DESKTOP, frame);
+}
 
 void begin_mouse_tracking(HWND frame, FrameHit part, int col, int row) {
     start(frame, part, false, col, row);

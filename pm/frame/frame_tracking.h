@@ -19,6 +19,10 @@ void track_mouse(HWND frame, ULONG msg, int col, int row);
 bool track_key(HWND frame, USHORT vk);
 // Ends tracking where the frame is now (another window took the keyboard, the frame is going).
 void end_tracking(HWND frame);
+// Around placing a frame: while it is moved or sized by keyboard, a client that takes the focus
+// into itself when it is sized gives it back to the frame, which keeps the keys until Enter or Esc.
+void begin_placing(HWND frame);
+void end_placing(HWND frame);
 // The frame lost the focus: keyboard tracking ends, unless its own client took the focus while
 // the frame was being sized.
 void tracking_focus_lost(HWND frame, HWND new_focus);

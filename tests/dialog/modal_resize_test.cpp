@@ -1,6 +1,6 @@
 // A terminal size change while the editor shows a dialog, a message box or a menu: the modal
 // window stays on top, drawn, and keeps the keyboard; the document behind it gets no key; a menu
-// gives the keys back to the document when it is closed.
+// gives the keys back to the document when it is closed; a frame moved by keyboard keeps the keys.
 #include <gtest/gtest.h>
 
 #include "app/editor_state.h"
@@ -68,6 +68,21 @@ TEST(ModalResize, KeysReachTheDocumentAfterAMenuOpenDuringATerminalSizeChangeIsC
         user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
         EXPECT_EQ(user.run({"morvex"}), 0);
     }
+}
+
+TEST(ModalResize, FrameMovedByKeyboardKeepsTheKeysThroughATerminalSizeChange) {
+    ScriptedUser user;
+    user.alt(' ').type("w");  // Wiederherstellen
+    user.alt(' ').type("v");  // Verschieben
+    user.press(VK_RIGHT);
+    user.resize(60, 20);
+    user.press(VK_RIGHT).press(VK_ENTER);  // still moving; Enter ends it
+    user.type("x");
+    user.wait(200);
+    user.expectScreenContains("* Zeile: 1       Spalte: 2");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
 }  // namespace
