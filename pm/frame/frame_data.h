@@ -30,6 +30,8 @@ struct FrameData final : WindowData {
     bool restore_maximized = false;  // restoring from the icon goes back to maximised
     CellRect normal_place;           // the screen cells of the frame when neither minimised nor maximised
     bool fills_screen = false;       // the normal place is the whole screen and follows its size
+    int own_cols = 0, own_rows = 0;  // the normal size given, which a smaller screen cuts only for a while
+    bool refitting = false;          // a new screen size is placing the frame
     std::vector<HWND> hidden_by_minimize;
     HWND focus_before_minimize = 0;
     std::optional<AcceleratorTable> accelerators;

@@ -102,14 +102,20 @@ void adjust_frame_pos(HWND frame, SWP& swp) {
 void fit_frame_to_screen(HWND frame) {
     FrameData* data = frame_data(frame);
     if (!data || WinQueryWindow(frame, QW_PARENT) != HWND_DESKTOP) return;
-    data->normal_place = data->fills_screen
-                             ? whole_screen()
-                             : keep_on_screen(data->normal_place, screen_cols(), screen_rows());
+    CellRect wanted = data->normal_place;
+    if (data->own_cols > 0) {
+        wanted.cols = data->own_cols;
+        wanted.rows = data->own_rows;
+    }
+    data->normal_place =
+        data->fills_screen ? whole_screen() : keep_on_screen(wanted, screen_cols(), screen_rows());
     const CellRect place = place_of(*data, data->state);
+    data->refitting = true;
     begin_placing(frame);
     place_frame(frame, place);
     format_frame(frame, place.cols, place.rows);
     end_placing(frame);
+    if ((data = frame_data(frame))) data->refitting = false;
     WinInvalidateRect(frame, nullptr, TRUE);
 }
 

@@ -98,7 +98,10 @@ void note_frame_place(HWND frame) {
     if (!data || data->state != FrameState::Normal || WinQueryWindow(frame, QW_PARENT) != HWND_DESKTOP)
         return;
     data->normal_place = screen_cells(frame);
+    if (data->refitting) return;
     data->fills_screen = same_cells(data->normal_place, whole_screen());
+    data->own_cols = data->normal_place.cols;
+    data->own_rows = data->normal_place.rows;
 }
 
 }  // namespace pm
