@@ -9,6 +9,7 @@
 #include "app/editor_state.h"
 #include "app/menu_state.h"
 #include "resources/ids.h"
+#include "search/dialog_result.h"
 
 #define FIELD_LIMIT 50
 #define TEXT_BUFFER 60
@@ -60,7 +61,7 @@ MRESULT FindDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_COMMAND:
             switch (SHORT1FROMMP(mp1)) {
                 case DID_OK:
-                    WinDismissDlg(hwnd, ReadField(hwnd, IDC_FINDTEXT, szFindText) != 0 ? DID_OK : DID_CANCEL);
+                    DismissUnlessEmpty(hwnd, ReadField(hwnd, IDC_FINDTEXT, szFindText), DID_OK);
                     return MRFROMLONG(0);
                 case DID_CANCEL:
                     WinDismissDlg(hwnd, DID_CANCEL);
@@ -98,9 +99,8 @@ MRESULT ReplaceDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                     return MRFROMLONG(0);
                 case IDC_REPLACE:
                 case IDC_REPLACEALL:
-                    WinDismissDlg(hwnd, ReadField(hwnd, IDC_CHANGETEXT, szReplaceText) != 0
-                                            ? SHORT1FROMMP(mp1)
-                                            : DID_CANCEL);
+                    DismissUnlessEmpty(hwnd, ReadField(hwnd, IDC_CHANGETEXT, szReplaceText),
+                                       SHORT1FROMMP(mp1));
                     return MRFROMLONG(0);
                 case DID_CANCEL:
                     WinDismissDlg(hwnd, DID_CANCEL);

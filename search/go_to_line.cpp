@@ -7,6 +7,7 @@
 
 #include "app/editor_state.h"
 #include "resources/ids.h"
+#include "search/dialog_result.h"
 
 MRESULT GoLnDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
@@ -16,10 +17,9 @@ MRESULT GoLnDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_COMMAND:
             switch (SHORT1FROMMP(mp1)) {
                 case DID_OK:
-                    WinDismissDlg(
-                        hwnd, WinQueryDlgItemText(hwnd, IDC_LINENUMBER, sizeof szLineText, szLineText) != 0
-                                  ? DID_OK
-                                  : DID_CANCEL);
+                    DismissUnlessEmpty(
+                        hwnd, WinQueryDlgItemText(hwnd, IDC_LINENUMBER, sizeof szLineText, szLineText),
+                        DID_OK);
                     return MRFROMLONG(0);
                 case DID_CANCEL:
                     WinDismissDlg(hwnd, DID_CANCEL);
