@@ -62,4 +62,11 @@ std::optional<USHORT> resource_reference(std::string_view text) {
     return static_cast<USHORT>(id);
 }
 
+bool end_drag(HWND hwnd, bool& dragging) {
+    if (!dragging) return false;
+    dragging = false;
+    if (capture() == hwnd) set_capture(0);
+    return true;
+}
+
 }  // namespace pm

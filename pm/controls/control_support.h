@@ -39,6 +39,10 @@ void paint_window(HWND hwnd, Draw&& draw) {
     WinEndPaint(hps);
 }
 
+// Ends a selection with the mouse held down: forgets the drag and gives the mouse back. Answers
+// whether a drag was going on.
+bool end_drag(HWND hwnd, bool& dragging);
+
 inline void repaint(HWND hwnd) {
     WinInvalidateRect(hwnd, nullptr, FALSE);
 }

@@ -214,9 +214,7 @@ MRESULT entry_field_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             break;
         case WM_BUTTON1UP:
-            if (!data_of(*w).dragging) break;
-            data_of(*w).dragging = false;
-            if (capture() == hwnd) set_capture(0);
+            if (!end_drag(hwnd, data_of(*w).dragging)) break;
             return MRFROMLONG(TRUE);
         case EM_SETTEXTLIMIT:
             if (data_of(*w).edit.set_limit(SHORT1FROMMP(mp1))) text_changed(*w);

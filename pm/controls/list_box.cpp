@@ -267,9 +267,7 @@ MRESULT list_box_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (data_of(*w).dragging) on_drag(*w, mp1);
             break;
         case WM_BUTTON1UP:
-            if (!data_of(*w).dragging) break;
-            data_of(*w).dragging = false;
-            if (capture() == hwnd) set_capture(0);
+            if (!end_drag(hwnd, data_of(*w).dragging)) break;
             return MRFROMLONG(TRUE);
         case WM_MOUSEWHEEL:
             scroll(*w, data_of(*w).model.top() - static_cast<SHORT>(SHORT1FROMMP(mp2)));
