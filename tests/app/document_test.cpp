@@ -143,23 +143,33 @@ TEST(NewCommand, QuestionTable) {
     }
 }
 
-TEST(NewCommand, YesSavesANamedDocumentThenClears) {
-    test_support::TempDir dir;
-    const std::string name = dir.write("a.txt", "");
-    ScriptedUser user;
-    user.type("abc");
-    user.ctrl('n');
-    user.expectBox("Aktuelle Datei sichern?", "Neu").answer(MBID_YES);
-    user.wait(200);
-    user.expectTitle("MORVEX");
-    user.check([](test_support::Screen&) {
-        EXPECT_EQ(app_test::editor_text(), "");
-        EXPECT_EQ(fNamed, 0);
-        EXPECT_EQ(fModified, 0);
-    });
-    user.press(VK_F3);
-    EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(read_file(name), "abc");
+TEST(NewCommand, YesSavesThenClearsANamedDocumentDirectlyAndAnUnnamedOneThroughSaveAs) {
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        test_support::TempDir dir;
+        const std::string name = named ? dir.write("a.txt", "").string() : (dir / "gesichert.txt").string();
+        ScriptedUser user;
+        user.type("abc");
+        user.ctrl('n');
+        user.expectBox("Aktuelle Datei sichern?", "Neu").answer(MBID_YES);
+        if (!named) {
+            user.expectDialog("Sichern unter");
+            user.type(name);
+            user.press(VK_NEWLINE);
+        }
+        user.wait(200);
+        user.expectTitle("MORVEX");
+        user.check([](test_support::Screen&) {
+            EXPECT_EQ(app_test::editor_text(), "");
+            EXPECT_EQ(fNamed, 0);
+            EXPECT_EQ(fModified, 0);
+        });
+        user.press(VK_F3);
+        EXPECT_EQ(
+            user.run(named ? std::vector<std::string>{"morvex", name} : std::vector<std::string>{"morvex"}),
+            0);
+        EXPECT_EQ(read_file(name), "abc");
+    }
 }
 
 TEST(NewCommand, YesWhoseSaveAsIsCancelledKeepsTheText) {

@@ -84,28 +84,6 @@ TEST(OpenCommand, CancelAtTheSaveQuestionKeepsTheOldDocument) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
-TEST(NewCommand, YesForAnUnnamedDocumentSavesThroughSaveAsThenClears) {
-    test_support::TempDir dir;
-    const std::string name = (dir / "gesichert.txt").string();
-    ScriptedUser user;
-    user.type("abc");
-    user.ctrl('n');
-    user.expectBox("Aktuelle Datei sichern?", "Neu").answer(MBID_YES);
-    user.expectDialog("Sichern unter");
-    user.type(name);
-    user.press(VK_NEWLINE);
-    user.wait(200);
-    user.expectTitle("MORVEX");
-    user.check([](test_support::Screen&) {
-        EXPECT_EQ(app_test::editor_text(), "");
-        EXPECT_EQ(fNamed, 0);
-        EXPECT_EQ(fModified, 0);
-    });
-    user.press(VK_F3);
-    EXPECT_EQ(user.run({"morvex"}), 0);
-    EXPECT_EQ(test_support::read_file(name), "abc");
-}
-
 TEST(SaveAsCommand, AsksBeforeReplacingAnExistingFile) {
     test_support::TempDir dir;
     const std::string name = dir.write("da.txt", "alt");
