@@ -5,8 +5,7 @@
 
 /* Reads the whole file into a new memory object; returns its size, or RC_NOFILE, RC_TOOBIG or
    RC_NOMEM with *ppBuffer unchanged. */
-LONG ReadFileToBuffer(PCSZ pszName, PVOID *ppBuffer)
-{
+LONG ReadFileToBuffer(PCSZ pszName, PVOID* ppBuffer) {
     HFILE hf;
     ULONG ulAction;
     ULONG cbFile;
@@ -45,27 +44,21 @@ LONG ReadFileToBuffer(PCSZ pszName, PVOID *ppBuffer)
 }
 
 /* Obtains a memory object of exactly cbSize bytes for the edit control's export. */
-LONG AllocExportBuffer(ULONG cbSize, PVOID *ppBuffer)
-{
+LONG AllocExportBuffer(ULONG cbSize, PVOID* ppBuffer) {
     PVOID pObject;
 
-    if (DosAllocMem(&pObject, cbSize, BUFFER_ATTRIBUTES) != NO_ERROR)
-        return RC_NOMEM;
+    if (DosAllocMem(&pObject, cbSize, BUFFER_ATTRIBUTES) != NO_ERROR) return RC_NOMEM;
     *ppBuffer = pObject;
     return 0;
 }
 
 /* Creates or replaces the file with the buffer's bytes; the old file survives a failed write. */
-LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer)
-{
-    if (cbLength > FILE_TRANSFER_LIMIT)
-        return RC_WRITEERR;
-    if (DosReplaceFileContents(pszName, pBuffer, cbLength) != NO_ERROR)
-        return RC_WRITEERR;
+LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer) {
+    if (cbLength > FILE_TRANSFER_LIMIT) return RC_WRITEERR;
+    if (DosReplaceFileContents(pszName, pBuffer, cbLength) != NO_ERROR) return RC_WRITEERR;
     return 0;
 }
 
-void FreeFileBuffer(PVOID pBuffer)
-{
+void FreeFileBuffer(PVOID pBuffer) {
     DosFreeMem(pBuffer);
 }

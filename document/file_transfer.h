@@ -12,7 +12,7 @@
 /* The largest file that is read or written. */
 #define FILE_TRANSFER_LIMIT 65535UL
 
-LONG ReadFileToBuffer(PCSZ pszName, PVOID *ppBuffer);
-LONG AllocExportBuffer(ULONG cbSize, PVOID *ppBuffer);
+LONG ReadFileToBuffer(PCSZ pszName, PVOID* ppBuffer);
+LONG AllocExportBuffer(ULONG cbSize, PVOID* ppBuffer);
 LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer);
 void FreeFileBuffer(PVOID pBuffer);

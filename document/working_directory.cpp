@@ -7,18 +7,16 @@
 
 #define DIRECTORY_BUFFER 256
 
-static void ShowDirectoryError(HWND hwndOwner, PCSZ pszText)
-{
+static void ShowDirectoryError(HWND hwndOwner, PCSZ pszText) {
     WinMessageBox(HWND_DESKTOP, hwndOwner, pszText, "Fehler", 0, MB_ERRORBOX);
 }
 
 /* Moves the default drive and that drive's current directory to those of szFileName and keeps
    the drive letter in szDrive. Only an absolute name changes the directory. */
-void FollowFileDirectory(HWND hwndOwner)
-{
+void FollowFileDirectory(HWND hwndOwner) {
     char szDirectory[DIRECTORY_BUFFER];
     BOOL fDrive = szFileName[0] != '\0' && szFileName[1] == ':';
-    char *pchLast;
+    char* pchLast;
     ULONG ulDisk;
 
     if (fDrive) {
@@ -27,8 +25,7 @@ void FollowFileDirectory(HWND hwndOwner)
         if (DosSetDefaultDisk(ulDisk) != NO_ERROR)
             ShowDirectoryError(hwndOwner, "Laufwerk kann nicht gewechselt werden.");
     }
-    if (!(szFileName[0] == '\\' || (fDrive && szFileName[2] == '\\')))
-        return;
+    if (!(szFileName[0] == '\\' || (fDrive && szFileName[2] == '\\'))) return;
 
     strncpy(szDirectory, szFileName, sizeof szDirectory - 1);
     szDirectory[sizeof szDirectory - 1] = '\0';

@@ -47,39 +47,91 @@ typedef void* MPARAM;
 typedef void* MRESULT;
 typedef MRESULT (*PFNWP)(HWND, ULONG, MPARAM, MPARAM);
 
-inline MPARAM MPFROMLONG(ULONG l) { return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l)); }
-inline MPARAM MPFROMP(const void* p) { return const_cast<void*>(p); }
-inline MPARAM MPFROMHWND(HWND h) { return reinterpret_cast<MPARAM>(h); }
-inline MPARAM MPFROMSHORT(USHORT s) { return MPFROMLONG(s); }
-inline MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) { return MPFROMLONG(ULONG(lo) | (ULONG(hi) << 16)); }
+inline MPARAM MPFROMLONG(ULONG l) {
+    return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l));
+}
+inline MPARAM MPFROMP(const void* p) {
+    return const_cast<void*>(p);
+}
+inline MPARAM MPFROMHWND(HWND h) {
+    return reinterpret_cast<MPARAM>(h);
+}
+inline MPARAM MPFROMSHORT(USHORT s) {
+    return MPFROMLONG(s);
+}
+inline MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) {
+    return MPFROMLONG(ULONG(lo) | (ULONG(hi) << 16));
+}
 inline MPARAM MPFROMSH2CH(USHORT s, UCHAR c1, UCHAR c2) {
     return MPFROMLONG(ULONG(s) | (ULONG(c1) << 16) | (ULONG(c2) << 24));
 }
 #define MPVOID (static_cast<MPARAM>(nullptr))
 
-inline ULONG ULONGFROMMP(MPARAM mp) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp)); }
-inline LONG LONGFROMMP(MPARAM mp) { return static_cast<LONG>(ULONGFROMMP(mp)); }
-inline USHORT SHORT1FROMMP(MPARAM mp) { return static_cast<USHORT>(ULONGFROMMP(mp) & 0xFFFF); }
-inline USHORT SHORT2FROMMP(MPARAM mp) { return static_cast<USHORT>(ULONGFROMMP(mp) >> 16); }
-inline UCHAR CHAR1FROMMP(MPARAM mp) { return static_cast<UCHAR>(ULONGFROMMP(mp) & 0xFF); }
-inline UCHAR CHAR2FROMMP(MPARAM mp) { return static_cast<UCHAR>((ULONGFROMMP(mp) >> 8) & 0xFF); }
-inline UCHAR CHAR3FROMMP(MPARAM mp) { return static_cast<UCHAR>((ULONGFROMMP(mp) >> 16) & 0xFF); }
-inline UCHAR CHAR4FROMMP(MPARAM mp) { return static_cast<UCHAR>(ULONGFROMMP(mp) >> 24); }
-inline PVOID PVOIDFROMMP(MPARAM mp) { return mp; }
-inline HWND HWNDFROMMP(MPARAM mp) { return reinterpret_cast<HWND>(mp); }
+inline ULONG ULONGFROMMP(MPARAM mp) {
+    return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp));
+}
+inline LONG LONGFROMMP(MPARAM mp) {
+    return static_cast<LONG>(ULONGFROMMP(mp));
+}
+inline USHORT SHORT1FROMMP(MPARAM mp) {
+    return static_cast<USHORT>(ULONGFROMMP(mp) & 0xFFFF);
+}
+inline USHORT SHORT2FROMMP(MPARAM mp) {
+    return static_cast<USHORT>(ULONGFROMMP(mp) >> 16);
+}
+inline UCHAR CHAR1FROMMP(MPARAM mp) {
+    return static_cast<UCHAR>(ULONGFROMMP(mp) & 0xFF);
+}
+inline UCHAR CHAR2FROMMP(MPARAM mp) {
+    return static_cast<UCHAR>((ULONGFROMMP(mp) >> 8) & 0xFF);
+}
+inline UCHAR CHAR3FROMMP(MPARAM mp) {
+    return static_cast<UCHAR>((ULONGFROMMP(mp) >> 16) & 0xFF);
+}
+inline UCHAR CHAR4FROMMP(MPARAM mp) {
+    return static_cast<UCHAR>(ULONGFROMMP(mp) >> 24);
+}
+inline PVOID PVOIDFROMMP(MPARAM mp) {
+    return mp;
+}
+inline HWND HWNDFROMMP(MPARAM mp) {
+    return reinterpret_cast<HWND>(mp);
+}
 
-inline MRESULT MRFROMLONG(ULONG l) { return reinterpret_cast<MRESULT>(static_cast<std::uintptr_t>(l)); }
-inline MRESULT MRFROMSHORT(USHORT s) { return MRFROMLONG(s); }
-inline MRESULT MRFROM2SHORT(USHORT lo, USHORT hi) { return MRFROMLONG(ULONG(lo) | (ULONG(hi) << 16)); }
-inline MRESULT MRFROMP(const void* p) { return const_cast<void*>(p); }
-inline ULONG ULONGFROMMR(MRESULT mr) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mr)); }
-inline LONG LONGFROMMR(MRESULT mr) { return static_cast<LONG>(ULONGFROMMR(mr)); }
-inline USHORT SHORT1FROMMR(MRESULT mr) { return static_cast<USHORT>(ULONGFROMMR(mr) & 0xFFFF); }
-inline USHORT SHORT2FROMMR(MRESULT mr) { return static_cast<USHORT>(ULONGFROMMR(mr) >> 16); }
-inline PVOID PVOIDFROMMR(MRESULT mr) { return mr; }
+inline MRESULT MRFROMLONG(ULONG l) {
+    return reinterpret_cast<MRESULT>(static_cast<std::uintptr_t>(l));
+}
+inline MRESULT MRFROMSHORT(USHORT s) {
+    return MRFROMLONG(s);
+}
+inline MRESULT MRFROM2SHORT(USHORT lo, USHORT hi) {
+    return MRFROMLONG(ULONG(lo) | (ULONG(hi) << 16));
+}
+inline MRESULT MRFROMP(const void* p) {
+    return const_cast<void*>(p);
+}
+inline ULONG ULONGFROMMR(MRESULT mr) {
+    return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mr));
+}
+inline LONG LONGFROMMR(MRESULT mr) {
+    return static_cast<LONG>(ULONGFROMMR(mr));
+}
+inline USHORT SHORT1FROMMR(MRESULT mr) {
+    return static_cast<USHORT>(ULONGFROMMR(mr) & 0xFFFF);
+}
+inline USHORT SHORT2FROMMR(MRESULT mr) {
+    return static_cast<USHORT>(ULONGFROMMR(mr) >> 16);
+}
+inline PVOID PVOIDFROMMR(MRESULT mr) {
+    return mr;
+}
 
-inline ULONG MAKEULONG(USHORT lo, USHORT hi) { return ULONG(lo) | (ULONG(hi) << 16); }
-inline LONG MAKELONG(USHORT lo, USHORT hi) { return static_cast<LONG>(MAKEULONG(lo, hi)); }
+inline ULONG MAKEULONG(USHORT lo, USHORT hi) {
+    return ULONG(lo) | (ULONG(hi) << 16);
+}
+inline LONG MAKELONG(USHORT lo, USHORT hi) {
+    return static_cast<LONG>(MAKEULONG(lo, hi));
+}
 
 typedef struct _POINTL {
     LONG x;

@@ -44,7 +44,7 @@
 #define WM_CHAR 0x007A
 #define WM_VSCROLL 0x0031
 #define WM_HSCROLL 0x0032
-#define WM_MOUSEWHEEL 0x007F   // our own: mp1 = point, SHORT1FROMMP(mp2) = lines (+ up, - down)
+#define WM_MOUSEWHEEL 0x007F  // our own: mp1 = point, SHORT1FROMMP(mp2) = lines (+ up, - down)
 #define WM_USER 0x1000
 
 // ---- Window styles ----------------------------------------------------------------------
@@ -441,8 +441,7 @@ BOOL WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULON
 MRESULT WinDispatchMsg(HAB hab, PQMSG pqmsg);
 #define PM_REMOVE 0x0001
 #define PM_NOREMOVE 0x0000
-BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast,
-                ULONG fl);
+BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast, ULONG fl);
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinCancelShutdown(HMQ hmq, BOOL fCancelAlways);
@@ -454,8 +453,7 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
                      LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
                      PVOID pPresParams);
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
-                        PCSZ pszTitle, ULONG styleClient, HMODULE hmod, ULONG idResources,
-                        PHWND phwndClient);
+                        PCSZ pszTitle, ULONG styleClient, HMODULE hmod, ULONG idResources, PHWND phwndClient);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
@@ -490,8 +488,7 @@ HWND WinQueryFocus(HWND hwndDesktop);
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren);
 HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint);
 BOOL WinEndPaint(HPS hps);
-LONG WinDrawText(HPS hps, LONG cchText, PCSZ lpchText, PRECTL prcl, LONG clrFore, LONG clrBack,
-                 ULONG flCmd);
+LONG WinDrawText(HPS hps, LONG cchText, PCSZ lpchText, PRECTL prcl, LONG clrFore, LONG clrBack, ULONG flCmd);
 BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor);
 HPS WinGetPS(HWND hwnd);
 BOOL WinReleasePS(HPS hps);

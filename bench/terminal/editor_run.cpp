@@ -26,7 +26,8 @@ Run run_editor(const RunSettings& settings) {
         TypedKey typed = type_key(program, i);
         // The key went in at the cursor in line 1, column i + 1. The timer's refresh of the
         // status line is a tick, so the next key comes well before the next one.
-        const Awaited status = program.await(shows_status(1, i + 2, true), seconds(1), "status line with the new column");
+        const Awaited status =
+            program.await(shows_status(1, i + 2, true), seconds(1), "status line with the new column");
         typed.sample.status_ms = microseconds(status.at - typed.sent) / 1000.0;
         await_sleep(program, seconds(1));
         run.keys.push_back(typed.sample);

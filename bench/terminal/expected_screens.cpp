@@ -1,12 +1,12 @@
 // Predicates over the terminal screen: status line, first screens, texts.
 #include "bench/terminal/expected_screens.h"
 
+#include <iconv.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-#include <iconv.h>
 
 namespace bench {
 namespace {
@@ -26,7 +26,8 @@ std::string cp850_to_utf8(const std::string& cp850) {
     std::size_t out_left = out.size();
     const std::size_t done = ::iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
     ::iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("the document is not code page 850 text");
+    if (done == static_cast<std::size_t>(-1))
+        throw std::runtime_error("the document is not code page 850 text");
     out.resize(out.size() - out_left);
     return out;
 }
@@ -82,7 +83,8 @@ ScreenPredicate shows_status(int line, int column, bool modified) {
 }
 
 ScreenPredicate shows_text(std::string text) {
-    return [text = std::move(text)](const TerminalScreen& screen) { return screen.find_row(text).has_value(); };
+    return
+        [text = std::move(text)](const TerminalScreen& screen) { return screen.find_row(text).has_value(); };
 }
 
 ScreenPredicate editor_first_screen(std::vector<std::string> document_lines) {

@@ -38,7 +38,8 @@ int positive_number(std::string_view name, const char* text, int least) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     if (*text == '\0' || *end != '\0' || value < least || value > 1000000)
-        throw std::invalid_argument(std::string(name) + " wants a whole number of at least " + std::to_string(least));
+        throw std::invalid_argument(std::string(name) + " wants a whole number of at least " +
+                                    std::to_string(least));
     return static_cast<int>(value);
 }
 
@@ -53,13 +54,20 @@ Options parse_options(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) throw std::invalid_argument("unknown or incomplete option " + std::string(arg));
         const char* value = argv[++i];
-        if (arg == "--runs") options.runs = positive_number(arg, value, 1);
-        else if (arg == "--keys") s.keys = positive_number(arg, value, 0);
-        else if (arg == "--idle-ms") s.idle_ms = positive_number(arg, value, 1);
-        else if (arg == "--editor") s.editor = value;
-        else if (arg == "--baseline") s.baseline = value;
-        else if (arg == "--document") s.document = value;
-        else throw std::invalid_argument("unknown option " + std::string(arg));
+        if (arg == "--runs")
+            options.runs = positive_number(arg, value, 1);
+        else if (arg == "--keys")
+            s.keys = positive_number(arg, value, 0);
+        else if (arg == "--idle-ms")
+            s.idle_ms = positive_number(arg, value, 1);
+        else if (arg == "--editor")
+            s.editor = value;
+        else if (arg == "--baseline")
+            s.baseline = value;
+        else if (arg == "--document")
+            s.document = value;
+        else
+            throw std::invalid_argument("unknown option " + std::string(arg));
     }
     return options;
 }
@@ -72,7 +80,8 @@ int main(int argc, char** argv) {
         auto& settings = options.settings;
         settings.document_lines = bench::read_document_lines(settings.document);
         for (const auto& program : {settings.editor, settings.baseline})
-            if (!std::filesystem::exists(program)) throw std::runtime_error(program + " does not exist; build it first");
+            if (!std::filesystem::exists(program))
+                throw std::runtime_error(program + " does not exist; build it first");
 
         // One run of each first, so that files and libraries are in memory for all measured runs.
         bench::run_baseline(settings);

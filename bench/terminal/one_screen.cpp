@@ -19,7 +19,7 @@ using pm::display::CellGrid;
 using pm::display::Color;
 
 constexpr std::uint64_t tick_ms = 200;
-constexpr int text_top = 4;   // the first text row and column, where the editor's cursor starts
+constexpr int text_top = 4;  // the first text row and column, where the editor's cursor starts
 constexpr int text_left = 1;
 
 // Fills a whole row with the text, repeated as often as it fits, in one look.
@@ -67,7 +67,8 @@ int main() {
             const auto* key = std::get_if<pm::display::KeyEvent>(&event);
             if (!key) continue;
             if (!is_echoed(*key)) return 0;
-            grid.set(cursor.col, cursor.row, Cell{static_cast<std::uint8_t>(key->ch), grid.at(cursor.col, cursor.row).attr});
+            grid.set(cursor.col, cursor.row,
+                     Cell{static_cast<std::uint8_t>(key->ch), grid.at(cursor.col, cursor.row).attr});
             if (cursor.col + 1 < grid.cols()) ++cursor.col;
             display->set_cursor(cursor);
             display->flush();

@@ -3,18 +3,21 @@
 
 #include <array>
 #include <fstream>
-#include <string_view>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace bench {
 namespace {
 
-std::string proc_path(pid_t pid, const char* name) { return "/proc/" + std::to_string(pid) + "/" + name; }
+std::string proc_path(pid_t pid, const char* name) {
+    return "/proc/" + std::to_string(pid) + "/" + name;
+}
 
 // The numbers after the keys on the "key value" lines of a /proc file, all read at once.
 template <std::size_t N>
-std::optional<std::array<std::uint64_t, N>> fields(pid_t pid, const char* file, const std::array<std::string_view, N>& keys) {
+std::optional<std::array<std::uint64_t, N>> fields(pid_t pid, const char* file,
+                                                   const std::array<std::string_view, N>& keys) {
     std::ifstream in(proc_path(pid, file));
     std::array<std::uint64_t, N> values{};
     std::array<bool, N> found{};

@@ -2,10 +2,10 @@
 // resident memory and whether it sleeps.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
-
-#include <sys/types.h>
 
 namespace bench {
 
@@ -15,15 +15,15 @@ struct IoCounters {
 };
 
 struct CpuCounters {
-    std::uint64_t run_ns = 0;         // time on a processor, /proc/PID/schedstat
-    std::uint64_t queued_ns = 0;      // time it was ready to run but waited for a processor
-    std::uint64_t times_run = 0;      // times it was put on a processor: wake-ups and more
+    std::uint64_t run_ns = 0;     // time on a processor, /proc/PID/schedstat
+    std::uint64_t queued_ns = 0;  // time it was ready to run but waited for a processor
+    std::uint64_t times_run = 0;  // times it was put on a processor: wake-ups and more
 };
 
 struct MemoryFigures {
-    std::uint64_t peak_kib = 0;       // VmHWM
-    std::uint64_t anon_kib = 0;       // RssAnon: heap, stack, other private memory
-    std::uint64_t file_kib = 0;       // RssFile: pages of the executable and its libraries
+    std::uint64_t peak_kib = 0;  // VmHWM
+    std::uint64_t anon_kib = 0;  // RssAnon: heap, stack, other private memory
+    std::uint64_t file_kib = 0;  // RssFile: pages of the executable and its libraries
 };
 
 std::optional<IoCounters> read_io(pid_t pid);

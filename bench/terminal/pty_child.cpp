@@ -1,17 +1,17 @@
 // Starting a program on a pseudo-terminal, reading its output with deadlines, ending it.
 #include "bench/terminal/pty_child.h"
 
-#include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <stdexcept>
-
 #include <poll.h>
 #include <pty.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
 
 extern char** environ;
 
@@ -131,7 +131,8 @@ std::optional<int> PtyChild::wait_exit(Clock::time_point deadline) {
         const int wait_ms = ms_until(deadline);
         std::array<pollfd, 2> fds{{{pidfd_, POLLIN, 0}, {master_, POLLIN, 0}}};
         const int ready = ::poll(fds.data(), output_open ? 2 : 1, wait_ms);
-        if (ready < 0 && errno != EINTR) throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
+        if (ready < 0 && errno != EINTR)
+            throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
         if (ready > 0 && output_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
             const ssize_t n = ::read(master_, buffer_.data(), buffer_.size());
             if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) output_open = false;

@@ -1,13 +1,13 @@
 // A program run in a pseudo-terminal of its own, killed and reaped when the handle goes.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace bench {
 
@@ -17,8 +17,8 @@ using Clock = std::chrono::steady_clock;
 struct Output {
     enum class Kind { Bytes, Timeout, Closed };
     Kind kind = Kind::Timeout;
-    std::string bytes;          // the bytes of one read, when kind is Bytes
-    Clock::time_point at{};     // when the read returned
+    std::string bytes;       // the bytes of one read, when kind is Bytes
+    Clock::time_point at{};  // when the read returned
 };
 
 class PtyChild {

@@ -1,12 +1,12 @@
 // Summing up the runs into rows and printing them.
 #include "bench/terminal/report.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "bench/terminal/statistics.h"
 
@@ -20,9 +20,12 @@ struct Budget {
 
     bool holds(double value) const {
         switch (kind) {
-        case Kind::Below: return value < limit;
-        case Kind::AtMost: return value <= limit;
-        case Kind::Exactly: return value == limit;
+            case Kind::Below:
+                return value < limit;
+            case Kind::AtMost:
+                return value <= limit;
+            case Kind::Exactly:
+                return value == limit;
         }
         return false;
     }
@@ -59,7 +62,8 @@ std::vector<double> per_key(const std::vector<Run>& runs, const KeyValue& value)
 // Each editor value less the one-screen value measured beside it.
 std::vector<double> differences(const std::vector<double>& editor, const std::vector<double>& baseline) {
     std::vector<double> out;
-    for (std::size_t i = 0; i < editor.size() && i < baseline.size(); ++i) out.push_back(editor[i] - baseline[i]);
+    for (std::size_t i = 0; i < editor.size() && i < baseline.size(); ++i)
+        out.push_back(editor[i] - baseline[i]);
     return out;
 }
 
@@ -71,7 +75,9 @@ void add_pair(std::vector<Row>& rows, const std::string& label, const std::vecto
     rows.push_back({label, {}, {}});
     rows.push_back({"  editor", editor, editor_budget});
     rows.push_back({"  one screen", baseline, {}});
-    if (with_difference) rows.push_back({"  editor less one screen, run by run", differences(editor, baseline), difference_budget});
+    if (with_difference)
+        rows.push_back(
+            {"  editor less one screen, run by run", differences(editor, baseline), difference_budget});
 }
 
 std::vector<Row> rows_of(const Results& results) {
@@ -79,40 +85,75 @@ std::vector<Row> rows_of(const Results& results) {
     const auto& ed = results.editor;
     const auto& base = results.baseline;
     std::vector<Row> rows;
-    const auto both = [&](const std::string& label, const RunValue& value, std::optional<Budget> editor_budget,
-                          std::optional<Budget> difference_budget, bool with_difference) {
-        add_pair(rows, label, per_run(ed, value), per_run(base, value), editor_budget, difference_budget, with_difference);
+    const auto both = [&](const std::string& label, const RunValue& value,
+                          std::optional<Budget> editor_budget, std::optional<Budget> difference_budget,
+                          bool with_difference) {
+        add_pair(rows, label, per_run(ed, value), per_run(base, value), editor_budget, difference_budget,
+                 with_difference);
     };
-    const auto both_keys = [&](const std::string& label, const KeyValue& value, std::optional<Budget> editor_budget,
-                               std::optional<Budget> difference_budget, bool with_difference) {
-        add_pair(rows, label, per_key(ed, value), per_key(base, value), editor_budget, difference_budget, with_difference);
+    const auto both_keys = [&](const std::string& label, const KeyValue& value,
+                               std::optional<Budget> editor_budget, std::optional<Budget> difference_budget,
+                               bool with_difference) {
+        add_pair(rows, label, per_key(ed, value), per_key(base, value), editor_budget, difference_budget,
+                 with_difference);
     };
 
-    both("start to first screen (us)", [](const Run& r) { return r.start.first_screen_us; }, {}, Budget{K::AtMost, 1000}, true);
-    both("processor time to first wait (us)", [](const Run& r) { return r.start.cpu_us; }, {}, Budget{K::AtMost, 1000}, true);
-    both("waiting for a processor to first wait (us)", [](const Run& r) { return r.start.queued_us; }, {}, {}, false);
-    both("page faults to first wait", [](const Run& r) { return double(r.start.page_faults); }, {}, {}, true);
-    both("writes to first wait", [](const Run& r) { return double(r.start.write_calls); }, {}, {}, false);
-    both("first screen bytes", [](const Run& r) { return double(r.start.bytes); }, {}, {}, false);
-    both("first screen reads", [](const Run& r) { return double(r.start.chunks); }, {}, {}, false);
+    both(
+        "start to first screen (us)", [](const Run& r) { return r.start.first_screen_us; }, {},
+        Budget{K::AtMost, 1000}, true);
+    both(
+        "processor time to first wait (us)", [](const Run& r) { return r.start.cpu_us; }, {},
+        Budget{K::AtMost, 1000}, true);
+    both(
+        "waiting for a processor to first wait (us)", [](const Run& r) { return r.start.queued_us; }, {}, {},
+        false);
+    both(
+        "page faults to first wait", [](const Run& r) { return double(r.start.page_faults); }, {}, {}, true);
+    both(
+        "writes to first wait", [](const Run& r) { return double(r.start.write_calls); }, {}, {}, false);
+    both(
+        "first screen bytes", [](const Run& r) { return double(r.start.bytes); }, {}, {}, false);
+    both(
+        "first screen reads", [](const Run& r) { return double(r.start.chunks); }, {}, {}, false);
 
-    both_keys("key to its cells on the terminal (us)", [](const KeySample& k) { return k.echo_us; }, {}, {}, false);
-    both_keys("key processor time (us)", [](const KeySample& k) { return k.cpu_us; }, {}, Budget{K::Below, 100}, true);
-    both_keys("key waiting for a processor (us)", [](const KeySample& k) { return k.queued_us; }, {}, {}, false);
-    both_keys("writes per key", [](const KeySample& k) { return double(k.write_calls); }, Budget{K::Exactly, 1}, {}, false);
-    both_keys("bytes per key", [](const KeySample& k) { return double(k.bytes); }, {}, {}, false);
+    both_keys(
+        "key to its cells on the terminal (us)", [](const KeySample& k) { return k.echo_us; }, {}, {}, false);
+    both_keys(
+        "key processor time (us)", [](const KeySample& k) { return k.cpu_us; }, {}, Budget{K::Below, 100},
+        true);
+    both_keys(
+        "key waiting for a processor (us)", [](const KeySample& k) { return k.queued_us; }, {}, {}, false);
+    both_keys(
+        "writes per key", [](const KeySample& k) { return double(k.write_calls); }, Budget{K::Exactly, 1}, {},
+        false);
+    both_keys(
+        "bytes per key", [](const KeySample& k) { return double(k.bytes); }, {}, {}, false);
     rows.push_back({"key to status line refresh (ms)", {}, {}});
     rows.push_back({"  editor", per_key(ed, [](const KeySample& k) { return k.status_ms; }), {}});
 
-    both("idle: bytes written", [](const Run& r) { return double(r.idle.bytes); }, Budget{K::Exactly, 0}, {}, false);
-    both("idle: writes", [](const Run& r) { return double(r.idle.write_calls); }, Budget{K::Exactly, 0}, {}, false);
-    both("idle: wake-ups", [](const Run& r) { return double(r.idle.wakeups); }, {}, {}, false);
-    both("idle: processor time per wake-up (us)", [](const Run& r) { return r.idle.cpu_us_per_wakeup; }, {}, Budget{K::Below, 10}, true);
+    both(
+        "idle: bytes written", [](const Run& r) { return double(r.idle.bytes); }, Budget{K::Exactly, 0}, {},
+        false);
+    both(
+        "idle: writes", [](const Run& r) { return double(r.idle.write_calls); }, Budget{K::Exactly, 0}, {},
+        false);
+    both(
+        "idle: wake-ups", [](const Run& r) { return double(r.idle.wakeups); }, {}, {}, false);
+    both(
+        "idle: processor time per wake-up (us)", [](const Run& r) { return r.idle.cpu_us_per_wakeup; }, {},
+        Budget{K::Below, 10}, true);
 
-    both("peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); }, Budget{K::AtMost, 3072}, {}, true);
-    both("resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); }, {}, {}, false);
-    both("resident file pages at the end (KiB)", [](const Run& r) { return double(r.memory.file_kib); }, {}, {}, false);
-    both("exit code", [](const Run& r) { return double(r.exit_status); }, Budget{K::Exactly, 0}, {}, false);
+    both(
+        "peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); },
+        Budget{K::AtMost, 3072}, {}, true);
+    both(
+        "resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); },
+        {}, {}, false);
+    both(
+        "resident file pages at the end (KiB)", [](const Run& r) { return double(r.memory.file_kib); }, {},
+        {}, false);
+    both(
+        "exit code", [](const Run& r) { return double(r.exit_status); }, Budget{K::Exactly, 0}, {}, false);
     return rows;
 }
 
@@ -127,10 +168,13 @@ std::string verdict(const Budget& budget, const Summary& s) {
 
 void print_report(std::ostream& out, const RunSettings& settings, const Results& results) {
     char line[240];
-    std::snprintf(line, sizeof line, "%zu runs of each program, %d keys and %d ms idle in each, %dx%d, TERM=xterm-256color, %ld processors\n",
+    std::snprintf(line, sizeof line,
+                  "%zu runs of each program, %d keys and %d ms idle in each, %dx%d, TERM=xterm-256color, %ld "
+                  "processors\n",
                   results.editor.size(), settings.keys, settings.idle_ms, settings.cols, settings.rows,
                   ::sysconf(_SC_NPROCESSORS_ONLN));
-    out << line << "editor: " << settings.editor << ' ' << settings.document << "\none screen: " << settings.baseline << "\n\n";
+    out << line << "editor: " << settings.editor << ' ' << settings.document
+        << "\none screen: " << settings.baseline << "\n\n";
     std::snprintf(line, sizeof line, "%-42s %10s %10s %9s\n", "measure", "median", "p90", "budget");
     out << line;
     for (const Row& row : rows_of(results)) {
@@ -141,8 +185,8 @@ void print_report(std::ostream& out, const RunSettings& settings, const Results&
         }
         const std::string budget = row.budget ? row.budget->text() : "";
         const std::string result = row.budget ? verdict(*row.budget, *s) : "";
-        std::snprintf(line, sizeof line, "%-42s %10.1f %10.1f %9s  %s\n", row.label.c_str(), s->median, s->p90,
-                      budget.c_str(), result.c_str());
+        std::snprintf(line, sizeof line, "%-42s %10.1f %10.1f %9s  %s\n", row.label.c_str(), s->median,
+                      s->p90, budget.c_str(), result.c_str());
         out << line;
     }
 }

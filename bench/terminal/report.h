@@ -10,7 +10,7 @@ namespace bench {
 
 struct Results {
     std::vector<Run> editor;
-    std::vector<Run> baseline;   // the same number, each run in turn with the editor's
+    std::vector<Run> baseline;  // the same number, each run in turn with the editor's
 };
 
 void print_report(std::ostream& out, const RunSettings& settings, const Results& results);

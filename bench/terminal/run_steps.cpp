@@ -1,10 +1,10 @@
 // The shared steps of the runs, polling /proc with deadlines.
 #include "bench/terminal/run_steps.h"
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <thread>
-
-#include <sys/wait.h>
 
 #include "bench/terminal/process_probe.h"
 
@@ -33,19 +33,24 @@ Counters counters_of(TerminalProgram& program) {
     return {*io, cpu_of(program)};
 }
 
-double ns_to_us(std::uint64_t ns) { return static_cast<double>(ns) / 1000.0; }
+double ns_to_us(std::uint64_t ns) {
+    return static_cast<double>(ns) / 1000.0;
+}
 
 // A letter that differs from the one under the cursor, so that its echo can be told apart.
 char key_for(const TerminalScreen& screen, int index) {
     const auto [col, row] = screen.cursor();
     char key = static_cast<char>('a' + index % 26);
-    if (screen.char_at(col, row) == static_cast<char32_t>(key)) key = key == 'z' ? 'a' : static_cast<char>(key + 1);
+    if (screen.char_at(col, row) == static_cast<char32_t>(key))
+        key = key == 'z' ? 'a' : static_cast<char>(key + 1);
     return key;
 }
 
 }  // namespace
 
-double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 void await_sleep(TerminalProgram& program, Clock::duration timeout) {
     const Clock::time_point deadline = Clock::now() + timeout;
@@ -115,7 +120,8 @@ IdleSample stay_idle(TerminalProgram& program, int idle_ms) {
     sample.write_calls = after.io.write_calls - before.io.write_calls;
     sample.wakeups = after.cpu.times_run - before.cpu.times_run;
     if (sample.wakeups > 0)
-        sample.cpu_us_per_wakeup = ns_to_us(after.cpu.run_ns - before.cpu.run_ns) / static_cast<double>(sample.wakeups);
+        sample.cpu_us_per_wakeup =
+            ns_to_us(after.cpu.run_ns - before.cpu.run_ns) / static_cast<double>(sample.wakeups);
     return sample;
 }
 

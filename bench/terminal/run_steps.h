@@ -34,7 +34,7 @@ TypedKey type_key(TerminalProgram& program, int index);
 IdleSample stay_idle(TerminalProgram& program, int idle_ms);
 
 struct Ending {
-    MemoryFigures memory;         // the last figures read before the program was gone
+    MemoryFigures memory;  // the last figures read before the program was gone
     int exit_status = -1;
 };
 // Reads the memory figures, sends what ends the program, and reads them over and over until

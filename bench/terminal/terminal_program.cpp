@@ -19,7 +19,8 @@ Awaited TerminalProgram::await(const ScreenPredicate& done, Clock::duration time
     while (!done(screen_)) {
         Output out = child_.read_some(deadline);
         if (out.kind == Output::Kind::Timeout) fail(std::string("no ") + std::string(what) + " in time");
-        if (out.kind == Output::Kind::Closed) fail(std::string("the program ended before ") + std::string(what));
+        if (out.kind == Output::Kind::Closed)
+            fail(std::string("the program ended before ") + std::string(what));
         screen_.feed(out.bytes);
         result.at = out.at;
         result.bytes += out.bytes.size();

@@ -16,7 +16,7 @@ namespace bench {
 struct Awaited {
     Clock::time_point at{};
     std::size_t bytes = 0;
-    std::size_t chunks = 0;   // separate reads, each at least one write of the program
+    std::size_t chunks = 0;  // separate reads, each at least one write of the program
 };
 
 using ScreenPredicate = std::function<bool(const TerminalScreen&)>;

@@ -1,9 +1,9 @@
 // Feeding output to libvterm and reading its screen back as text.
 #include "bench/terminal/terminal_screen.h"
 
-#include <stdexcept>
-
 #include <vterm.h>
+
+#include <stdexcept>
 
 namespace bench {
 namespace {
@@ -28,7 +28,9 @@ void append_utf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-void TerminalScreen::FreeVTerm::operator()(VTerm* vt) const { vterm_free(vt); }
+void TerminalScreen::FreeVTerm::operator()(VTerm* vt) const {
+    vterm_free(vt);
+}
 
 TerminalScreen::TerminalScreen(int cols, int rows) : cols_(cols), rows_(rows), vt_(vterm_new(rows, cols)) {
     if (!vt_) throw std::runtime_error("libvterm could not make a terminal");
@@ -40,7 +42,9 @@ TerminalScreen::TerminalScreen(int cols, int rows) : cols_(cols), rows_(rows), v
 
 TerminalScreen::~TerminalScreen() = default;
 
-void TerminalScreen::feed(std::string_view bytes) { vterm_input_write(vt_.get(), bytes.data(), bytes.size()); }
+void TerminalScreen::feed(std::string_view bytes) {
+    vterm_input_write(vt_.get(), bytes.data(), bytes.size());
+}
 
 char32_t TerminalScreen::char_at(int col, int row) const {
     VTermScreenCell cell{};

@@ -1,10 +1,11 @@
 // Drives and current directories: drive C: is the host's root, its current directory the
 // process's working directory; no other drive exists.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 #include "pm/base/dos_path.h"
 #include "pm/base/error_codes.h"

@@ -9,7 +9,7 @@
 
 namespace pm {
 
-inline constexpr ULONG kDriveC = 3;             // the only drive; 1 would be A:
+inline constexpr ULONG kDriveC = 3;                 // the only drive; 1 would be A:
 inline constexpr std::size_t kMaxNameLength = 259;  // characters of a name, without the NUL
 
 // The host path for a name such as "C:\home\anna\x.txt", "c:/tmp", "\tmp\x", "C:x" or "x.txt":

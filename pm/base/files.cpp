@@ -1,11 +1,12 @@
 // File handles of the base services over POSIX descriptors: open with the open flags and
 // modes, position, read, write, close. Handles are never inherited; no sharing lock is taken.
-#include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 #include "pm/base/dos_path.h"
@@ -30,9 +31,13 @@ std::unordered_set<int>& open_handles() {
     return handles;
 }
 
-bool valid_handle(HFILE handle) { return handle <= INT32_MAX && open_handles().contains(static_cast<int>(handle)); }
+bool valid_handle(HFILE handle) {
+    return handle <= INT32_MAX && open_handles().contains(static_cast<int>(handle));
+}
 
-int descriptor(HFILE handle) { return static_cast<int>(handle); }
+int descriptor(HFILE handle) {
+    return static_cast<int>(handle);
+}
 
 // The code for a name that does not exist: the file, or a directory on the way to it.
 APIRET missing_name_error(const std::string& path) {
@@ -57,7 +62,8 @@ bool valid_open_request(ULONG flags, ULONG mode, ULONG attribute) {
            (created == OPEN_ACTION_FAIL_IF_NEW || created == OPEN_ACTION_CREATE_IF_NEW) &&
            (exists != OPEN_ACTION_FAIL_IF_EXISTS || created != OPEN_ACTION_FAIL_IF_NEW) &&
            (mode & ~kKnownModeBits) == 0 && (mode & kAccessMask) <= OPEN_ACCESS_READWRITE &&
-           share >= OPEN_SHARE_DENYREADWRITE && share <= OPEN_SHARE_DENYNONE && (attribute & ~kKnownAttributes) == 0;
+           share >= OPEN_SHARE_DENYREADWRITE && share <= OPEN_SHARE_DENYNONE &&
+           (attribute & ~kKnownAttributes) == 0;
 }
 
 // Checks an opened descriptor: only regular files are files. Sets a new file's initial size.
@@ -65,18 +71,20 @@ APIRET finish_open(UniqueFd& fd, ULONG action, ULONG cbFile) {
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) return error_from_errno(errno);
     if (!S_ISREG(st.st_mode)) return ERROR_ACCESS_DENIED;
-    if (action != FILE_EXISTED && cbFile > 0 && ::ftruncate(fd.get(), cbFile) != 0) return error_from_errno(errno);
+    if (action != FILE_EXISTED && cbFile > 0 && ::ftruncate(fd.get(), cbFile) != 0)
+        return error_from_errno(errno);
     return NO_ERROR;
 }
 
 }  // namespace
 }  // namespace pm
 
-APIRET DosOpen(PCSZ pszFileName, PHFILE pHf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute, ULONG fsOpenFlags,
-               ULONG fsOpenMode, PEAOP2 peaop2) {
+APIRET DosOpen(PCSZ pszFileName, PHFILE pHf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
+               ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 peaop2) {
     using namespace pm;
     // Extended attributes are not kept by this system.
-    if (!pszFileName || !pHf || !pulAction || peaop2 || !valid_open_request(fsOpenFlags, fsOpenMode, ulAttribute))
+    if (!pszFileName || !pHf || !pulAction || peaop2 ||
+        !valid_open_request(fsOpenFlags, fsOpenMode, ulAttribute))
         return ERROR_INVALID_PARAMETER;
     std::string path;
     if (APIRET rc = host_path_from_name(pszFileName, path)) return rc;
@@ -92,7 +100,8 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE pHf, PULONG pulAction, ULONG cbFile, ULO
         ULONG action = 0;
         UniqueFd fd;
         if (exists != OPEN_ACTION_FAIL_IF_EXISTS) {
-            fd = UniqueFd(::open(path.c_str(), flags | (exists == OPEN_ACTION_REPLACE_IF_EXISTS ? O_TRUNC : 0)));
+            fd = UniqueFd(
+                ::open(path.c_str(), flags | (exists == OPEN_ACTION_REPLACE_IF_EXISTS ? O_TRUNC : 0)));
             action = exists == OPEN_ACTION_REPLACE_IF_EXISTS ? FILE_TRUNCATED : FILE_EXISTED;
             if (!fd && errno != ENOENT) return error_from_errno(errno);
             if (!fd && !create) return missing_name_error(path);
@@ -154,7 +163,8 @@ APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, PULONG pcbActua
     using namespace pm;
     if (!valid_handle(hFile)) return ERROR_INVALID_HANDLE;
     if (!pcbActual || (!pBuffer && cbWrite)) return ERROR_INVALID_PARAMETER;
-    IoResult written = write_fully(descriptor(hFile), std::span(static_cast<const std::byte*>(pBuffer), cbWrite));
+    IoResult written =
+        write_fully(descriptor(hFile), std::span(static_cast<const std::byte*>(pBuffer), cbWrite));
     *pcbActual = static_cast<ULONG>(written.count);
     // A full disk or a size limit after some bytes shows as a short count, as the caller expects.
     bool full = written.error == ENOSPC || written.error == EDQUOT || written.error == EFBIG;

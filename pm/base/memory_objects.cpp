@@ -19,7 +19,9 @@ std::unordered_map<void*, std::unique_ptr<std::byte[]>>& objects() {
 
 }  // namespace
 
-std::size_t live_memory_objects() { return objects().size(); }
+std::size_t live_memory_objects() {
+    return objects().size();
+}
 
 }  // namespace pm
 

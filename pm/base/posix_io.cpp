@@ -1,11 +1,12 @@
 // Small POSIX building blocks of the file services: an owned descriptor, whole writes, flushes.
 #include "pm/base/posix_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace pm {
@@ -18,7 +19,9 @@ UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     return *this;
 }
 
-UniqueFd::~UniqueFd() { close(); }
+UniqueFd::~UniqueFd() {
+    close();
+}
 
 int UniqueFd::release() {
     int fd = fd_;
@@ -72,7 +75,8 @@ IoResult read_fully(int fd, std::span<std::byte> bytes) {
 int copy_file_contents(int from, int to, off_t size) {
     std::vector<std::byte> chunk(64 * 1024);
     for (off_t done = 0; done < size;) {
-        std::size_t want = static_cast<std::size_t>(std::min<off_t>(size - done, static_cast<off_t>(chunk.size())));
+        std::size_t want =
+            static_cast<std::size_t>(std::min<off_t>(size - done, static_cast<off_t>(chunk.size())));
         ssize_t n = ::pread(from, chunk.data(), want, done);
         if (n < 0) {
             if (errno == EINTR) continue;

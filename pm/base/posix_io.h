@@ -1,10 +1,11 @@
 // Small POSIX building blocks of the file services: an owned descriptor, whole writes, flushes.
 #pragma once
 
+#include <sys/types.h>
+
 #include <span>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace pm {
 

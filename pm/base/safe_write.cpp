@@ -1,13 +1,14 @@
 // Saving without ever losing the old file: the new bytes go to a new file beside it that is
 // renamed over it, or, where a rename cannot keep the file (hard links, a mounted file), into the
 // file itself after a flushed backup copy; and writing files that must not exist yet.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
 #include <span>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "pm/base/dos_path.h"
 #include "pm/base/error_codes.h"
@@ -22,7 +23,9 @@ constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 using Bytes = std::span<const std::byte>;
 
-APIRET write_error(int err) { return error_from_errno(err, ERROR_WRITE_FAULT); }
+APIRET write_error(int err) {
+    return error_from_errno(err, ERROR_WRITE_FAULT);
+}
 
 // The file a host path stands for: the end of its chain of symbolic links, which need not
 // exist yet. 0 or an errno.
@@ -80,7 +83,9 @@ struct Target {
     struct stat status {};
 };
 
-bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Writes, flushes and closes; 0 or the errno of the first failure.
 int write_flush_close(UniqueFd& fd, Bytes data) {

@@ -18,8 +18,12 @@ struct Entry {
     std::span<const std::uint8_t> bytes;
 };
 
-std::uint32_t read_u16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
-std::uint32_t read_u32(const std::uint8_t* p) { return read_u16(p) | read_u16(p + 2) << 16; }
+std::uint32_t read_u16(const std::uint8_t* p) {
+    return p[0] | p[1] << 8;
+}
+std::uint32_t read_u32(const std::uint8_t* p) {
+    return read_u16(p) | read_u16(p + 2) << 16;
+}
 
 // The container: "MXRS", entry count, then type, id, offset and length per entry. A damaged
 // container yields no entries rather than reads outside it.
@@ -33,8 +37,8 @@ std::vector<Entry> parse_container(std::span<const std::uint8_t> blob) {
         const std::uint8_t* e = blob.data() + kHeader + i * kEntry;
         std::uint32_t offset = read_u32(e + 4), length = read_u32(e + 8);
         if (offset > blob.size() || length > blob.size() - offset) return {};
-        entries.push_back({static_cast<std::uint16_t>(read_u16(e)), static_cast<std::uint16_t>(read_u16(e + 2)),
-                           blob.subspan(offset, length)});
+        entries.push_back({static_cast<std::uint16_t>(read_u16(e)),
+                           static_cast<std::uint16_t>(read_u16(e + 2)), blob.subspan(offset, length)});
     }
     return entries;
 }

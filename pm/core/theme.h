@@ -9,7 +9,7 @@ using display::Attr;
 using display::Color;
 
 inline constexpr Attr desktop{Color::LightGray, Color::Blue};
-inline constexpr Attr window{Color::Black, Color::White};            // CLR_NEUTRAL on CLR_BACKGROUND
+inline constexpr Attr window{Color::Black, Color::White};  // CLR_NEUTRAL on CLR_BACKGROUND
 inline constexpr Attr title_active{Color::White, Color::Blue, display::Bold};
 inline constexpr Attr title_inactive{Color::Black, Color::LightGray};
 inline constexpr Attr frame_border{Color::Black, Color::LightGray};

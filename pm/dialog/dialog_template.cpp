@@ -1,5 +1,6 @@
 // Reads the stored dialog template: a 14-byte header, 30-byte items, then texts and control data.
 #include "pm/dialog/dialog_template.h"
+
 #include "pm/core/little_endian.h"
 
 namespace pm {

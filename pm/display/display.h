@@ -15,8 +15,22 @@ namespace pm::display {
 // Colours are indices of the 16-colour VGA palette (0 black, 1 blue, 2 green, 3 cyan, 4 red,
 // 5 magenta, 6 brown, 7 light grey, 8-15 the bright forms).
 enum class Color : std::uint8_t {
-    Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray,
-    DarkGray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White
+    Black,
+    Blue,
+    Green,
+    Cyan,
+    Red,
+    Magenta,
+    Brown,
+    LightGray,
+    DarkGray,
+    LightBlue,
+    LightGreen,
+    LightCyan,
+    LightRed,
+    LightMagenta,
+    Yellow,
+    White
 };
 
 enum CellFlag : std::uint8_t { Underline = 1, Bold = 2 };
@@ -62,25 +76,25 @@ private:
 
 // A key, already in the form of WM_CHAR's parameters.
 struct KeyEvent {
-    std::uint16_t flags = 0;   // KC_ flags
+    std::uint16_t flags = 0;  // KC_ flags
     std::uint8_t repeat = 1;
     std::uint8_t scancode = 0;
-    std::uint16_t ch = 0;      // code page 850 character, when KC_CHAR
-    std::uint16_t vk = 0;      // VK_ code, when KC_VIRTUALKEY
+    std::uint16_t ch = 0;  // code page 850 character, when KC_CHAR
+    std::uint16_t vk = 0;  // VK_ code, when KC_VIRTUALKEY
     bool operator==(const KeyEvent&) const = default;
 };
 
 struct MouseEvent {
     enum class Kind : std::uint8_t { Press, Release, Move, WheelUp, WheelDown };
     Kind kind = Kind::Press;
-    int button = 1;            // 1 left, 2 right, 3 middle; 0 for moves without a button
-    int col = 0;               // cell, 0-based from the top left
+    int button = 1;  // 1 left, 2 right, 3 middle; 0 for moves without a button
+    int col = 0;     // cell, 0-based from the top left
     int row = 0;
     std::uint16_t modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
     bool operator==(const MouseEvent&) const = default;
 };
 
-struct PasteEvent {            // bracketed paste, converted to code page 850
+struct PasteEvent {  // bracketed paste, converted to code page 850
     std::string text;
     bool operator==(const PasteEvent&) const = default;
 };
@@ -91,11 +105,11 @@ struct ResizeEvent {
     bool operator==(const ResizeEvent&) const = default;
 };
 
-struct HangupEvent {           // the terminal is gone (SIGHUP, end of input, read error)
+struct HangupEvent {  // the terminal is gone (SIGHUP, end of input, read error)
     bool operator==(const HangupEvent&) const = default;
 };
 
-struct ShutdownEvent {         // the system asks the program to end (SIGTERM)
+struct ShutdownEvent {  // the system asks the program to end (SIGTERM)
     bool operator==(const ShutdownEvent&) const = default;
 };
 
@@ -107,7 +121,7 @@ struct CursorState {
     bool visible = false;
     int col = 0;
     int row = 0;
-    bool overtype = false;     // block cursor in overtype mode
+    bool overtype = false;  // block cursor in overtype mode
     bool operator==(const CursorState&) const = default;
 };
 

@@ -1,11 +1,13 @@
 // WinFileDlg: the modal standard file dialog for opening and saving as, in German. The user
 // types a name (relative, absolute with \ or /, or with the drive) or picks one from the file
 // list, walks the directory list, and gets back the full name; Save as asks before replacing.
-#include <cstring>
+#include "platform/file_dialog.h"
+
 #include <fnmatch.h>
+
+#include <cstring>
 #include <string>
 
-#include "platform/file_dialog.h"
 #include "platform/window.h"
 #include "pm/dialog/dialog_manager.h"
 #include "pm/filedlg/file_dialog_layout.h"
@@ -15,7 +17,9 @@ namespace pm {
 namespace {
 
 // Texts, code page 850.
-constexpr const char* kOpenTitle = "\x99" "ffnen";
+constexpr const char* kOpenTitle =
+    "\x99"
+    "ffnen";
 constexpr const char* kSaveAsTitle = "Sichern unter";
 constexpr const char* kOkLabel = "OK";
 constexpr const char* kCancelLabel = "~Abbruch";
@@ -58,19 +62,24 @@ struct FileDialog {
     PFILEDLG record = nullptr;
     bool save_as = false;
     std::string title;
-    std::string directory;     // full name of the directory shown
-    std::string pattern = "*"; // which files the file list shows
+    std::string directory;      // full name of the directory shown
+    std::string pattern = "*";  // which files the file list shows
     int directory_label_cols = 0;
     HWND hwnd = 0, field = 0, directories = 0, files = 0, directory_label = 0;
 };
 
-FileDialog& dialog_of(HWND hwnd) { return *static_cast<FileDialog*>(WinQueryWindowPtr(hwnd, QWL_USER)); }
+FileDialog& dialog_of(HWND hwnd) {
+    return *static_cast<FileDialog*>(WinQueryWindowPtr(hwnd, QWL_USER));
+}
 
-bool has_wildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+bool has_wildcard(std::string_view name) {
+    return name.find_first_of("*?") != std::string_view::npos;
+}
 
 std::string window_text(HWND hwnd) {
     std::string text(static_cast<std::size_t>(WinQueryWindowTextLength(hwnd)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(WinQueryWindowText(hwnd, static_cast<LONG>(text.size()), text.data())));
+    text.resize(
+        static_cast<std::size_t>(WinQueryWindowText(hwnd, static_cast<LONG>(text.size()), text.data())));
     return text;
 }
 
@@ -81,7 +90,8 @@ std::string list_item(HWND list, LONG index) {
 }
 
 LONG selected_item(HWND list) {
-    return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
+    return static_cast<SHORT>(SHORT1FROMMR(
+        WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
 }
 
 void fill_list(HWND list, const std::vector<std::string>& names) {
@@ -98,7 +108,8 @@ void show_error(const FileDialog& d, const std::string& text) {
 // "Verzeichnis: C:\home\anna", shortened at the front to fit its row.
 std::string directory_line(const FileDialog& d) {
     const std::string line = kDirectoryPrefix;
-    const std::size_t room = static_cast<std::size_t>(std::max<int>(4, d.directory_label_cols - static_cast<int>(line.size())));
+    const std::size_t room =
+        static_cast<std::size_t>(std::max<int>(4, d.directory_label_cols - static_cast<int>(line.size())));
     if (d.directory.size() <= room) return line + d.directory;
     return line + "..." + d.directory.substr(d.directory.size() - (room - 3));
 }
@@ -110,7 +121,9 @@ bool show_directory(FileDialog& d, const std::string& directory, bool report) {
         if (report) show_error(d, kUnreadableDirectory);
         return false;
     }
-    std::erase_if(contents.files, [&](const std::string& name) { return ::fnmatch(d.pattern.c_str(), name.c_str(), 0) != 0; });
+    std::erase_if(contents.files, [&](const std::string& name) {
+        return ::fnmatch(d.pattern.c_str(), name.c_str(), 0) != 0;
+    });
     d.directory = directory;
     fill_list(d.directories, contents.directories);
     fill_list(d.files, contents.files);
@@ -141,10 +154,16 @@ void confirm(FileDialog& d) {
     }
     std::string full;
     switch (full_name_of(typed, d.directory, full)) {
-    case NO_ERROR: break;
-    case ERROR_INVALID_DRIVE: show_error(d, kNoDrive); return;
-    case ERROR_FILENAME_EXCED_RANGE: show_error(d, kTooLong); return;
-    default: return;
+        case NO_ERROR:
+            break;
+        case ERROR_INVALID_DRIVE:
+            show_error(d, kNoDrive);
+            return;
+        case ERROR_FILENAME_EXCED_RANGE:
+            show_error(d, kTooLong);
+            return;
+        default:
+            return;
     }
     const std::string name(last_part_of(full));
     if (has_wildcard(name)) {
@@ -154,19 +173,25 @@ void confirm(FileDialog& d) {
         return;
     }
     switch (kind_of(full)) {
-    case NameKind::Directory:
-        if (show_directory(d, full, true)) WinSetWindowText(d.field, "");
-        return;
-    case NameKind::NoDirectory: show_error(d, kNoDirectory); return;
-    case NameKind::Other: show_error(d, "\"" + name + "\" " + kNoFile); return;
-    case NameKind::File:
-        if (d.save_as && !replace_confirmed(d, full)) {
-            WinSetFocus(HWND_DESKTOP, d.field);
+        case NameKind::Directory:
+            if (show_directory(d, full, true)) WinSetWindowText(d.field, "");
             return;
-        }
-        accept(d, full);
-        return;
-    case NameKind::Missing: accept(d, full); return;
+        case NameKind::NoDirectory:
+            show_error(d, kNoDirectory);
+            return;
+        case NameKind::Other:
+            show_error(d, "\"" + name + "\" " + kNoFile);
+            return;
+        case NameKind::File:
+            if (d.save_as && !replace_confirmed(d, full)) {
+                WinSetFocus(HWND_DESKTOP, d.field);
+                return;
+            }
+            accept(d, full);
+            return;
+        case NameKind::Missing:
+            accept(d, full);
+            return;
     }
 }
 
@@ -175,7 +200,8 @@ void enter_directory(FileDialog& d) {
     const LONG chosen = selected_item(d.directories);
     if (chosen == LIT_NONE) return;
     std::string full;
-    if (full_name_of(list_item(d.directories, chosen), d.directory, full) == NO_ERROR) show_directory(d, full, true);
+    if (full_name_of(list_item(d.directories, chosen), d.directory, full) == NO_ERROR)
+        show_directory(d, full, true);
 }
 
 void on_control(FileDialog& d, USHORT id, USHORT code) {
@@ -191,28 +217,32 @@ void on_control(FileDialog& d, USHORT id, USHORT code) {
 
 MRESULT file_dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-    case WM_INITDLG:
-        WinSetFocus(HWND_DESKTOP, dialog_of(hwnd).field);
-        return MRFROMLONG(TRUE);
-    case WM_CONTROL:
-        on_control(dialog_of(hwnd), SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-        return MRFROMLONG(0);
-    case WM_COMMAND:
-        if (SHORT1FROMMP(mp1) == DID_OK) {
-            confirm(dialog_of(hwnd));
+        case WM_INITDLG:
+            WinSetFocus(HWND_DESKTOP, dialog_of(hwnd).field);
+            return MRFROMLONG(TRUE);
+        case WM_CONTROL:
+            on_control(dialog_of(hwnd), SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
             return MRFROMLONG(0);
-        }
-        if (SHORT1FROMMP(mp1) == DID_CANCEL) {
-            dialog_of(hwnd).record->lReturn = DID_CANCEL;
-            WinDismissDlg(hwnd, DID_CANCEL);
-        }
-        return MRFROMLONG(0);
+        case WM_COMMAND:
+            if (SHORT1FROMMP(mp1) == DID_OK) {
+                confirm(dialog_of(hwnd));
+                return MRFROMLONG(0);
+            }
+            if (SHORT1FROMMP(mp1) == DID_CANCEL) {
+                dialog_of(hwnd).record->lReturn = DID_CANCEL;
+                WinDismissDlg(hwnd, DID_CANCEL);
+            }
+            return MRFROMLONG(0);
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
-int screen_cols() { return WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / kCellWidth; }
-int screen_rows() { return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / kCellHeight; }
+int screen_cols() {
+    return WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) / kCellWidth;
+}
+int screen_rows() {
+    return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) / kCellHeight;
+}
 
 // Creates the dialog's window and controls; 0 when it cannot be made.
 HWND create_file_dialog(HWND owner, FileDialog& d) {
@@ -230,8 +260,10 @@ HWND create_file_dialog(HWND owner, FileDialog& d) {
     d.field = add_dialog_control(hwnd, WC_ENTRYFIELD, "", kFieldStyle, l.name_field, kNameFieldId);
     WinSendMsg(d.field, EM_SETTEXTLIMIT, MPFROMSHORT(CCHMAXPATH - 1), MPVOID);
     add_dialog_control(hwnd, WC_STATIC, kDrivePrefix, kPlainTextStyle, l.drive_label, kDriveLabelId);
-    d.directory_label = add_dialog_control(hwnd, WC_STATIC, "", kPlainTextStyle, l.directory_label, kDirectoryLabelId);
-    add_dialog_control(hwnd, WC_STATIC, kDirectoriesLabel, kLabelStyle, l.directories_label, kDirectoriesLabelId);
+    d.directory_label =
+        add_dialog_control(hwnd, WC_STATIC, "", kPlainTextStyle, l.directory_label, kDirectoryLabelId);
+    add_dialog_control(hwnd, WC_STATIC, kDirectoriesLabel, kLabelStyle, l.directories_label,
+                       kDirectoriesLabelId);
     d.directories = add_dialog_control(hwnd, WC_LISTBOX, "", kListStyle, l.directories, kDirectoriesId);
     add_dialog_control(hwnd, WC_STATIC, kFilesLabel, kLabelStyle, l.files_label, kFilesLabelId);
     d.files = add_dialog_control(hwnd, WC_LISTBOX, "", kListStyle, l.files, kFilesId);
@@ -244,7 +276,8 @@ HWND create_file_dialog(HWND owner, FileDialog& d) {
 // initial drive says), or the directory of an initial name, with the name's last part typed in.
 void start(FileDialog& d) {
     std::string current;
-    if (current_directory_name(current) != NO_ERROR || !show_directory(d, current, false)) show_directory(d, "C:\\", false);
+    if (current_directory_name(current) != NO_ERROR || !show_directory(d, current, false))
+        show_directory(d, "C:\\", false);
     std::string full;
     if (!d.record->szFullFile[0] || full_name_of(d.record->szFullFile, d.directory, full) != NO_ERROR) return;
     if (kind_of(full) == NameKind::Directory) {
@@ -253,7 +286,8 @@ void start(FileDialog& d) {
     }
     const std::string name(last_part_of(full));
     if (has_wildcard(name)) d.pattern = name;
-    if (show_directory(d, directory_of(full), false) || has_wildcard(name)) WinSetWindowText(d.field, name.c_str());
+    if (show_directory(d, directory_of(full), false) || has_wildcard(name))
+        WinSetWindowText(d.field, name.c_str());
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 namespace pm {
 namespace {
 
-constexpr int kMargin = 2;           // columns left and right of everything
-constexpr int kListGap = 2;          // columns between the two lists
-constexpr int kFrameRows = 3;        // title bar and borders around the client area
-constexpr int kRowsBesideLists = 11; // rows of the client area that are not list rows
+constexpr int kMargin = 2;            // columns left and right of everything
+constexpr int kListGap = 2;           // columns between the two lists
+constexpr int kFrameRows = 3;         // title bar and borders around the client area
+constexpr int kRowsBesideLists = 11;  // rows of the client area that are not list rows
 constexpr int kMinListRows = 3;
 constexpr int kMaxListRows = 8;
 

@@ -2,13 +2,14 @@
 // directory it starts in, and the subdirectories and files of a directory.
 #include "pm/filedlg/file_names.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <dirent.h>
-#include <memory>
-#include <optional>
 #include <strings.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "pm/base/dos_path.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr std::string_view kRoot = "C:\\";
 
-bool is_separator(char c) { return c == '\\' || c == '/'; }
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // Adds the parts of a name to a list of directory parts, folding "." and "..".
 void append_parts(std::string_view name, std::vector<std::string_view>& parts) {
@@ -72,7 +75,8 @@ APIRET full_name_of(std::string_view typed, std::string_view directory, std::str
         typed.remove_prefix(2);
     }
     std::vector<std::string_view> parts;
-    if (typed.empty() || !is_separator(typed.front())) append_parts(directory.substr(std::min(kRoot.size(), directory.size())), parts);
+    if (typed.empty() || !is_separator(typed.front()))
+        append_parts(directory.substr(std::min(kRoot.size(), directory.size())), parts);
     append_parts(typed, parts);
     full = kRoot;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -106,8 +110,10 @@ APIRET read_directory(std::string_view directory, DirectoryContents& contents) {
         if (!name) continue;
         struct stat st;
         if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) continue;  // a broken link
-        if (S_ISDIR(st.st_mode)) contents.directories.push_back(std::move(*name));
-        else if (S_ISREG(st.st_mode)) contents.files.push_back(std::move(*name));
+        if (S_ISDIR(st.st_mode))
+            contents.directories.push_back(std::move(*name));
+        else if (S_ISREG(st.st_mode))
+            contents.files.push_back(std::move(*name));
     }
     sort_names(contents.files);
     sort_names(contents.directories);  // ".." sorts first
@@ -117,8 +123,9 @@ APIRET read_directory(std::string_view directory, DirectoryContents& contents) {
 NameKind kind_of(std::string_view full) {
     struct stat st;
     if (::stat(host_path_of(full).c_str(), &st) != 0)
-        return ::stat(host_path_of(directory_of(full)).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? NameKind::Missing
-                                                                                                 : NameKind::NoDirectory;
+        return ::stat(host_path_of(directory_of(full)).c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+                   ? NameKind::Missing
+                   : NameKind::NoDirectory;
     if (S_ISDIR(st.st_mode)) return NameKind::Directory;
     return S_ISREG(st.st_mode) ? NameKind::File : NameKind::Other;
 }

@@ -1,8 +1,8 @@
 // Parsing the stored accelerator table and matching key strokes against its entries.
 #include "pm/menu/accelerator_table.h"
-#include "pm/core/little_endian.h"
 
 #include "platform/window.h"
+#include "pm/core/little_endian.h"
 #include "pm/menu/menu_text.h"
 
 namespace pm {
@@ -48,8 +48,7 @@ KeyStroke key_stroke_from(MPARAM mp1, MPARAM mp2) {
 std::optional<AcceleratorTable> AcceleratorTable::parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeaderSize) return std::nullopt;
     const USHORT count = le16(bytes, 0);
-    if (le16(bytes, 2) != kCodePage || bytes.size() != kHeaderSize + kEntrySize * count)
-        return std::nullopt;
+    if (le16(bytes, 2) != kCodePage || bytes.size() != kHeaderSize + kEntrySize * count) return std::nullopt;
     std::vector<Accelerator> entries;
     entries.reserve(count);
     for (std::size_t at = kHeaderSize; at < bytes.size(); at += kEntrySize)

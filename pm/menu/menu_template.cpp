@@ -1,9 +1,9 @@
 // Parsing the stored form of a menu: a header of length, code page, header word and item
 // count, then the items (style, attribute, id, text), each submenu's template nested after its item.
 #include "pm/menu/menu_template.h"
-#include "pm/core/little_endian.h"
 
 #include "platform/window.h"
+#include "pm/core/little_endian.h"
 
 namespace pm {
 namespace {

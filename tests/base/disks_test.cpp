@@ -38,8 +38,13 @@ TEST(Disks, OnlyDriveCCanBeTheDefault) {
     const struct {
         ULONG disk;
         APIRET rc;
-    } cases[] = {{3, NO_ERROR}, {1, ERROR_INVALID_DRIVE}, {2, ERROR_INVALID_DRIVE}, {4, ERROR_INVALID_DRIVE},
-                 {26, ERROR_INVALID_DRIVE}, {0, ERROR_INVALID_DRIVE}, {0xFFFFFFF1, ERROR_INVALID_DRIVE}};
+    } cases[] = {{3, NO_ERROR},
+                 {1, ERROR_INVALID_DRIVE},
+                 {2, ERROR_INVALID_DRIVE},
+                 {4, ERROR_INVALID_DRIVE},
+                 {26, ERROR_INVALID_DRIVE},
+                 {0, ERROR_INVALID_DRIVE},
+                 {0xFFFFFFF1, ERROR_INVALID_DRIVE}};
     for (const auto& c : cases) EXPECT_EQ(DosSetDefaultDisk(c.disk), c.rc) << c.disk;
     ULONG disk = 0, logical = 0;
     DosQueryCurrentDisk(&disk, &logical);
@@ -71,11 +76,8 @@ TEST_F(CurrentDirectory, FailuresLeaveTheDirectory) {
         std::string dir;
         APIRET rc;
     } cases[] = {
-        {"fehlt", ERROR_PATH_NOT_FOUND},
-        {"brief.txt", ERROR_PATH_NOT_FOUND},
-        {"d:\\", ERROR_INVALID_DRIVE},
-        {"a:texte", ERROR_INVALID_DRIVE},
-        {"", ERROR_PATH_NOT_FOUND},
+        {"fehlt", ERROR_PATH_NOT_FOUND},  {"brief.txt", ERROR_PATH_NOT_FOUND}, {"d:\\", ERROR_INVALID_DRIVE},
+        {"a:texte", ERROR_INVALID_DRIVE}, {"", ERROR_PATH_NOT_FOUND},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DosSetCurrentDir(c.dir.c_str()), c.rc) << c.dir;

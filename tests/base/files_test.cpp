@@ -1,7 +1,6 @@
 // File handles: open flags and modes with their actions, positioning, reading, writing, closing.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "platform/base.h"
@@ -13,9 +12,11 @@ namespace {
 using test_files::ScratchDir;
 
 constexpr ULONG kReadFlags = OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS;  // 0x0001
-constexpr ULONG kReadMode = OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
+constexpr ULONG kReadMode =
+    OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
 constexpr ULONG kWriteFlags = OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS;  // 0x0012
-constexpr ULONG kWriteMode = OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY;
+constexpr ULONG kWriteMode =
+    OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY;
 
 class Files : public ::testing::Test {
 protected:
@@ -25,7 +26,8 @@ protected:
         ::mkdir(scratch.path("ordner").c_str(), 0755);
     }
 
-    APIRET open(const std::string& name, ULONG flags, ULONG mode, HFILE& handle, ULONG& action, ULONG attribute = FILE_NORMAL) {
+    APIRET open(const std::string& name, ULONG flags, ULONG mode, HFILE& handle, ULONG& action,
+                ULONG attribute = FILE_NORMAL) {
         return DosOpen(name.c_str(), &handle, &action, 0, attribute, flags, mode, nullptr);
     }
 
@@ -44,8 +46,10 @@ TEST_F(Files, OpenFlagsGiveTheirActions) {
         {false, kReadFlags, ERROR_FILE_NOT_FOUND, 0, ""},
         {true, kWriteFlags, NO_ERROR, FILE_TRUNCATED, ""},
         {false, kWriteFlags, NO_ERROR, FILE_CREATED, ""},
-        {true, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS, NO_ERROR, FILE_EXISTED, "Zeile 1\r\nZeile 2\r\n"},
-        {true, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_FAIL_IF_EXISTS, ERROR_OPEN_FAILED, 0, "Zeile 1\r\nZeile 2\r\n"},
+        {true, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS, NO_ERROR, FILE_EXISTED,
+         "Zeile 1\r\nZeile 2\r\n"},
+        {true, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_FAIL_IF_EXISTS, ERROR_OPEN_FAILED, 0,
+         "Zeile 1\r\nZeile 2\r\n"},
         {false, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_FAIL_IF_EXISTS, NO_ERROR, FILE_CREATED, ""},
         {false, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS, ERROR_FILE_NOT_FOUND, 0, ""},
     };
@@ -56,7 +60,9 @@ TEST_F(Files, OpenFlagsGiveTheirActions) {
         HFILE handle = 0;
         ULONG action = 0;
         SCOPED_TRACE(testing::Message() << "exists " << c.exists << " flags 0x" << std::hex << c.flags);
-        EXPECT_EQ(open(scratch.dos_name("f.txt"), c.flags, OPEN_SHARE_DENYNONE | OPEN_ACCESS_READWRITE, handle, action), c.rc);
+        EXPECT_EQ(open(scratch.dos_name("f.txt"), c.flags, OPEN_SHARE_DENYNONE | OPEN_ACCESS_READWRITE,
+                       handle, action),
+                  c.rc);
         EXPECT_EQ(action, c.action);
         if (c.rc == NO_ERROR) {
             EXPECT_EQ(DosClose(handle), NO_ERROR);
@@ -93,7 +99,7 @@ TEST_F(Files, InvalidRequestsAreRefused) {
     const struct {
         ULONG flags, mode, attribute;
     } cases[] = {
-        {0x0000, kReadMode, FILE_NORMAL},            // fails whether or not the file exists
+        {0x0000, kReadMode, FILE_NORMAL},  // fails whether or not the file exists
         {0x0003, kReadMode, FILE_NORMAL},
         {0x0021, kReadMode, FILE_NORMAL},
         {0x0101, kReadMode, FILE_NORMAL},
@@ -105,21 +111,23 @@ TEST_F(Files, InvalidRequestsAreRefused) {
     for (const auto& c : cases) {
         HFILE handle = 0;
         ULONG action = 0;
-        EXPECT_EQ(open(scratch.dos_name("da.txt"), c.flags, c.mode, handle, action, c.attribute), ERROR_INVALID_PARAMETER)
+        EXPECT_EQ(open(scratch.dos_name("da.txt"), c.flags, c.mode, handle, action, c.attribute),
+                  ERROR_INVALID_PARAMETER)
             << std::hex << c.flags << " " << c.mode;
     }
     HFILE handle = 0;
     ULONG action = 0;
     char ea[16] = {};
-    EXPECT_EQ(DosOpen(scratch.dos_name("da.txt").c_str(), &handle, &action, 0, 0, kReadFlags, kReadMode, ea), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(DosOpen(scratch.dos_name("da.txt").c_str(), &handle, &action, 0, 0, kReadFlags, kReadMode, ea),
+              ERROR_INVALID_PARAMETER);
     EXPECT_EQ(test_files::contents(scratch.path("da.txt")), "Zeile 1\r\nZeile 2\r\n");
 }
 
 TEST_F(Files, BothSeparatorsAndRelativeNamesReachTheFile) {
     ASSERT_EQ(::chdir(scratch.root().c_str()), 0);
     std::string slashed = "C:" + scratch.path("da.txt");
-    for (const std::string& name : {scratch.dos_name("da.txt"), slashed, std::string("da.txt"), std::string("C:da.txt"),
-                                    std::string(".\\ordner\\..\\da.txt")}) {
+    for (const std::string& name : {scratch.dos_name("da.txt"), slashed, std::string("da.txt"),
+                                    std::string("C:da.txt"), std::string(".\\ordner\\..\\da.txt")}) {
         HFILE handle = 0;
         ULONG action = 0;
         EXPECT_EQ(open(name, kReadFlags, kReadMode, handle, action), NO_ERROR) << name;
@@ -188,7 +196,8 @@ TEST_F(Files, NewFilesGetTheUsualModeLessTheUmask) {
     for (const auto& c : cases) {
         HFILE handle = 0;
         ULONG action = 0;
-        ASSERT_EQ(open(scratch.dos_name(c.name), kWriteFlags, kWriteMode, handle, action, c.attribute), NO_ERROR);
+        ASSERT_EQ(open(scratch.dos_name(c.name), kWriteFlags, kWriteMode, handle, action, c.attribute),
+                  NO_ERROR);
         DosClose(handle);
         EXPECT_EQ(test_files::status(scratch.path(c.name)).st_mode & 07777, c.mode) << c.name;
     }
@@ -201,7 +210,9 @@ TEST_F(Files, AccessFollowsTheOpenMode) {
     ASSERT_EQ(open(scratch.dos_name("da.txt"), kReadFlags, kReadMode, handle, action), NO_ERROR);
     EXPECT_EQ(DosWrite(handle, &byte, 1, &count), ERROR_ACCESS_DENIED);
     DosClose(handle);
-    ASSERT_EQ(open(scratch.dos_name("da.txt"), kReadFlags, OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, handle, action), NO_ERROR);
+    ASSERT_EQ(open(scratch.dos_name("da.txt"), kReadFlags, OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY,
+                   handle, action),
+              NO_ERROR);
     EXPECT_EQ(DosRead(handle, &byte, 1, &count), ERROR_ACCESS_DENIED);
     DosClose(handle);
     EXPECT_EQ(test_files::contents(scratch.path("da.txt")), "Zeile 1\r\nZeile 2\r\n");
@@ -227,9 +238,12 @@ TEST_F(Files, FileSizeLimitIsAShortWriteNotTheEndOfTheProcess) {
         HFILE handle = 0;
         ULONG action = 0, written = 0;
         std::string bytes = test_files::text_of_size(10000);
-        test_files::check(failures, open(scratch.dos_name("gross.txt"), kWriteFlags, kWriteMode, handle, action) == NO_ERROR, "open");
+        test_files::check(
+            failures,
+            open(scratch.dos_name("gross.txt"), kWriteFlags, kWriteMode, handle, action) == NO_ERROR, "open");
         APIRET rc = DosWrite(handle, bytes.data(), static_cast<ULONG>(bytes.size()), &written);
-        test_files::check(failures, rc == NO_ERROR && written == 4096, "short count " + std::to_string(written));
+        test_files::check(failures, rc == NO_ERROR && written == 4096,
+                          "short count " + std::to_string(written));
         rc = DosWrite(handle, bytes.data(), 10, &written);
         test_files::check(failures, rc == ERROR_DISK_FULL && written == 0, "full " + std::to_string(rc));
         DosClose(handle);

@@ -1,9 +1,8 @@
 // Replacing a file's contents never loses the old file: links, modes, owners, read-only files,
 // full disks, hard links and mounted files.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -31,7 +30,8 @@ protected:
     void SetUp() override { ASSERT_FALSE(scratch.root().empty()); }
 
     APIRET replace(std::string_view name, std::string_view bytes) {
-        return DosReplaceFileContents(scratch.dos_name(name).c_str(), bytes.data(), static_cast<ULONG>(bytes.size()));
+        return DosReplaceFileContents(scratch.dos_name(name).c_str(), bytes.data(),
+                                      static_cast<ULONG>(bytes.size()));
     }
 
     ScratchDir scratch;
@@ -53,9 +53,7 @@ TEST_F(SafeReplace, EmptyContentsAreWrittenLikeAnyOther) {
 }
 
 TEST_F(SafeReplace, NewFilesGetTheUsualModeLessTheUmask) {
-    const struct {
-        mode_t umask, mode;
-    } cases[] = {{022, 0644}, {027, 0640}, {0, 0666}};
+    const struct { mode_t umask, mode; } cases[] = {{022, 0644}, {027, 0640}, {0, 0666}};
     for (const auto& c : cases) {
         ::umask(c.umask);
         std::string name = "neu" + std::to_string(c.umask) + ".txt";
@@ -158,7 +156,8 @@ TEST_F(SafeReplace, NamesThatAreNoRegularFilesAreRefused) {
         {"d:\\brief.txt", ERROR_INVALID_DRIVE},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DosReplaceFileContents(c.name.c_str(), kNew.data(), static_cast<ULONG>(kNew.size())), c.rc) << c.name;
+        EXPECT_EQ(DosReplaceFileContents(c.name.c_str(), kNew.data(), static_cast<ULONG>(kNew.size())), c.rc)
+            << c.name;
     EXPECT_TRUE(S_ISCHR(status("/dev/null").st_mode));
     EXPECT_EQ(scratch.entries(), (Names{"ordner", "rohr"}));
 }
@@ -194,9 +193,11 @@ TEST_P(SafeReplaceOnAFullDisk, LeavesTheOldFileByteForByteAndNoOtherFile) {
     ::mkdir(scratch.path("platte").c_str(), 0755);
     std::string report = test_files::run_in_child([&] {
         std::string failures;
-        if (c.way == FullDisk::SmallFileSystem && !mount_small_file_system(scratch.path("platte"))) return std::string(kCannotMount);
+        if (c.way == FullDisk::SmallFileSystem && !mount_small_file_system(scratch.path("platte")))
+            return std::string(kCannotMount);
         test_files::write(scratch.path("platte/brief.txt"), kOld);
-        if (c.hard_linked) ::link(scratch.path("platte/brief.txt").c_str(), scratch.path("platte/zweiter.txt").c_str());
+        if (c.hard_linked)
+            ::link(scratch.path("platte/brief.txt").c_str(), scratch.path("platte/zweiter.txt").c_str());
         if (c.way == FullDisk::SmallFileSystem) {
             fill_leaving_16k(scratch.path("platte/fueller"));
         } else {
@@ -209,7 +210,8 @@ TEST_P(SafeReplaceOnAFullDisk, LeavesTheOldFileByteForByteAndNoOtherFile) {
         check(failures, contents(scratch.path("platte/brief.txt")) == kOld, "old bytes changed");
         check(failures, status(scratch.path("platte/brief.txt")).st_ino == inode, "another file");
         check(failures, scratch.entries("platte") == before, "files left behind");
-        if (c.hard_linked) check(failures, contents(scratch.path("platte/zweiter.txt")) == kOld, "link changed");
+        if (c.hard_linked)
+            check(failures, contents(scratch.path("platte/zweiter.txt")) == kOld, "link changed");
         return failures;
     });
     if (report == kCannotMount) GTEST_SKIP() << report;
@@ -222,8 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, SafeReplaceOnAFullDisk,
                                            FullDiskCase{FullDisk::FileSizeLimit, false},
                                            FullDiskCase{FullDisk::FileSizeLimit, true}),
                          [](const auto& info) {
-                             return std::string(info.param.way == FullDisk::SmallFileSystem ? "SmallFileSystem"
-                                                                                            : "FileSizeLimit") +
+                             return std::string(info.param.way == FullDisk::SmallFileSystem
+                                                    ? "SmallFileSystem"
+                                                    : "FileSizeLimit") +
                                     (info.param.hard_linked ? "HardLinked" : "Single");
                          });
 
@@ -232,13 +235,17 @@ TEST_F(SafeReplace, AMountedFileIsWrittenInPlace) {
     test_files::write(scratch.path("gebunden.txt"), "");
     std::string report = test_files::run_in_child([&] {
         std::string failures;
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(scratch.path("quelle.txt").c_str(), scratch.path("gebunden.txt").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(scratch.path("quelle.txt").c_str(), scratch.path("gebunden.txt").c_str(), nullptr,
+                    MS_BIND, nullptr) != 0)
             return std::string(kCannotMount);
         APIRET rc = replace("gebunden.txt", kNew);
         check(failures, rc == NO_ERROR, "result " + std::to_string(rc));
-        check(failures, contents(scratch.path("quelle.txt")) == kNew, "the mounted file did not get the bytes");
-        check(failures, status(scratch.path("gebunden.txt")).st_ino == status(scratch.path("quelle.txt")).st_ino,
+        check(failures, contents(scratch.path("quelle.txt")) == kNew,
+              "the mounted file did not get the bytes");
+        check(failures,
+              status(scratch.path("gebunden.txt")).st_ino == status(scratch.path("quelle.txt")).st_ino,
               "the mount was replaced");
         check(failures, scratch.entries() == Names{"gebunden.txt", "quelle.txt"}, "files left behind");
         return failures;
@@ -251,7 +258,8 @@ TEST_F(SafeReplace, AMountedFileIsWrittenInPlace) {
 template <class Body>
 std::string as_nobody(Body body) {
     return test_files::run_in_child([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return std::string("no user change");
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            return std::string("no user change");
         return body();
     });
 }
@@ -303,7 +311,8 @@ TEST_F(SafeReplace, AnOwnerThatCannotBeGivenAgainKeepsTheFileInPlace) {
 class NewFile : public SafeReplace {
 protected:
     APIRET write_new(std::string_view name, std::string_view bytes) {
-        return DosWriteNewFile(scratch.dos_name(name).c_str(), bytes.data(), static_cast<ULONG>(bytes.size()));
+        return DosWriteNewFile(scratch.dos_name(name).c_str(), bytes.data(),
+                               static_cast<ULONG>(bytes.size()));
     }
 };
 

@@ -2,12 +2,13 @@
 // drive and backslashes, the entries left in it) and small file helpers.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 #include "tests/support/temp_files.h"
@@ -15,10 +16,13 @@
 namespace test_files {
 
 // The bytes of a file; empty when it cannot be read.
-inline std::string contents(const std::string& path) { return test_support::read_file(path).value_or(""); }
+inline std::string contents(const std::string& path) {
+    return test_support::read_file(path).value_or("");
+}
 
 inline void write(const std::string& path, std::string_view bytes, mode_t mode = 0644) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     ::chmod(path.c_str(), mode);
 }
 

@@ -13,7 +13,8 @@ using namespace pm::terminal;
 // The UTF-8 form of one code point, decoded back by the code under test to check it.
 char32_t decoded(std::string_view utf8) {
     const Utf8Step step = decode_utf8(utf8);
-    return step.status == Utf8Step::Status::Char && step.length == utf8.size() ? step.code_point : char32_t{0xFFFFFFFF};
+    return step.status == Utf8Step::Status::Char && step.length == utf8.size() ? step.code_point
+                                                                               : char32_t{0xFFFFFFFF};
 }
 
 TEST(Cp850, EveryPrintableByteRoundTripsThroughUtf8) {
@@ -22,7 +23,8 @@ TEST(Cp850, EveryPrintableByteRoundTripsThroughUtf8) {
         const std::string one(1, static_cast<char>(byte));
         const std::string there = cp850_to_utf8(one);
         EXPECT_EQ(utf8_to_cp850(there), one) << "byte 0x" << std::hex << byte;
-        EXPECT_EQ(unicode_to_cp850(cp850_to_unicode(static_cast<std::uint8_t>(byte))), byte) << std::hex << byte;
+        EXPECT_EQ(unicode_to_cp850(cp850_to_unicode(static_cast<std::uint8_t>(byte))), byte)
+            << std::hex << byte;
     }
 }
 
@@ -44,10 +46,10 @@ struct Known {
 
 TEST(Cp850, GermanLettersAndFrameCharacters) {
     const Known known[] = {
-        {0x84, U'ä'}, {0x94, U'ö'}, {0x81, U'ü'}, {0x8E, U'Ä'}, {0x99, U'Ö'}, {0x9A, U'Ü'}, {0xE1, U'ß'},
-        {0x82, U'é'}, {0x90, U'É'}, {0xC4, U'─'}, {0xB3, U'│'}, {0xDA, U'┌'}, {0xBF, U'┐'}, {0xC0, U'└'},
-        {0xD9, U'┘'}, {0xCD, U'═'}, {0xBA, U'║'}, {0xC9, U'╔'}, {0xBC, U'╝'}, {0xB0, U'░'}, {0xB1, U'▒'},
-        {0xB2, U'▓'}, {0xDB, U'█'}, {0xDC, U'▄'}, {0xDF, U'▀'}, {0xFE, U'■'}, {0x9C, U'£'}, {0xD5, U'ı'},
+        {0x84, U'ä'}, {0x94, U'ö'}, {0x81, U'ü'},      {0x8E, U'Ä'}, {0x99, U'Ö'}, {0x9A, U'Ü'}, {0xE1, U'ß'},
+        {0x82, U'é'}, {0x90, U'É'}, {0xC4, U'─'},      {0xB3, U'│'}, {0xDA, U'┌'}, {0xBF, U'┐'}, {0xC0, U'└'},
+        {0xD9, U'┘'}, {0xCD, U'═'}, {0xBA, U'║'},      {0xC9, U'╔'}, {0xBC, U'╝'}, {0xB0, U'░'}, {0xB1, U'▒'},
+        {0xB2, U'▓'}, {0xDB, U'█'}, {0xDC, U'▄'},      {0xDF, U'▀'}, {0xFE, U'■'}, {0x9C, U'£'}, {0xD5, U'ı'},
         {0xF2, U'‗'}, {0x9F, U'ƒ'}, {0xFF, U'\u00A0'},
     };
     for (const auto& k : known) {
@@ -69,7 +71,8 @@ TEST(Cp850, ControlBytesAreDrawnAsClassicGlyphs) {
     for (std::uint8_t byte = 0; byte < 32; ++byte) {
         EXPECT_EQ(cp850_glyph(byte), glyphs[byte]) << "byte " << int(byte);
         EXPECT_EQ(decoded(drawn_glyphs()[byte].view()), glyphs[byte]) << "byte " << int(byte);
-        EXPECT_EQ(decoded(cp850_to_utf8_drawn(std::string(1, static_cast<char>(byte)))), glyphs[byte]) << "byte " << int(byte);
+        EXPECT_EQ(decoded(cp850_to_utf8_drawn(std::string(1, static_cast<char>(byte)))), glyphs[byte])
+            << "byte " << int(byte);
     }
     EXPECT_EQ(cp850_glyph(0x7F), U'\u2302');  // the house
     EXPECT_EQ(drawn_glyphs()[0x7F].view(), "\xe2\x8c\x82");
@@ -93,12 +96,16 @@ TEST(Cp850, NothingDrawnContainsAControlByte) {
 }
 
 TEST(Cp850, DrawnTextOfAHostileTitleHasNoEscape) {
-    const std::string hostile = "a\x1b]52;c;eA==\a\x1b[2J\x9b" "b";
+    const std::string hostile =
+        "a\x1b]52;c;eA==\a\x1b[2J\x9b"
+        "b";
     const std::string drawn = cp850_to_utf8_drawn(hostile);
     EXPECT_EQ(drawn.find('\x1b'), std::string::npos);
     EXPECT_EQ(drawn.find('\a'), std::string::npos);
     // ESC is drawn as the left arrow, BEL as the bullet, 0x9B as o with stroke.
-    EXPECT_EQ(drawn, "a\xe2\x86\x90]52;c;eA==\xe2\x80\xa2\xe2\x86\x90[2J\xc3\xb8" "b");
+    EXPECT_EQ(drawn,
+              "a\xe2\x86\x90]52;c;eA==\xe2\x80\xa2\xe2\x86\x90[2J\xc3\xb8"
+              "b");
 }
 
 TEST(Cp850, ClipboardTextKeepsLineEndsAndTabs) {
@@ -131,7 +138,10 @@ TEST(Cp850, DecodingUtf8) {
         {"overlong three", "\xe0\x80\xaf", S::Invalid, 0, 3},
         {"surrogate", "\xed\xa0\x80", S::Invalid, 0, 3},
         {"beyond U+10FFFF", "\xf4\x90\x80\x80", S::Invalid, 0, 4},
-        {"broken by ASCII", "\xc3" "a", S::Invalid, 0, 1},
+        {"broken by ASCII",
+         "\xc3"
+         "a",
+         S::Invalid, 0, 1},
     };
     for (const auto& c : cases) {
         const Utf8Step step = decode_utf8(c.bytes);

@@ -23,10 +23,13 @@ struct FakeTools {
         ::unsetenv("WAYLAND_DISPLAY");
     }
     void add(const std::string& name, const std::string& body) {
-        const auto path = dir.write(name, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" > \"$d/" + name + ".args\"\n" + body + "\n");
+        const auto path = dir.write(
+            name, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" > \"$d/" + name + ".args\"\n" + body + "\n");
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     }
-    std::string recorded(const std::string& file) const { return test_support::read_file(dir / file).value_or("(none)"); }
+    std::string recorded(const std::string& file) const {
+        return test_support::read_file(dir / file).value_or("(none)");
+    }
     TempDir dir;
 };
 
@@ -45,13 +48,20 @@ TEST(DesktopClipboard, NoDesktopNoTool) {
 TEST(DesktopClipboard, XclipWithFixedArguments) {
     FakeTools tools;
     ::setenv("DISPLAY", ":0", 1);
-    tools.add("xclip", std::string("case \"$*\" in *-out*) ") + prints_text + " ;; *) " + records_input + " ;; esac");
+    tools.add("xclip",
+              std::string("case \"$*\" in *-out*) ") + prints_text + " ;; *) " + records_input + " ;; esac");
     DesktopClipboard clipboard;
     ASSERT_TRUE(clipboard.available());
-    EXPECT_TRUE(clipboard.copy("Gr\xc3\xbc\xc3\x9f" "e; rm -rf $HOME"));
-    EXPECT_EQ(tools.recorded("copied"), "Gr\xc3\xbc\xc3\x9f" "e; rm -rf $HOME");
+    EXPECT_TRUE(
+        clipboard.copy("Gr\xc3\xbc\xc3\x9f"
+                       "e; rm -rf $HOME"));
+    EXPECT_EQ(tools.recorded("copied"),
+              "Gr\xc3\xbc\xc3\x9f"
+              "e; rm -rf $HOME");
     EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -in\n");
-    EXPECT_EQ(clipboard.paste(), "Gr\xc3\xbc\xc3\x9f" "e\r\nzwei");
+    EXPECT_EQ(clipboard.paste(),
+              "Gr\xc3\xbc\xc3\x9f"
+              "e\r\nzwei");
     EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -out\n");
 }
 
@@ -66,7 +76,9 @@ TEST(DesktopClipboard, WaylandToolsComeFirst) {
     EXPECT_TRUE(clipboard.copy("eins"));
     EXPECT_EQ(tools.recorded("copied"), "eins");
     EXPECT_EQ(tools.recorded("wl-copy.args"), "--type text/plain;charset=utf-8\n");
-    EXPECT_EQ(clipboard.paste(), "Gr\xc3\xbc\xc3\x9f" "e\r\nzwei");
+    EXPECT_EQ(clipboard.paste(),
+              "Gr\xc3\xbc\xc3\x9f"
+              "e\r\nzwei");
     EXPECT_EQ(tools.recorded("wl-paste.args"), "--no-newline --type text/plain\n");
 }
 
@@ -84,7 +96,8 @@ TEST(DesktopClipboard, ToolThatReadsNothingDoesNotEndTheProgram) {
     ::setenv("DISPLAY", ":0", 1);
     tools.add("xclip", "exit 0");
     DesktopClipboard clipboard;
-    clipboard.copy(std::string(std::size_t{1} << 20, 'x'));  // more than a pipe holds: the write fails, no SIGPIPE
+    clipboard.copy(
+        std::string(std::size_t{1} << 20, 'x'));  // more than a pipe holds: the write fails, no SIGPIPE
     SUCCEED();
 }
 

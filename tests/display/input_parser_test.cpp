@@ -20,11 +20,12 @@ using Kind = MouseEvent::Kind;
 std::string describe(const InputEvent& event) {
     std::ostringstream out;
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        out << "key{flags 0x" << std::hex << key->flags << std::dec << ", repeat " << int(key->repeat) << ", ch 0x" << std::hex
-            << key->ch << std::dec << ", " << test_support::virtual_key_name(key->vk) << "}";
+        out << "key{flags 0x" << std::hex << key->flags << std::dec << ", repeat " << int(key->repeat)
+            << ", ch 0x" << std::hex << key->ch << std::dec << ", " << test_support::virtual_key_name(key->vk)
+            << "}";
     } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
-        out << "mouse{kind " << int(mouse->kind) << ", button " << mouse->button << ", " << mouse->col << "," << mouse->row
-            << ", mods 0x" << std::hex << mouse->modifiers << "}";
+        out << "mouse{kind " << int(mouse->kind) << ", button " << mouse->button << ", " << mouse->col << ","
+            << mouse->row << ", mods 0x" << std::hex << mouse->modifiers << "}";
     } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
         out << "paste{";
         for (unsigned char c : paste->text) out << "\\x" << std::hex << int(c);
@@ -41,10 +42,18 @@ std::string describe(const std::vector<InputEvent>& events) {
     return text.empty() ? "(none)\n" : text;
 }
 
-InputEvent key(std::uint16_t flags, std::uint16_t ch, std::uint16_t vk) { return KeyEvent{flags, 1, 0, ch, vk}; }
-InputEvent vkey(std::uint16_t vk, std::uint16_t mods = 0) { return key(KC_VIRTUALKEY | mods, 0, vk); }
-InputEvent chr(std::uint16_t ch, std::uint16_t mods = 0) { return key(KC_CHAR | mods, ch, 0); }
-InputEvent vchr(std::uint16_t vk, std::uint16_t ch, std::uint16_t mods = 0) { return key(KC_VIRTUALKEY | KC_CHAR | mods, ch, vk); }
+InputEvent key(std::uint16_t flags, std::uint16_t ch, std::uint16_t vk) {
+    return KeyEvent{flags, 1, 0, ch, vk};
+}
+InputEvent vkey(std::uint16_t vk, std::uint16_t mods = 0) {
+    return key(KC_VIRTUALKEY | mods, 0, vk);
+}
+InputEvent chr(std::uint16_t ch, std::uint16_t mods = 0) {
+    return key(KC_CHAR | mods, ch, 0);
+}
+InputEvent vchr(std::uint16_t vk, std::uint16_t ch, std::uint16_t mods = 0) {
+    return key(KC_VIRTUALKEY | KC_CHAR | mods, ch, vk);
+}
 InputEvent mouse(Kind kind, int button, int col, int row, std::uint16_t mods = 0) {
     return MouseEvent{kind, button, col, row, mods};
 }
@@ -138,8 +147,14 @@ const std::vector<Case> key_cases = {
     {"Ctrl+Z is a key", "\x1a", {chr('z', C)}},
     {"Ctrl+backslash", "\x1c", {chr('\\', C)}},
     {"Ctrl+underscore", "\x1f", {chr('_', C)}},
-    {"Alt+d", "\x1b" "d", {chr('d', A)}},
-    {"Alt+D", "\x1b" "D", {chr('D', A)}},
+    {"Alt+d",
+     "\x1b"
+     "d",
+     {chr('d', A)}},
+    {"Alt+D",
+     "\x1b"
+     "D",
+     {chr('D', A)}},
     {"Alt+Ctrl+x", "\x1b\x18", {chr('x', A | C)}},
     {"Alt+[ after the delay", "\x1b[", {chr('[', A)}},
     {"Alt+O after the delay", "\x1bO", {chr('O', A)}},
@@ -149,11 +164,23 @@ const std::vector<Case> key_cases = {
     {"a umlaut", "\xc3\xa4", {chr(0x84)}},
     {"sharp s", "\xc3\x9f", {chr(0xE1)}},
     {"box drawing", "\xe2\x94\x80", {chr(0xC4)}},
-    {"euro sign is not in the code page", "\xe2\x82\xac" "x", {chr('x')}},
-    {"emoji is dropped", "\xf0\x9f\x98\x80" "y", {chr('y')}},
+    {"euro sign is not in the code page",
+     "\xe2\x82\xac"
+     "x",
+     {chr('x')}},
+    {"emoji is dropped",
+     "\xf0\x9f\x98\x80"
+     "y",
+     {chr('y')}},
     {"smiley glyph does not become a control byte", "\xe2\x98\xba", {}},
-    {"invalid byte dropped", "\xff" "z", {chr('z')}},
-    {"overlong form dropped", "\xc0\xae" "z", {chr('z')}},
+    {"invalid byte dropped",
+     "\xff"
+     "z",
+     {chr('z')}},
+    {"overlong form dropped",
+     "\xc0\xae"
+     "z",
+     {chr('z')}},
     {"keypad digit in application mode", "\x1bOq", {chr('1')}},
     // Keys given by code (CSI u, modifyOtherKeys).
     {"CSI u Ctrl+Shift+A", "\x1b[97;6u", {chr('a', C | S)}},
@@ -162,7 +189,10 @@ const std::vector<Case> key_cases = {
     // Unknown and answering sequences vanish without a trace.
     {"focus report", "\x1b[I", {}},
     {"device attributes answer", "\x1b[?62;22c", {}},
-    {"unknown final", "\x1b[5z" "k", {chr('k')}},
+    {"unknown final",
+     "\x1b[5z"
+     "k",
+     {chr('k')}},
     {"sideways wheel", "\x1b[<66;1;1M", {}},
 };
 
@@ -179,17 +209,25 @@ const std::vector<Case> mouse_cases = {
     {"SGR Ctrl+Alt+click", "\x1b[<24;2;2M", {mouse(Kind::Press, 1, 1, 1, C | A)}},
     {"SGR beyond column 223", "\x1b[<0;300;60M", {mouse(Kind::Press, 1, 299, 59)}},
     {"X10 press", "\x1b[M !!", {mouse(Kind::Press, 1, 0, 0)}},
-    {"X10 right press and release", "\x1b[M\x22\x2a\x25\x1b[M\x23\x2a\x25",
+    {"X10 right press and release",
+     "\x1b[M\x22\x2a\x25\x1b[M\x23\x2a\x25",
      {mouse(Kind::Press, 2, 9, 4), mouse(Kind::Release, 2, 9, 4)}},
     {"X10 wheel down", "\x1b[Ma!!", {mouse(Kind::WheelDown, 0, 0, 0)}},
 };
 
 const std::vector<Case> paste_cases = {
     {"paste", "\x1b[200~Hallo\x1b[201~", {PasteEvent{"Hallo"}}},
-    {"paste converts to the code page", "\x1b[200~Gr\xc3\xbc\xc3\x9f" "e\x1b[201~", {PasteEvent{"Gr\x81\xe1" "e"}}},
+    {"paste converts to the code page",
+     "\x1b[200~Gr\xc3\xbc\xc3\x9f"
+     "e\x1b[201~",
+     {PasteEvent{"Gr\x81\xe1"
+                 "e"}}},
     {"paste line ends become line feeds", "\x1b[200~a\r\nb\rc\nd\x1b[201~", {PasteEvent{"a\nb\nc\nd"}}},
     {"paste keeps escape sequences as text", "\x1b[200~\x1b[A\x1b[201~", {PasteEvent{"\x1b[A"}}},
-    {"paste drops what the code page lacks", "\x1b[200~\xe2\x82\xac" "1\x1b[201~", {PasteEvent{"1"}}},
+    {"paste drops what the code page lacks",
+     "\x1b[200~\xe2\x82\xac"
+     "1\x1b[201~",
+     {PasteEvent{"1"}}},
     {"empty paste gives nothing", "\x1b[200~\x1b[201~", {}},
     {"keys after a paste", "\x1b[200~x\x1b[201~y", {PasteEvent{"x"}, chr('y')}},
 };
@@ -197,13 +235,21 @@ const std::vector<Case> paste_cases = {
 void check(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         const auto events = parse({c.bytes});
-        EXPECT_EQ(events, c.events) << c.what << "\n got:\n" << describe(events) << " expected:\n" << describe(c.events);
+        EXPECT_EQ(events, c.events) << c.what << "\n got:\n"
+                                    << describe(events) << " expected:\n"
+                                    << describe(c.events);
     }
 }
 
-TEST(InputParser, Keys) { check(key_cases); }
-TEST(InputParser, MouseReports) { check(mouse_cases); }
-TEST(InputParser, BracketedPaste) { check(paste_cases); }
+TEST(InputParser, Keys) {
+    check(key_cases);
+}
+TEST(InputParser, MouseReports) {
+    check(mouse_cases);
+}
+TEST(InputParser, BracketedPaste) {
+    check(paste_cases);
+}
 
 // Every case gives the same events when its bytes arrive one at a time.
 TEST(InputParser, SequencesSplitAcrossReadsGiveTheSameEvents) {
@@ -262,7 +308,8 @@ TEST(InputParser, PasteIsCutAtItsLimit) {
     std::vector<InputEvent> events;
     parser.feed("\x1b[200~", events);
     const std::string chunk(64 * 1024, 'x');
-    for (std::size_t fed = 0; fed <= InputParser::paste_limit; fed += chunk.size()) parser.feed(chunk, events);
+    for (std::size_t fed = 0; fed <= InputParser::paste_limit; fed += chunk.size())
+        parser.feed(chunk, events);
     parser.feed("\x1b[201~", events);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(std::get<PasteEvent>(events[0]).text.size(), InputParser::paste_limit);

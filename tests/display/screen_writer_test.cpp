@@ -7,8 +7,8 @@
 namespace {
 
 using namespace pm::display;
-using pm::terminal::ScreenWriter;
 using pm::terminal::profile_for;
+using pm::terminal::ScreenWriter;
 
 const std::string default_look = "\x1b[0;38;5;16;48;5;248m";  // black on light grey
 
@@ -31,7 +31,9 @@ struct Shown {
     std::string first;
 };
 
-Cell cell(char ch, Attr attr = {}) { return Cell{static_cast<std::uint8_t>(ch), attr}; }
+Cell cell(char ch, Attr attr = {}) {
+    return Cell{static_cast<std::uint8_t>(ch), attr};
+}
 
 TEST(ScreenWriter, FirstRenderDrawsEveryCellRowByRowAndHidesTheCursor) {
     Shown s(4, 2);

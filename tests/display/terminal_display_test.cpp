@@ -2,12 +2,11 @@
 // delay, resize, shutdown, hang-up, and the terminal put back at exit and on fatal signals.
 #include "pm/display/terminal/terminal_display.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/window.h"
 #include "tests/support/terminal_session.h"
@@ -19,7 +18,9 @@ using test_support::TerminalSession;
 
 void show(Display& display, int row, std::string_view text, Attr attr = {}) {
     for (int col = 0; col < display.grid().cols(); ++col) {
-        const std::uint8_t ch = col < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(col)]) : std::uint8_t{0x20};
+        const std::uint8_t ch = col < static_cast<int>(text.size())
+                                    ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(col)])
+                                    : std::uint8_t{0x20};
         display.grid().set(col, row, Cell{ch, attr});
     }
     display.flush();
@@ -30,7 +31,8 @@ std::string describe(const InputEvent& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         std::snprintf(text, sizeof text, "K fl=%04x ch=%02x vk=%02x", key->flags, key->ch, key->vk);
     } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
-        std::snprintf(text, sizeof text, "M %d b%d %d,%d", static_cast<int>(mouse->kind), mouse->button, mouse->col, mouse->row);
+        std::snprintf(text, sizeof text, "M %d b%d %d,%d", static_cast<int>(mouse->kind), mouse->button,
+                      mouse->col, mouse->row);
     } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
         std::snprintf(text, sizeof text, "P %s", paste->text.c_str());
     } else if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
@@ -51,14 +53,17 @@ int echo_events() {
     int row = 1;
     for (;;) {
         for (const auto& event : display->wait_input(std::nullopt)) {
-            if (const auto* key = std::get_if<KeyEvent>(&event); key && key->flags == KC_CHAR && key->ch == 'q') return 0;
+            if (const auto* key = std::get_if<KeyEvent>(&event);
+                key && key->flags == KC_CHAR && key->ch == 'q')
+                return 0;
             if (std::holds_alternative<HangupEvent>(event)) {
                 const std::uint64_t before = display->now_ms();
                 const auto more = display->wait_input(200);
                 return more.empty() && display->now_ms() - before >= 150 ? 0 : 3;
             }
             if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
-                if (display->grid().cols() != resize->cols || display->grid().rows() != resize->rows) return 4;
+                if (display->grid().cols() != resize->cols || display->grid().rows() != resize->rows)
+                    return 4;
             }
             show(*display, row, describe(event));
             row = row % (display->grid().rows() - 1) + 1;
@@ -88,12 +93,18 @@ TEST(TerminalDisplay, EntersAlternateScreenWithMouseAndPasteModes) {
 TEST(TerminalDisplay, DrawsCodePage850WithColours) {
     auto s = TerminalSession::run([] {
         auto display = pm::terminal::open_terminal_display();
-        show(*display, 2, "Gr\x81\xe1" "e \xc9\xcd\xbb \x01", Attr{Color::White, Color::Blue, Underline});
+        show(*display, 2,
+             "Gr\x81\xe1"
+             "e \xc9\xcd\xbb \x01",
+             Attr{Color::White, Color::Blue, Underline});
         display->wait_input(std::nullopt);
         return 0;
     });
-    ASSERT_TRUE(s->wait_for_text("Gr\x81\xe1" "e \xc9\xcd\xbb \x01")) << s->dump();
-    EXPECT_EQ(s->cell(3, 2).utf8, "\xc3\x9f");      // sharp s
+    ASSERT_TRUE(
+        s->wait_for_text("Gr\x81\xe1"
+                         "e \xc9\xcd\xbb \x01"))
+        << s->dump();
+    EXPECT_EQ(s->cell(3, 2).utf8, "\xc3\x9f");       // sharp s
     EXPECT_EQ(s->cell(10, 2).utf8, "\xe2\x98\xba");  // the smiley of 0x01
     EXPECT_EQ(s->cell(0, 2).fg, 231);
     EXPECT_EQ(s->cell(0, 2).bg, 19);
@@ -113,7 +124,10 @@ TEST(TerminalDisplay, KeysArriveAsTerminalsSendThem) {
     const KeyCase cases[] = {
         {"F3", "\x1bOR", "K fl=0002 ch=00 vk=22"},
         {"F10", "\x1b[21~", "K fl=0002 ch=00 vk=29"},
-        {"Alt+D", "\x1b" "d", "K fl=0021 ch=64 vk=00"},
+        {"Alt+D",
+         "\x1b"
+         "d",
+         "K fl=0021 ch=64 vk=00"},
         {"Ctrl+S, not flow control", "\x13", "K fl=0011 ch=73 vk=00"},
         {"Ctrl+Q, not flow control", "\x11", "K fl=0011 ch=71 vk=00"},
         {"Ctrl+C, not a signal", "\x03", "K fl=0011 ch=63 vk=00"},
@@ -184,8 +198,10 @@ TEST(TerminalDisplay, StopGivesTheTerminalBackAndContinueTakesItAgain) {
     EXPECT_TRUE(s->wait_for([&] { return s->mode(1049) == false; })) << "restored while stopped";
     EXPECT_EQ(test_support::modes_left_on(*s), "");
     s->send_signal(SIGCONT);
-    EXPECT_TRUE(s->wait_for([&] { return s->mode(1049) == true && s->mode(1000) == true && s->screen_contains("bereit"); }))
-        << "redrawn after continuing\n" << s->dump();
+    EXPECT_TRUE(s->wait_for([&] {
+        return s->mode(1049) == true && s->mode(1000) == true && s->screen_contains("bereit");
+    })) << "redrawn after continuing\n"
+        << s->dump();
     s->send_keys("\x13");  // and it reads keys raw again: Ctrl+S is a key
     EXPECT_TRUE(s->wait_for_text("K fl=0011 ch=73 vk=00")) << s->dump();
     s->send_keys("q");

@@ -17,13 +17,17 @@ const TerminalProfile linux_console = profile_for("linux", 8);
 
 TEST(TerminalSequences, EnterTurnsOnWhatRestoreTurnsOff) {
     EXPECT_EQ(enter_sequence(xterm),
-              "\x1b[22;0t\x1b[?1036s\x1b[?1036h\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?25l\x1b[0m\x1b[H\x1b[2J");
+              "\x1b[22;0t\x1b[?1036s\x1b[?1036h\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?"
+              "25l\x1b[0m\x1b[H\x1b[2J");
     EXPECT_EQ(restore_sequence(xterm),
-              "\x1b[0m\x1b[0 q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[?1036r\x1b[23;0t");
+              "\x1b[0m\x1b[0 "
+              "q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[?"
+              "1036r\x1b[23;0t");
 }
 
 TEST(TerminalSequences, RestoreOnTmuxLeavesTheAlternateScreen) {
-    EXPECT_EQ(restore_sequence(tmux), "\x1b[0m\x1b[0 q\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l");
+    EXPECT_EQ(restore_sequence(tmux),
+              "\x1b[0m\x1b[0 q\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l");
 }
 
 TEST(TerminalSequences, RestoreOnTheLinuxConsoleWipesTheDrawing) {
@@ -55,7 +59,10 @@ TEST(TerminalSequences, PointerShapesOnlyWhereSupported) {
 }
 
 TEST(TerminalSequences, ClipboardIsBase64OfUtf8) {
-    EXPECT_EQ(clipboard_sequence(xterm, "Gr\x81\xe1" "e"), "\x1b]52;c;R3LDvMOfZQ==\a");
+    EXPECT_EQ(clipboard_sequence(xterm,
+                                 "Gr\x81\xe1"
+                                 "e"),
+              "\x1b]52;c;R3LDvMOfZQ==\a");
     EXPECT_EQ(clipboard_sequence(tmux, "a"), "\x1b]52;c;YQ==\a");
     EXPECT_EQ(clipboard_sequence(linux_console, "a"), "");
     EXPECT_EQ(clipboard_sequence(xterm, std::string(200000, 'x')), "") << "too long for terminals";
@@ -63,8 +70,14 @@ TEST(TerminalSequences, ClipboardIsBase64OfUtf8) {
 
 TEST(TerminalSequences, Base64) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\xfd", "//79"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xff\xfe\xfd", "//79"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(base64(in), out) << in;
 }
@@ -105,7 +118,7 @@ TEST(TerminalProfile, ByTerminalType) {
 
 struct PaletteCase {
     pm::display::Color vga;
-    int ansi8;      // ANSI number on 8 colours (bright: the dark one and bold)
+    int ansi8;  // ANSI number on 8 colours (bright: the dark one and bold)
     bool bold8;
     int ansi16;
     int index256;
@@ -114,14 +127,14 @@ struct PaletteCase {
 TEST(Palette, VgaColoursInAnsiOrder) {
     using pm::display::Color;
     const PaletteCase cases[] = {
-        {Color::Black, 0, false, 0, 16},       {Color::Blue, 4, false, 4, 19},
-        {Color::Green, 2, false, 2, 34},       {Color::Cyan, 6, false, 6, 37},
-        {Color::Red, 1, false, 1, 124},        {Color::Magenta, 5, false, 5, 127},
-        {Color::Brown, 3, false, 3, 130},      {Color::LightGray, 7, false, 7, 248},
-        {Color::DarkGray, 0, true, 8, 240},    {Color::LightBlue, 4, true, 12, 63},
-        {Color::LightGreen, 2, true, 10, 83},  {Color::LightCyan, 6, true, 14, 87},
-        {Color::LightRed, 1, true, 9, 203},    {Color::LightMagenta, 5, true, 13, 207},
-        {Color::Yellow, 3, true, 11, 227},     {Color::White, 7, true, 15, 231},
+        {Color::Black, 0, false, 0, 16},      {Color::Blue, 4, false, 4, 19},
+        {Color::Green, 2, false, 2, 34},      {Color::Cyan, 6, false, 6, 37},
+        {Color::Red, 1, false, 1, 124},       {Color::Magenta, 5, false, 5, 127},
+        {Color::Brown, 3, false, 3, 130},     {Color::LightGray, 7, false, 7, 248},
+        {Color::DarkGray, 0, true, 8, 240},   {Color::LightBlue, 4, true, 12, 63},
+        {Color::LightGreen, 2, true, 10, 83}, {Color::LightCyan, 6, true, 14, 87},
+        {Color::LightRed, 1, true, 9, 203},   {Color::LightMagenta, 5, true, 13, 207},
+        {Color::Yellow, 3, true, 11, 227},    {Color::White, 7, true, 15, 231},
     };
     for (const auto& c : cases) {
         const pm::display::Attr attr{c.vga, c.vga, 0};

@@ -1,9 +1,8 @@
 // File transfer: whole files into memory objects and back, byte for byte, with the four codes.
 #include "document/file_transfer.h"
 
-#include <gtest/gtest.h>
-
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "pm/base/memory_objects.h"
@@ -58,7 +57,8 @@ TEST_F(FileTransfer, ReadingGivesTheSizeAndTheBytesOrACode) {
         EXPECT_EQ(ReadFileToBuffer(scratch.dos_name(c.name).c_str(), &buffer), c.result) << c.name;
         if (c.result >= 0) {
             EXPECT_EQ(pm::live_memory_objects(), 1u);
-            EXPECT_EQ(std::string(static_cast<const char*>(buffer), static_cast<std::size_t>(c.result)), c.bytes);
+            EXPECT_EQ(std::string(static_cast<const char*>(buffer), static_cast<std::size_t>(c.result)),
+                      c.bytes);
             FreeFileBuffer(buffer);
         } else {
             EXPECT_EQ(buffer, &buffer) << c.name;
@@ -73,7 +73,8 @@ TEST_F(FileTransfer, AFileTheUserMayNotReadIsNoFile) {
     ::chmod(scratch.root().c_str(), 0755);
     std::string report = test_files::run_in_child([&] {
         std::string failures;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("no user change");
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("no user change");
         PVOID buffer = nullptr;
         LONG result = ReadFileToBuffer(scratch.dos_name("geheim.txt").c_str(), &buffer);
         test_files::check(failures, result == RC_NOFILE, "result " + std::to_string(result));
@@ -106,7 +107,9 @@ TEST_F(FileTransfer, WritingCreatesOrReplacesWithExactlyTheBytes) {
     for (const auto& c : cases) {
         if (c.old) test_files::write(scratch.path(c.name), c.old);
         std::string bytes = c.bytes;
-        EXPECT_EQ(WriteBufferToFile(scratch.dos_name(c.name).c_str(), static_cast<ULONG>(bytes.size()), bytes.data()), 0)
+        EXPECT_EQ(WriteBufferToFile(scratch.dos_name(c.name).c_str(), static_cast<ULONG>(bytes.size()),
+                                    bytes.data()),
+                  0)
             << c.name;
         EXPECT_EQ(contents(scratch.path(c.name)), c.bytes) << c.name;
     }
@@ -128,7 +131,8 @@ TEST_F(FileTransfer, WritingFailuresAreWriteErrorsAndTouchNothing) {
         {"d:\\neu.txt", 5},
         {scratch.dos_name(""), 5},  // the directory itself
     };
-    for (const auto& c : cases) EXPECT_EQ(WriteBufferToFile(c.name.c_str(), c.length, big.data()), RC_WRITEERR) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteBufferToFile(c.name.c_str(), c.length, big.data()), RC_WRITEERR) << c.name;
     ::chmod(scratch.path("nurlesen.txt").c_str(), 0644);
     EXPECT_EQ(contents(scratch.path("nurlesen.txt")), "bleibt");
     EXPECT_EQ(contents(scratch.path("alt.txt")), "bleibt");
@@ -153,9 +157,12 @@ TEST_F(FileTransfer, AnExportBufferThatCannotBeHadIsNoMemory) {
 
 TEST_F(FileTransfer, RoundTripKeepsEveryByte) {
     std::string bytes = all_bytes() + test_files::text_of_size(60000);
-    ASSERT_EQ(WriteBufferToFile(scratch.dos_name("hin.txt").c_str(), static_cast<ULONG>(bytes.size()), bytes.data()), 0);
+    ASSERT_EQ(WriteBufferToFile(scratch.dos_name("hin.txt").c_str(), static_cast<ULONG>(bytes.size()),
+                                bytes.data()),
+              0);
     PVOID buffer = nullptr;
-    ASSERT_EQ(ReadFileToBuffer(scratch.dos_name("hin.txt").c_str(), &buffer), static_cast<LONG>(bytes.size()));
+    ASSERT_EQ(ReadFileToBuffer(scratch.dos_name("hin.txt").c_str(), &buffer),
+              static_cast<LONG>(bytes.size()));
     EXPECT_EQ(std::string(static_cast<const char*>(buffer), bytes.size()), bytes);
     FreeFileBuffer(buffer);
 }

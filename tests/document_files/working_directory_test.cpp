@@ -57,8 +57,9 @@ TEST_F(WorkingDirectory, AbsoluteNamesMoveTheDirectoryAndNamesWithADriveTheDrive
         {"C:BRIEF.TXT", unchanged, "C:"},
         {"TEXTE\\BRIEF.TXT", unchanged, kUntouchedDrive},
         {"\\" + root() + "\\TEXTE\\BRIEF.TXT", scratch.path("TEXTE"), kUntouchedDrive},  // two backslashes
-        {"C:" + root() + "\\TEXTE\\", scratch.path("TEXTE"), "C:"},  // the directory before the last backslash
-        {"C:" + scratch.path("TEXTE/BRIEF.TXT"), unchanged, "C:"},   // only the backslash is a separator
+        {"C:" + root() + "\\TEXTE\\", scratch.path("TEXTE"),
+         "C:"},                                                     // the directory before the last backslash
+        {"C:" + scratch.path("TEXTE/BRIEF.TXT"), unchanged, "C:"},  // only the backslash is a separator
         {scratch.path("TEXTE/BRIEF.TXT"), unchanged, kUntouchedDrive},  // a host path counts as relative
     };
     for (const auto& c : cases) {

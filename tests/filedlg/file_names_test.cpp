@@ -2,7 +2,6 @@
 #include "pm/filedlg/file_names.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include "tests/base/scratch_dir.h"
@@ -74,8 +73,10 @@ TEST(FileNames, DirectoryAndLastPart) {
 class FileNamesOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* dir : {"texte", "Archiv", "zettel", ".versteckt"}) ::mkdir(scratch.path(dir).c_str(), 0755);
-        for (const char* file : {"brief.txt", "Anlage.txt", "zz", ".profil"}) test_files::write(scratch.path(file), "x");
+        for (const char* dir : {"texte", "Archiv", "zettel", ".versteckt"})
+            ::mkdir(scratch.path(dir).c_str(), 0755);
+        for (const char* file : {"brief.txt", "Anlage.txt", "zz", ".profil"})
+            test_files::write(scratch.path(file), "x");
         ::symlink("texte", scratch.path("verweis").c_str());
         ::symlink("fehlt", scratch.path("kaputt").c_str());
         ::mkfifo(scratch.path("rohr").c_str(), 0644);
@@ -93,8 +94,10 @@ TEST_F(FileNamesOnDisk, DirectoryContentsAreSortedWithoutHiddenNames) {
 TEST_F(FileNamesOnDisk, TheRootHasNoParent) {
     pm::DirectoryContents contents;
     ASSERT_EQ(pm::read_directory("C:\\", contents), NO_ERROR);
-    EXPECT_TRUE(std::find(contents.directories.begin(), contents.directories.end(), "..") == contents.directories.end());
-    EXPECT_TRUE(std::find(contents.directories.begin(), contents.directories.end(), "tmp") != contents.directories.end());
+    EXPECT_TRUE(std::find(contents.directories.begin(), contents.directories.end(), "..") ==
+                contents.directories.end());
+    EXPECT_TRUE(std::find(contents.directories.begin(), contents.directories.end(), "tmp") !=
+                contents.directories.end());
 }
 
 TEST_F(FileNamesOnDisk, AMissingDirectoryCannotBeRead) {
@@ -109,10 +112,14 @@ TEST_F(FileNamesOnDisk, KindsOfNames) {
         const char* name;
         pm::NameKind kind;
     } cases[] = {
-        {"brief.txt", pm::NameKind::File},         {"texte", pm::NameKind::Directory},
-        {"verweis", pm::NameKind::Directory},      {"neu.txt", pm::NameKind::Missing},
-        {"kaputt", pm::NameKind::Missing},         {"fehlt\\neu.txt", pm::NameKind::NoDirectory},
-        {"brief.txt\\neu.txt", pm::NameKind::NoDirectory}, {"rohr", pm::NameKind::Other},
+        {"brief.txt", pm::NameKind::File},
+        {"texte", pm::NameKind::Directory},
+        {"verweis", pm::NameKind::Directory},
+        {"neu.txt", pm::NameKind::Missing},
+        {"kaputt", pm::NameKind::Missing},
+        {"fehlt\\neu.txt", pm::NameKind::NoDirectory},
+        {"brief.txt\\neu.txt", pm::NameKind::NoDirectory},
+        {"rohr", pm::NameKind::Other},
     };
     for (const auto& c : cases) EXPECT_EQ(pm::kind_of(scratch.dos_name(c.name)), c.kind) << c.name;
 }

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "pm/helpmgr/help_library.h"
-#include "tools/common/byte_writer.h"
 #include "tests/support/run_tool.h"
+#include "tools/common/byte_writer.h"
 
 namespace {
 
@@ -15,7 +15,9 @@ std::vector<std::uint8_t> program_library() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool accepted(const std::vector<std::uint8_t>& bytes) { return pm::help::parse_help_library(bytes).library.has_value(); }
+bool accepted(const std::vector<std::uint8_t>& bytes) {
+    return pm::help::parse_help_library(bytes).library.has_value();
+}
 
 // Builds a library by hand, with a correct length and checksum, from the bytes of its body.
 class LibraryBytes : public tools::ByteWriter {
@@ -41,10 +43,10 @@ std::vector<std::uint8_t> one_panel_linking_to(std::uint16_t link, std::uint8_t 
     LibraryBytes panel;
     panel.u16(1);
     panel.str("Eins");
-    panel.u16(0);      // index terms
-    panel.u16(1);      // blocks
+    panel.u16(0);  // index terms
+    panel.u16(1);  // blocks
     panel.u8(kind);
-    panel.u16(1);      // spans
+    panel.u16(1);  // spans
     panel.u16(link);
     panel.str("Verweis");
     LibraryBytes lib;
@@ -63,8 +65,8 @@ TEST(HelpLibraryReader, AcceptsTheProgramsLibraryAndAHandMadeOne) {
 
 TEST(HelpLibraryReader, RefusesATruncatedFile) {
     const std::vector<std::uint8_t> whole = program_library();
-    for (std::size_t length : {std::size_t{0}, std::size_t{3}, std::size_t{15}, std::size_t{16}, std::size_t{17},
-                               whole.size() / 2, whole.size() - 1}) {
+    for (std::size_t length : {std::size_t{0}, std::size_t{3}, std::size_t{15}, std::size_t{16},
+                               std::size_t{17}, whole.size() / 2, whole.size() - 1}) {
         std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
         auto loaded = pm::help::parse_help_library(cut);
         EXPECT_FALSE(loaded.library) << "length " << length;
@@ -76,8 +78,8 @@ TEST(HelpLibraryReader, RefusesADamagedFile) {
     const std::vector<std::uint8_t> whole = program_library();
     // Each case changes one byte: the magic, the version, the panel count, the length, the
     // checksum, the panel directory, a title, the last byte of the text.
-    for (std::size_t at : {std::size_t{0}, std::size_t{4}, std::size_t{6}, std::size_t{8}, std::size_t{12}, std::size_t{16},
-                           std::size_t{300}, whole.size() - 1}) {
+    for (std::size_t at : {std::size_t{0}, std::size_t{4}, std::size_t{6}, std::size_t{8}, std::size_t{12},
+                           std::size_t{16}, std::size_t{300}, whole.size() - 1}) {
         std::vector<std::uint8_t> damaged = whole;
         damaged[at] ^= 0x20;
         EXPECT_FALSE(accepted(damaged)) << "byte " << at;

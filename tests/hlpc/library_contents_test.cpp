@@ -17,7 +17,9 @@ const pm::help::HelpLibrary& library() {
     return loaded.library ? *loaded.library : empty;
 }
 
-std::uint16_t u16(std::span<const std::uint8_t> b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
+std::uint16_t u16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
 
 // The panels the stored help tables name: the extended-help panel and every subtable row's.
 std::set<std::uint16_t> panels_of_help_tables() {
@@ -47,7 +49,7 @@ TEST(HelpLibraryContents, EveryPanelTheHelpTablesNameExists) {
 }
 
 TEST(HelpLibraryContents, HoldsExactlyThePanelsOfTheProgram) {
-    std::set<std::uint16_t> expected = {10,  100, 101, 102, 103, 104, 105, 200, 201, 202, 203, 204,
+    std::set<std::uint16_t> expected = {10,  100, 101, 102, 103, 104, 105, 200, 201, 202, 203,       204,
                                         205, 206, 208, 209, 300, 301, 302, 303, 304, 305, PANEL_KEYS};
     std::set<std::uint16_t> actual;
     for (const auto& p : library().panels()) actual.insert(p.number);
@@ -64,7 +66,9 @@ TEST(HelpLibraryContents, EveryPanelHasATitleIndexTermsAndAnExplanation) {
 
 TEST(HelpLibraryContents, TextsAreCodePage850) {
     ASSERT_NE(library().find(IDM_OPEN), nullptr);
-    EXPECT_EQ(library().find(IDM_OPEN)->title, "\x99" "ffnen");
+    EXPECT_EQ(library().find(IDM_OPEN)->title,
+              "\x99"
+              "ffnen");
     EXPECT_EQ(library().find(IDM_OPEN)->title, "Öffnen");
 }
 
@@ -89,7 +93,8 @@ TEST(HelpLibraryContents, CommandPanelsQuoteTheirMessageBoxes) {
     for (auto [panel, quote] : quotes) {
         const pm::help::Panel* p = library().find(panel);
         ASSERT_NE(p, nullptr) << panel;
-        EXPECT_NE(all_text(*p).find(std::string("\"") + quote + "\""), std::string::npos) << panel << ": " << quote;
+        EXPECT_NE(all_text(*p).find(std::string("\"") + quote + "\""), std::string::npos)
+            << panel << ": " << quote;
     }
 }
 
@@ -108,7 +113,8 @@ TEST(HelpLibraryContents, KeysPanelNamesEveryShortcutOfTheMenu) {
         ++shortcuts;
     }
     EXPECT_EQ(shortcuts, 14);
-    for (const char* key : {"F1", "F10", "Alt+D", "Alt+E", "Alt+H", "Pos1", "Strg+Pos1", "Bild auf", "Esc", "Eingabetaste", "Tab"})
+    for (const char* key : {"F1", "F10", "Alt+D", "Alt+E", "Alt+H", "Pos1", "Strg+Pos1", "Bild auf", "Esc",
+                            "Eingabetaste", "Tab"})
         EXPECT_NE(text.find(key), std::string::npos) << key;
 }
 
@@ -118,7 +124,8 @@ TEST(HelpLibraryContents, OverviewAndKeysPanelsLinkTheMenuPanels) {
         for (const auto& block : library().find(from)->blocks)
             for (const auto& span : block.spans)
                 if (span.link) links.insert(span.link);
-        for (std::uint16_t menu : {IDM_FILE, IDM_EDIT, IDM_HELP}) EXPECT_TRUE(links.count(menu)) << from << " -> " << menu;
+        for (std::uint16_t menu : {IDM_FILE, IDM_EDIT, IDM_HELP})
+            EXPECT_TRUE(links.count(menu)) << from << " -> " << menu;
     }
 }
 

@@ -29,7 +29,9 @@ struct Dialog {
 };
 
 const Dialog kDialogs[] = {
-    {IDD_ABOUT, 320, {kFrameClass, kFrame, "Produktinformation", IDD_ABOUT, 30, 30, 212, 88},
+    {IDD_ABOUT,
+     320,
+     {kFrameClass, kFrame, "Produktinformation", IDD_ABOUT, 30, 30, 212, 88},
      {
          {kStaticClass, kText, "MORVEX Texteditor", 0xFFFF, 46, 72, 122, 8},
          {kStaticClass, kIcon, kIconReference, IDC_ABOUTICON, 87, 48, 22, 16},
@@ -37,7 +39,9 @@ const Dialog kDialogs[] = {
          {kStaticClass, kText, "\xB8 MORVEX-Team. Alle Rechte vorbehalten.", 0xFFFF, 23, 25, 163, 8},
          {kButtonClass, kDefault, "OK", DID_OK, 81, 8, 38, 13},
      }},
-    {IDD_FIND, 265, {kFrameClass, kFrame, "Suchen", IDD_FIND, 30, 30, 238, 56},
+    {IDD_FIND,
+     265,
+     {kFrameClass, kFrame, "Suchen", IDD_FIND, 30, 30, 238, 56},
      {
          {kStaticClass, kText, "Datei nach Text durchsuchen...", 0xFFFF, 62, 45, 136, 8},
          {kStaticClass, kText, "Suchbegriff:", 0xFFFF, 6, 30, 52, 8},
@@ -45,19 +49,27 @@ const Dialog kDialogs[] = {
          {kButtonClass, kDefault, "Suchen", DID_OK, 62, 8, 46, 13},
          {kButtonClass, kButton, "Abbruch", DID_CANCEL, 146, 8, 46, 13},
      }},
-    {IDD_REPLACE, 436, {kFrameClass, kFrame, "Ersetzen", IDD_REPLACE, 30, 30, 250, 76},
+    {IDD_REPLACE,
+     436,
+     {kFrameClass, kFrame, "Ersetzen", IDD_REPLACE, 30, 30, 250, 76},
      {
-         {kStaticClass, kText, "Datei nach Text durchsuchen und ersetzen...", IDC_REPLACEHEADING, 24, 63, 186, 8},
+         {kStaticClass, kText, "Datei nach Text durchsuchen und ersetzen...", IDC_REPLACEHEADING, 24, 63, 186,
+          8},
          {kStaticClass, kText, "Suchbegriff:", 0xFFFF, 12, 45, 52, 8},
          {kEntryClass, kField, "", IDC_SEARCHTEXT, 73, 45, 152, 8},
-         {kStaticClass, kText, "\x8E" "ndern in:", 0xFFFF, 12, 29, 61, 8},
+         {kStaticClass, kText,
+          "\x8E"
+          "ndern in:",
+          0xFFFF, 12, 29, 61, 8},
          {kEntryClass, kField, "", IDC_CHANGETEXT, 73, 28, 152, 8},
          {kButtonClass, kDefault, "Suchen", DID_OK, 7, 8, 46, 13},
          {kButtonClass, kButton, "Ersetzen", IDC_REPLACE, 61, 8, 52, 13},
          {kButtonClass, kButton, "Alles ersetzen", IDC_REPLACEALL, 121, 8, 68, 13},
          {kButtonClass, kButton, "Abbruch", DID_CANCEL, 197, 8, 46, 13},
      }},
-    {IDD_GOTOLINE, 211, {kFrameClass, kFrame, "Gehe zu Zeile...", IDD_GOTOLINE, 35, 45, 195, 49},
+    {IDD_GOTOLINE,
+     211,
+     {kFrameClass, kFrame, "Gehe zu Zeile...", IDD_GOTOLINE, 35, 45, 195, 49},
      {
          {kStaticClass, kText, "Zeilennummer:", 0xFFFF, 7, 32, 64, 8},
          {kEntryClass, kFixedField, "", IDC_LINENUMBER, 71, 32, 106, 8},
@@ -67,8 +79,8 @@ const Dialog kDialogs[] = {
 };
 
 // Checks one 30-byte item and returns its text offset.
-std::uint16_t expect_item(std::span<const std::uint8_t> b, std::size_t at, const Item& e, std::uint16_t children,
-                          const std::string& what) {
+std::uint16_t expect_item(std::span<const std::uint8_t> b, std::size_t at, const Item& e,
+                          std::uint16_t children, const std::string& what) {
     bool is_reference = !e.text.empty() && e.text[0] == '\xFF';
     EXPECT_EQ(u16_at(b, at), 0) << what << " fsItemStatus";
     EXPECT_EQ(u16_at(b, at + 2), children) << what << " cChildren";
@@ -101,7 +113,8 @@ TEST(StoredDialogs, EveryTemplateByteForByte) {
 
         // The text area follows the last item without gaps: title, control data, texts.
         std::size_t expected_text = 14 + 30 * (d.controls.size() + 1);
-        EXPECT_EQ(expect_item(b, 14, d.frame, static_cast<std::uint16_t>(d.controls.size()), "frame"), expected_text);
+        EXPECT_EQ(expect_item(b, 14, d.frame, static_cast<std::uint16_t>(d.controls.size()), "frame"),
+                  expected_text);
         expected_text += d.frame.text.size() + 1;
         EXPECT_EQ(u16_at(b, 14 + 28), expected_text) << "frame offCtlData";
         EXPECT_EQ(u32_at(b, expected_text), FCF_TITLEBAR | FCF_SYSMENU) << "frame control data";
@@ -122,7 +135,8 @@ TEST(StoredDialogs, AboutTextsFitTheirControls) {
     // One dialog unit is a quarter cell wide: 122 units hold 30 characters, 163 hold 40.
     auto b = resource(pm::RT_DIALOG, IDD_ABOUT);
     const std::pair<std::size_t, std::size_t> texts[] = {{1, 30}, {3, 40}, {4, 40}};
-    for (auto [control, limit] : texts) EXPECT_LE(u16_at(b, 14 + 30 * (control + 1) + 8), limit) << "control " << control;
+    for (auto [control, limit] : texts)
+        EXPECT_LE(u16_at(b, 14 + 30 * (control + 1) + 8), limit) << "control " << control;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Looking resources up by type and id.
-#include "pm/core/resources.h"
-
 #include <gtest/gtest.h>
 
+#include "pm/core/resources.h"
 #include "resources/ids.h"
 
 namespace {
@@ -14,10 +13,10 @@ struct Expected {
 
 TEST(FindResource, FindsEveryResourceWithItsStoredSize) {
     const Expected table[] = {
-        {pm::RT_MENU, ID_MAINWND, 634},          {pm::RT_ACCELTABLE, ID_MAINWND, 88},
-        {pm::RT_DIALOG, IDD_ABOUT, 320},         {pm::RT_DIALOG, IDD_FIND, 265},
-        {pm::RT_DIALOG, IDD_REPLACE, 436},       {pm::RT_DIALOG, IDD_GOTOLINE, 211},
-        {pm::RT_HELPTABLE, ID_MAINWND, 10},      {pm::RT_HELPSUBTABLE, ID_MAINWND, 88},
+        {pm::RT_MENU, ID_MAINWND, 634},     {pm::RT_ACCELTABLE, ID_MAINWND, 88},
+        {pm::RT_DIALOG, IDD_ABOUT, 320},    {pm::RT_DIALOG, IDD_FIND, 265},
+        {pm::RT_DIALOG, IDD_REPLACE, 436},  {pm::RT_DIALOG, IDD_GOTOLINE, 211},
+        {pm::RT_HELPTABLE, ID_MAINWND, 10}, {pm::RT_HELPSUBTABLE, ID_MAINWND, 88},
         {pm::RT_POINTER, ID_MAINWND, 874},
     };
     for (const Expected& e : table) {
@@ -29,9 +28,14 @@ TEST(FindResource, FindsEveryResourceWithItsStoredSize) {
 
 TEST(FindResource, AnswersNothingForAnotherTypeOrId) {
     const Expected table[] = {
-        {pm::RT_MENU, 11, 0}, {pm::RT_DIALOG, ID_MAINWND, 0}, {pm::RT_DIALOG, 401, 0}, {pm::RT_POINTER, IDD_ABOUT, 0}, {0, 0, 0},
+        {pm::RT_MENU, 11, 0},
+        {pm::RT_DIALOG, ID_MAINWND, 0},
+        {pm::RT_DIALOG, 401, 0},
+        {pm::RT_POINTER, IDD_ABOUT, 0},
+        {0, 0, 0},
     };
-    for (const Expected& e : table) EXPECT_FALSE(pm::find_resource(e.type, e.id).has_value()) << "type " << e.type << " id " << e.id;
+    for (const Expected& e : table)
+        EXPECT_FALSE(pm::find_resource(e.type, e.id).has_value()) << "type " << e.type << " id " << e.id;
 }
 
 TEST(FindResource, GivesTheSameBytesEveryTime) {

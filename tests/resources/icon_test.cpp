@@ -12,7 +12,9 @@ struct Header {
     std::uint16_t cy, bit_count;
 };
 
-std::span<const std::uint8_t> icon() { return resource(pm::RT_POINTER, ID_MAINWND); }
+std::span<const std::uint8_t> icon() {
+    return resource(pm::RT_POINTER, ID_MAINWND);
+}
 
 TEST(StoredIcon, HasTwoColourIconHeaders) {
     auto b = icon();

@@ -79,7 +79,9 @@ TEST(StoredMenu, TemplatesHaveTheirSizesAndOffsets) {
 
 TEST(StoredMenu, MenuBarHasThreeSubmenus) {
     expect_items(stored_menu().items,
-                 {{kSubmenu, 0, IDM_FILE, "~Datei"}, {kSubmenu, 0, IDM_EDIT, "~Editieren"}, {kSubmenu, 0, IDM_HELP, "~Hilfe"}},
+                 {{kSubmenu, 0, IDM_FILE, "~Datei"},
+                  {kSubmenu, 0, IDM_EDIT, "~Editieren"},
+                  {kSubmenu, 0, IDM_HELP, "~Hilfe"}},
                  "menu bar");
 }
 
@@ -87,7 +89,9 @@ TEST(StoredMenu, FileSubmenuItems) {
     expect_items(stored_menu().submenus.at(0).items,
                  {
                      {kText, 0, IDM_NEW, "~Neu...\tStrg+N"},
-                     {kText, 0, IDM_OPEN, "~\x99" "ffnen...\tStrg+O"},
+                     {kText, 0, IDM_OPEN,
+                      "~\x99"
+                      "ffnen...\tStrg+O"},
                      kSeparator,
                      {kText, 0, IDM_SAVE, "~Sichern\tStrg+S"},
                      {kText, 0, IDM_SAVEAS, "Sichern ~unter...\tStrg+A"},
@@ -100,7 +104,9 @@ TEST(StoredMenu, FileSubmenuItems) {
 TEST(StoredMenu, EditSubmenuItems) {
     expect_items(stored_menu().submenus.at(1).items,
                  {
-                     {kText, 0, IDM_UNDO, "~Widerrufen\tAlt+R\x81" "cktaste"},
+                     {kText, 0, IDM_UNDO,
+                      "~Widerrufen\tAlt+R\x81"
+                      "cktaste"},
                      kSeparator,
                      {kText, 0, IDM_CUT, "~Ausschneiden\tUmschalt+Entf"},
                      {kText, 0, IDM_COPY, "~Kopieren\tStrg+Einfg"},
@@ -108,7 +114,9 @@ TEST(StoredMenu, EditSubmenuItems) {
                      {kText, 0, IDM_CLEAR, "~L\x94schen\tEntf"},
                      kSeparator,
                      {kText, 0, IDM_FIND, "~Suchen...\tStrg+F"},
-                     {kText, 0, IDM_FINDNEXT, "Suche ~N\x84" "chsten\tStrg+V"},
+                     {kText, 0, IDM_FINDNEXT,
+                      "Suche ~N\x84"
+                      "chsten\tStrg+V"},
                      {kText, 0, IDM_REPLACE, "~Ersetzen...\tStrg+R"},
                      kSeparator,
                      {kText, 0, IDM_GOTOLINE, "~Gehe zu Zeile...\tStrg+G"},

@@ -13,28 +13,28 @@ namespace {
 // Scripts are UTF-8; the tests write them in ASCII (or escapes), since the tests themselves
 // are compiled to code page 850.
 const std::string kHead =
-    "include \"resources/ids.h\"\n"        // line 1
-    "include \"platform/window.h\"\n";      // line 2
+    "include \"resources/ids.h\"\n"     // line 1
+    "include \"platform/window.h\"\n";  // line 2
 const std::string kMenu =
-    "menu ID_MAINWND {\n"                   // line 3
-    "  submenu IDM_FILE \"~Datei\" {\n"     // line 4
+    "menu ID_MAINWND {\n"                      // line 3
+    "  submenu IDM_FILE \"~Datei\" {\n"        // line 4
     "    item IDM_NEW \"~Neu...\\tStrg+N\"\n"  // line 5
     "  }\n"
     "}\n";
 const std::string kAccel =
-    "accelerators ID_MAINWND {\n"           // line 8
+    "accelerators ID_MAINWND {\n"                 // line 8
     "  on AF_CHAR | AF_CONTROL 'n' -> IDM_NEW\n"  // line 9
     "}\n";
 const std::string kHelp =
     "helptable ID_MAINWND { window ID_MAINWND subtable ID_MAINWND extended PANEL_EXTHELP }\n"  // line 11
-    "helpsubtable ID_MAINWND {\n"           // line 12
-    "  item IDM_NEW panel 101\n"            // line 13
+    "helpsubtable ID_MAINWND {\n"                                                              // line 12
+    "  item IDM_NEW panel 101\n"                                                               // line 13
     "}\n";
 const std::string kDialog =
-    "kind f frame WS_VISIBLE\n"             // line 15
-    "kind t static WS_VISIBLE | SS_TEXT\n"  // line 16
+    "kind f frame WS_VISIBLE\n"                                           // line 15
+    "kind t static WS_VISIBLE | SS_TEXT\n"                                // line 16
     "dialog IDD_FIND \"Suchen\" f at 0 0 size 10 10 data 3 bytes 88 {\n"  // line 17
-    "  t -1 \"ab\" at 0 0 size 8 8\n"       // line 18
+    "  t -1 \"ab\" at 0 0 size 8 8\n"                                     // line 18
     "}\n";
 
 struct Case {
@@ -53,8 +53,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 ToolResult compile(const test_support::TempDir& folder, const std::string& script) {
     auto path = folder.write("test.rc", script);
-    return run_tool(quoted(built_program("rc")) + " -I " + quoted(source_root()) + " " + quoted(path) + " -o " +
-                    quoted(folder.path() / "blob.cpp"));
+    return run_tool(quoted(built_program("rc")) + " -I " + quoted(source_root()) + " " + quoted(path) +
+                    " -o " + quoted(folder.path() / "blob.cpp"));
 }
 
 TEST(RcRefusals, TheSmallScriptCompiles) {
@@ -67,21 +67,32 @@ TEST(RcRefusals, TheSmallScriptCompiles) {
 TEST(RcRefusals, BrokenPromisesAreRefusedWithTheirLine) {
     const std::string ok = kHead + kMenu + kAccel + kHelp + kDialog;
     const Case cases[] = {
-        {"shortcut text without accelerator", kHead + kMenu + "accelerators ID_MAINWND {\n}\n", "has no accelerator entry", 5},
-        {"entry without item", replaced(ok, "'n' -> IDM_NEW\n", "'n' -> IDM_NEW\n  on AF_CHAR | AF_CONTROL 'q' -> IDM_OPEN\n"),
+        {"shortcut text without accelerator", kHead + kMenu + "accelerators ID_MAINWND {\n}\n",
+         "has no accelerator entry", 5},
+        {"entry without item",
+         replaced(ok, "'n' -> IDM_NEW\n", "'n' -> IDM_NEW\n  on AF_CHAR | AF_CONTROL 'q' -> IDM_OPEN\n"),
          "has no menu item whose shortcut text names its keys", 10},
-        {"shortcut bound to another command", replaced(ok, "'n' -> IDM_NEW", "'n' -> IDM_OPEN"), "is bound to command 102", 5},
-        {"shortcut naming other keys", replaced(ok, "'n' -> IDM_NEW", "'m' -> IDM_NEW"), "has no accelerator entry", 5},
-        {"same keys twice", replaced(ok, "'n' -> IDM_NEW\n", "'n' -> IDM_NEW\n  on AF_CHAR | AF_CONTROL 'n' -> IDM_NEW\n"),
+        {"shortcut bound to another command", replaced(ok, "'n' -> IDM_NEW", "'n' -> IDM_OPEN"),
+         "is bound to command 102", 5},
+        {"shortcut naming other keys", replaced(ok, "'n' -> IDM_NEW", "'m' -> IDM_NEW"),
+         "has no accelerator entry", 5},
+        {"same keys twice",
+         replaced(ok, "'n' -> IDM_NEW\n", "'n' -> IDM_NEW\n  on AF_CHAR | AF_CONTROL 'n' -> IDM_NEW\n"),
          "bound twice", 10},
-        {"help row with another panel", replaced(ok, "panel 101", "panel 102"), "to panel 102 of another number", 13},
-        {"help row for an item no menu has", replaced(ok, "item IDM_NEW panel 101", "item IDM_OPEN panel 102"), "which no menu has", 13},
-        {"help table naming a missing subtable", replaced(ok, "subtable ID_MAINWND", "subtable 11"), "help subtable 11 does not exist", 11},
-        {"dialog whose last text ends before cbTemplate", replaced(ok, "bytes 88", "bytes 89"), "not at the declared template size 89", 17},
-        {"dialog whose last text ends after cbTemplate", replaced(ok, "bytes 88", "bytes 87"), "ends at byte 88", 17},
+        {"help row with another panel", replaced(ok, "panel 101", "panel 102"),
+         "to panel 102 of another number", 13},
+        {"help row for an item no menu has",
+         replaced(ok, "item IDM_NEW panel 101", "item IDM_OPEN panel 102"), "which no menu has", 13},
+        {"help table naming a missing subtable", replaced(ok, "subtable ID_MAINWND", "subtable 11"),
+         "help subtable 11 does not exist", 11},
+        {"dialog whose last text ends before cbTemplate", replaced(ok, "bytes 88", "bytes 89"),
+         "not at the declared template size 89", 17},
+        {"dialog whose last text ends after cbTemplate", replaced(ok, "bytes 88", "bytes 87"),
+         "ends at byte 88", 17},
         {"unknown name", replaced(ok, "item IDM_NEW \"", "item IDM_NOSUCH \""), "unknown name IDM_NOSUCH", 5},
         {"unknown kind", replaced(ok, "  t -1", "  x -1"), "unknown kind x", 18},
-        {"character code page 850 lacks", replaced(ok, "\"ab\"", "\"\xE2\x82\xAC\""), "which code page 850 lacks", 18},
+        {"character code page 850 lacks", replaced(ok, "\"ab\"", "\"\xE2\x82\xAC\""),
+         "which code page 850 lacks", 18},
         {"shortcut text naming no known key", replaced(ok, "Strg+N", "Strg+Pfeil"), "names no key", 5},
         {"unknown statement", ok + "picture 3\n", "unknown statement picture", 20},
     };
@@ -92,7 +103,8 @@ TEST(RcRefusals, BrokenPromisesAreRefusedWithTheirLine) {
         EXPECT_NE(r.exit_code, 0) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("test.rc:" + std::to_string(c.line) + ":"), std::string::npos) << r.output;
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "blob.cpp")) << "a refused script leaves no output";
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "blob.cpp"))
+            << "a refused script leaves no output";
     }
 }
 
@@ -101,10 +113,12 @@ TEST(RcRefusals, TheProgramScriptWithoutFindNextsAcceleratorIsRefused) {
     std::ifstream in(source_root() / "resources" / "morvex.rc");
     std::stringstream script;
     script << in.rdbuf();
-    std::string text = replaced(script.str(), "on AF_CHAR | AF_CONTROL       'v'          -> IDM_FINDNEXT\n", "");
+    std::string text =
+        replaced(script.str(), "on AF_CHAR | AF_CONTROL       'v'          -> IDM_FINDNEXT\n", "");
     test_support::TempDir folder;
     // Beside its icon picture, as in the source tree.
-    std::filesystem::copy_file(source_root() / "resources" / "morvex_icon.txt", folder.path() / "morvex_icon.txt");
+    std::filesystem::copy_file(source_root() / "resources" / "morvex_icon.txt",
+                               folder.path() / "morvex_icon.txt");
     std::filesystem::copy_file(source_root() / "resources" / "ids.h", folder.path() / "ids.h");
     ToolResult r = compile(folder, text);
     EXPECT_NE(r.exit_code, 0);
@@ -127,10 +141,11 @@ TEST(RcRefusals, OptionsItDoesNotUnderstandAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test_support::TempDir folder;
-        const std::string arguments =
-            with_paths(c.arguments, {{"{SCRIPT}", folder.write("test.rc", kHead + kMenu + kAccel + kHelp + kDialog)},
-                                     {"{OUT}", folder.path() / "blob.cpp"}});
-        ToolResult r = run_tool(quoted(built_program("rc")) + " -I " + quoted(source_root()) + " " + arguments);
+        const std::string arguments = with_paths(
+            c.arguments, {{"{SCRIPT}", folder.write("test.rc", kHead + kMenu + kAccel + kHelp + kDialog)},
+                          {"{OUT}", folder.path() / "blob.cpp"}});
+        ToolResult r =
+            run_tool(quoted(built_program("rc")) + " -I " + quoted(source_root()) + " " + arguments);
         EXPECT_EQ(r.exit_code, 2) << r.output;
         EXPECT_NE(r.output.find("usage: rc"), std::string::npos) << r.output;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "blob.cpp"));

@@ -1,11 +1,11 @@
 // Reading little-endian fields of a stored resource in the tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "pm/core/resources.h"
 

@@ -2,10 +2,11 @@
 // the test process) and brings back its report: empty when everything held.
 #pragma once
 
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <string>
 
 namespace test_files {
 
@@ -28,7 +29,8 @@ std::string run_in_child(Body body) {
     ::close(pipe_fds[1]);
     std::string report;
     char chunk[512];
-    for (ssize_t n; (n = ::read(pipe_fds[0], chunk, sizeof chunk)) > 0;) report.append(chunk, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipe_fds[0], chunk, sizeof chunk)) > 0;)
+        report.append(chunk, static_cast<std::size_t>(n));
     ::close(pipe_fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);

@@ -14,18 +14,22 @@
 inline std::filesystem::path built_program(const char* name) {
     return std::filesystem::path(MORVEX_BINARY).parent_path() / name;
 }
-inline std::filesystem::path source_root() { return std::filesystem::path(MORVEX_TEST_DATA).parent_path().parent_path(); }
+inline std::filesystem::path source_root() {
+    return std::filesystem::path(MORVEX_TEST_DATA).parent_path().parent_path();
+}
 
 struct ToolResult {
     int exit_code = -1;
     std::string output;  // standard output and standard error
 };
 
-inline std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+inline std::string quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 // Command-line arguments with every placeholder such as "{OUT}" replaced by its path, quoted.
-inline std::string with_paths(std::string arguments,
-                              std::initializer_list<std::pair<std::string_view, std::filesystem::path>> paths) {
+inline std::string with_paths(
+    std::string arguments, std::initializer_list<std::pair<std::string_view, std::filesystem::path>> paths) {
     for (const auto& [placeholder, path] : paths) {
         const std::string value = quoted(path);
         for (auto at = arguments.find(placeholder); at != std::string::npos;

@@ -16,15 +16,15 @@
 
 namespace test_support {
 
+using detail::Abandoned;
+using detail::Outcome;
+using detail::Step;
+using detail::Turn;
 using pm::display::HangupEvent;
 using pm::display::MemoryTerminal;
 using pm::display::PasteEvent;
 using pm::display::ResizeEvent;
 using pm::display::ShutdownEvent;
-using detail::Abandoned;
-using detail::Outcome;
-using detail::Step;
-using detail::Turn;
 
 namespace {
 

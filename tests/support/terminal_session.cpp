@@ -1,12 +1,6 @@
 // The pseudo-terminal driver: forkpty, libvterm as the screen, polling with deadlines.
 #include "tests/support/terminal_session.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstdlib>
-#include <stdexcept>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -14,6 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "pm/display/terminal/cp850.h"
 
@@ -45,7 +45,8 @@ std::uint8_t byte_drawn_as(char32_t cp) {
     if (cp == 0) return ' ';
     if (auto byte = pm::terminal::unicode_to_cp850(cp); byte && *byte >= 0x20 && *byte != 0x7F) return *byte;
     for (int b = 1; b < 0x80; ++b) {
-        if ((b < 0x20 || b == 0x7F) && pm::terminal::cp850_glyph(static_cast<std::uint8_t>(b)) == cp) return static_cast<std::uint8_t>(b);
+        if ((b < 0x20 || b == 0x7F) && pm::terminal::cp850_glyph(static_cast<std::uint8_t>(b)) == cp)
+            return static_cast<std::uint8_t>(b);
     }
     return '?';
 }
@@ -63,7 +64,10 @@ int decode_status(int status) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(Options options) : cols_(options.cols), rows_(options.rows), term_(std::move(options.term)),
+TerminalSession::TerminalSession(Options options)
+    : cols_(options.cols),
+      rows_(options.rows),
+      term_(std::move(options.term)),
       working_directory_(std::move(options.working_directory)) {
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
@@ -101,7 +105,8 @@ void TerminalSession::launch(const std::function<void()>& child) {
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
 }
 
-std::unique_ptr<TerminalSession> TerminalSession::start(std::vector<std::string> args, Options options, std::string program) {
+std::unique_ptr<TerminalSession> TerminalSession::start(std::vector<std::string> args, Options options,
+                                                        std::string program) {
     std::unique_ptr<TerminalSession> session(new TerminalSession(std::move(options)));
     std::vector<std::string> argv_strings;
     argv_strings.push_back(program);
@@ -179,8 +184,10 @@ TerminalCell TerminalSession::cell(int col, int row) const {
     result.bold = vcell.attrs.bold != 0;
     result.underline = vcell.attrs.underline != 0;
     result.reverse = vcell.attrs.reverse != 0;
-    if (VTERM_COLOR_IS_INDEXED(&vcell.fg) && !VTERM_COLOR_IS_DEFAULT_FG(&vcell.fg)) result.fg = vcell.fg.indexed.idx;
-    if (VTERM_COLOR_IS_INDEXED(&vcell.bg) && !VTERM_COLOR_IS_DEFAULT_BG(&vcell.bg)) result.bg = vcell.bg.indexed.idx;
+    if (VTERM_COLOR_IS_INDEXED(&vcell.fg) && !VTERM_COLOR_IS_DEFAULT_FG(&vcell.fg))
+        result.fg = vcell.fg.indexed.idx;
+    if (VTERM_COLOR_IS_INDEXED(&vcell.bg) && !VTERM_COLOR_IS_DEFAULT_BG(&vcell.bg))
+        result.bg = vcell.bg.indexed.idx;
     return result;
 }
 

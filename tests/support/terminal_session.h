@@ -2,6 +2,8 @@
 // terminal emulator: keys in as a terminal sends them, screen, title, modes and exit status out.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <sys/types.h>
 
 #include "tests/support/terminal_stream.h"
 
@@ -30,7 +30,7 @@ struct TerminalCell {
     bool bold = false;
     bool underline = false;
     bool reverse = false;
-    int fg = -1;               // palette index, -1 for the terminal's default
+    int fg = -1;  // palette index, -1 for the terminal's default
     int bg = -1;
 };
 
@@ -62,7 +62,8 @@ public:
     // Takes in what the program wrote, waiting up to wait for the first bytes.
     void pump(std::chrono::milliseconds wait = 0ms);
     // Pumps until the predicate holds or the deadline passes; says whether it held.
-    bool wait_for(const std::function<bool()>& predicate, std::chrono::milliseconds deadline = default_deadline);
+    bool wait_for(const std::function<bool()>& predicate,
+                  std::chrono::milliseconds deadline = default_deadline);
     // Waits for a text (code page 850) anywhere on the screen.
     bool wait_for_text(std::string_view cp850, std::chrono::milliseconds deadline = default_deadline);
 

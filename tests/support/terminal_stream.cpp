@@ -8,43 +8,46 @@ namespace test_support {
 void TerminalStream::feed(std::string_view bytes) {
     for (char c : bytes) {
         switch (state_) {
-        case State::Ground:
-            if (c == '\x1b') state_ = State::Escape;
-            break;
-        case State::Escape:
-            sequence_.clear();
-            state_ = c == '[' ? State::Csi : c == ']' ? State::Osc : c == '\x1b' ? State::Escape : State::Ground;
-            break;
-        case State::Csi:
-            if (c >= 0x40 && c <= 0x7E) {
-                sequence_ += c;
-                finish_csi();
-                state_ = State::Ground;
-            } else if (c == '\x1b') {
-                state_ = State::Escape;
-            } else {
-                sequence_ += c;
-            }
-            break;
-        case State::Osc:
-            if (c == '\a') {
-                finish_osc();
-                state_ = State::Ground;
-            } else if (c == '\x1b') {
-                state_ = State::OscEscape;
-            } else {
-                sequence_ += c;
-            }
-            break;
-        case State::OscEscape:
-            if (c == '\\') {
-                finish_osc();
-                state_ = State::Ground;
-            } else {
+            case State::Ground:
+                if (c == '\x1b') state_ = State::Escape;
+                break;
+            case State::Escape:
                 sequence_.clear();
-                state_ = c == '[' ? State::Csi : c == ']' ? State::Osc : State::Ground;
-            }
-            break;
+                state_ = c == '['      ? State::Csi
+                         : c == ']'    ? State::Osc
+                         : c == '\x1b' ? State::Escape
+                                       : State::Ground;
+                break;
+            case State::Csi:
+                if (c >= 0x40 && c <= 0x7E) {
+                    sequence_ += c;
+                    finish_csi();
+                    state_ = State::Ground;
+                } else if (c == '\x1b') {
+                    state_ = State::Escape;
+                } else {
+                    sequence_ += c;
+                }
+                break;
+            case State::Osc:
+                if (c == '\a') {
+                    finish_osc();
+                    state_ = State::Ground;
+                } else if (c == '\x1b') {
+                    state_ = State::OscEscape;
+                } else {
+                    sequence_ += c;
+                }
+                break;
+            case State::OscEscape:
+                if (c == '\\') {
+                    finish_osc();
+                    state_ = State::Ground;
+                } else {
+                    sequence_.clear();
+                    state_ = c == '[' ? State::Csi : c == ']' ? State::Osc : State::Ground;
+                }
+                break;
         }
     }
 }
@@ -59,7 +62,8 @@ void TerminalStream::finish_csi() {
         const std::size_t semicolon = params.find(';');
         const std::string_view one = params.substr(0, semicolon);
         int number = 0;
-        if (std::from_chars(one.data(), one.data() + one.size(), number).ec == std::errc{}) modes_[number] = final == 'h';
+        if (std::from_chars(one.data(), one.data() + one.size(), number).ec == std::errc{})
+            modes_[number] = final == 'h';
         params = semicolon == std::string_view::npos ? std::string_view{} : params.substr(semicolon + 1);
     }
 }
@@ -67,7 +71,8 @@ void TerminalStream::finish_csi() {
 void TerminalStream::finish_osc() {
     const std::size_t semicolon = sequence_.find(';');
     int number = 0;
-    const std::string_view head(sequence_.data(), semicolon == std::string::npos ? sequence_.size() : semicolon);
+    const std::string_view head(sequence_.data(),
+                                semicolon == std::string::npos ? sequence_.size() : semicolon);
     if (std::from_chars(head.data(), head.data() + head.size(), number).ec != std::errc{}) return;
     oscs_[number].push_back(semicolon == std::string::npos ? std::string{} : sequence_.substr(semicolon + 1));
 }

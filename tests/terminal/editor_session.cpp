@@ -8,7 +8,8 @@ namespace terminal_tests {
 EditorSession::EditorSession(std::vector<std::string> args, test_support::TerminalOptions options) {
     options.working_directory = directory_.path().string();
     terminal_ = test_support::TerminalSession::start(std::move(args), options);
-    EXPECT_TRUE(terminal_->wait_for([&] { return menu_bar_row(*terminal_) >= 0; })) << "no menu bar:\n" << terminal_->dump();
+    EXPECT_TRUE(terminal_->wait_for([&] { return menu_bar_row(*terminal_) >= 0; })) << "no menu bar:\n"
+                                                                                    << terminal_->dump();
 }
 
 int menu_bar_row(const test_support::TerminalSession& terminal) {

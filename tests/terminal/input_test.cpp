@@ -7,15 +7,18 @@ namespace {
 
 TEST(TerminalInput, TypedUtf8AppearsInTheEditor) {
     terminal_tests::EditorSession editor;
-    editor->send_keys("Gr\xc3\xbc\xc3\x9f" "e");
+    editor->send_keys(
+        "Gr\xc3\xbc\xc3\x9f"
+        "e");
     EXPECT_TRUE(editor->wait_for_text("Grüße")) << editor->dump();
 }
 
 TEST(TerminalInput, BracketedPasteIsInsertedAsText) {
     terminal_tests::EditorSession editor;
     editor->send_keys("\x1b[200~eins\rzwei \xc3\xa4\x1b[201~");
-    EXPECT_TRUE(editor->wait_for([&] { return editor->screen_contains("eins") && editor->screen_contains("zwei ä"); }))
-        << editor->dump();
+    EXPECT_TRUE(editor->wait_for([&] {
+        return editor->screen_contains("eins") && editor->screen_contains("zwei ä");
+    })) << editor->dump();
 }
 
 TEST(TerminalInput, ClickOnTheMenuBarOpensTheSubmenu) {

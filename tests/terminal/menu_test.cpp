@@ -6,17 +6,18 @@
 
 namespace {
 
-
 const std::vector<std::string> datei_items = {
-    "Neu...", "Strg+N", "Öffnen...", "Strg+O", "Sichern", "Strg+S", "Sichern unter...", "Strg+A", "Verlassen...", "F3",
+    "Neu...", "Strg+N",           "Öffnen...", "Strg+O",       "Sichern",
+    "Strg+S", "Sichern unter...", "Strg+A",    "Verlassen...", "F3",
 };
 const std::vector<std::string> editieren_items = {
-    "Widerrufen", "Alt+Rücktaste", "Ausschneiden", "Umschalt+Entf", "Kopieren", "Strg+Einfg", "Einfügen",
-    "Umschalt+Einfg", "Löschen", "Entf", "Suchen...", "Strg+F", "Suche Nächsten", "Strg+V", "Ersetzen...",
-    "Strg+R", "Gehe zu Zeile...", "Strg+G",
+    "Widerrufen",     "Alt+Rücktaste",  "Ausschneiden", "Umschalt+Entf", "Kopieren",         "Strg+Einfg",
+    "Einfügen",       "Umschalt+Einfg", "Löschen",      "Entf",          "Suchen...",        "Strg+F",
+    "Suche Nächsten", "Strg+V",         "Ersetzen...",  "Strg+R",        "Gehe zu Zeile...", "Strg+G",
 };
 const std::vector<std::string> hilfe_items = {
-    "Hilfeindex...", "Erweiterte Hilfe...", "Hilfe für Hilfefunktionen...", "Hilfe für Tasten...", "Produktinformation...",
+    "Hilfeindex...",       "Erweiterte Hilfe...",   "Hilfe für Hilfefunktionen...",
+    "Hilfe für Tasten...", "Produktinformation...",
 };
 
 bool shows_all(const test_support::TerminalSession& terminal, const std::vector<std::string>& items) {
@@ -42,33 +43,49 @@ TEST(MenuInTerminal, SubmenusOpenWithTheirItems) {
     const OpenCase cases[] = {
         {"F10 and Enter open Datei", "\x1b[21~\r", &datei_items},
         {"F10 and Down open Datei", "\x1b[21~\x1b[B", &datei_items},
-        {"Alt+D opens Datei", "\x1b" "d", &datei_items},
-        {"Alt+E opens Editieren", "\x1b" "e", &editieren_items},
-        {"Alt+H opens Hilfe", "\x1b" "h", &hilfe_items},
+        {"Alt+D opens Datei",
+         "\x1b"
+         "d",
+         &datei_items},
+        {"Alt+E opens Editieren",
+         "\x1b"
+         "e",
+         &editieren_items},
+        {"Alt+H opens Hilfe",
+         "\x1b"
+         "h",
+         &hilfe_items},
         {"F10, Right, Enter open Editieren", "\x1b[21~\x1b[C\r", &editieren_items},
     };
     for (const auto& c : cases) {
         terminal_tests::EditorSession editor;
         editor->send_keys(c.keys);
         EXPECT_TRUE(editor->wait_for([&] { return shows_all(editor.terminal(), *c.items); }))
-            << c.what << ": missing " << missing(editor.terminal(), *c.items) << "\n" << editor->dump();
+            << c.what << ": missing " << missing(editor.terminal(), *c.items) << "\n"
+            << editor->dump();
     }
 }
 
 TEST(MenuInTerminal, RightArrowWalksFromSubmenuToSubmenu) {
     terminal_tests::EditorSession editor;
-    editor->send_keys("\x1b" "d");
-    ASSERT_TRUE(editor->wait_for([&] { return shows_all(editor.terminal(), datei_items); })) << editor->dump();
+    editor->send_keys(
+        "\x1b"
+        "d");
+    ASSERT_TRUE(editor->wait_for([&] { return shows_all(editor.terminal(), datei_items); }))
+        << editor->dump();
     for (const auto* items : {&editieren_items, &hilfe_items}) {
         editor->send_keys("\x1b[C");
         EXPECT_TRUE(editor->wait_for([&] { return shows_all(editor.terminal(), *items); }))
-            << "missing " << missing(editor.terminal(), *items) << "\n" << editor->dump();
+            << "missing " << missing(editor.terminal(), *items) << "\n"
+            << editor->dump();
     }
 }
 
 TEST(MenuInTerminal, EscClosesTheSubmenu) {
     terminal_tests::EditorSession editor;
-    editor->send_keys("\x1b" "d");
+    editor->send_keys(
+        "\x1b"
+        "d");
     ASSERT_TRUE(editor->wait_for_text("Verlassen...")) << editor->dump();
     editor->send_keys("\x1b");
     EXPECT_TRUE(editor->wait_for([&] { return !editor->screen_contains("Verlassen..."); })) << editor->dump();
@@ -76,7 +93,9 @@ TEST(MenuInTerminal, EscClosesTheSubmenu) {
 
 TEST(MenuInTerminal, ExitChosenFromTheMenuEndsTheProgram) {
     terminal_tests::EditorSession editor;
-    editor->send_keys("\x1b" "d");
+    editor->send_keys(
+        "\x1b"
+        "d");
     ASSERT_TRUE(editor->wait_for_text("Verlassen...")) << editor->dump();
     editor->send_keys("v");
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();

@@ -7,10 +7,10 @@
 
 namespace {
 
-
 TEST(EditorInTerminal, StartsWithFrameMenuBarAndTitle) {
     terminal_tests::EditorSession editor;
-    EXPECT_TRUE(editor->wait_for([&] { return editor->title() == "MORVEX"; })) << "title: " << editor->title();
+    EXPECT_TRUE(editor->wait_for([&] { return editor->title() == "MORVEX"; }))
+        << "title: " << editor->title();
     EXPECT_TRUE(editor->screen_contains("MORVEX")) << editor->dump();
     for (int mode : {1049, 1000, 1002, 1006, 2004}) EXPECT_EQ(editor->mode(mode), true) << "mode " << mode;
 }
@@ -27,7 +27,8 @@ TEST(EditorInTerminal, MenuBarMnemonicsAreUnderlined) {
     for (const auto& item : items) {
         const auto at = static_cast<int>(text.find(item.item));
         ASSERT_GE(at, 0) << item.item;
-        EXPECT_TRUE(editor->cell(at + static_cast<int>(item.mnemonic), row).underline) << item.item << "\n" << editor->dump();
+        EXPECT_TRUE(editor->cell(at + static_cast<int>(item.mnemonic), row).underline) << item.item << "\n"
+                                                                                       << editor->dump();
         EXPECT_FALSE(editor->cell(at + 1, row).underline) << item.item;
     }
 }
@@ -63,7 +64,8 @@ TEST(EditorInTerminal, ResizeRedrawsTheFrameAtTheNewSize) {
         return false;
     };
     EXPECT_TRUE(editor->wait_for(grown)) << editor->dump();
-    EXPECT_TRUE(editor->wait_for([&] { return terminal_tests::menu_bar_row(editor.terminal()) >= 0; })) << editor->dump();
+    EXPECT_TRUE(editor->wait_for([&] { return terminal_tests::menu_bar_row(editor.terminal()) >= 0; }))
+        << editor->dump();
     editor->send_keys("\x1bOR");
     EXPECT_EQ(editor->exit_status(), 0);
 }

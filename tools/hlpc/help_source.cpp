@@ -19,7 +19,8 @@ using tools::Location;
 std::optional<std::uint16_t> panel_number(std::string_view text) {
     unsigned value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > 65535) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value == 0 || value > 65535)
+        return std::nullopt;
     return static_cast<std::uint16_t>(value);
 }
 
@@ -30,7 +31,8 @@ struct PendingBlock {
     Location where;
     std::vector<std::pair<std::size_t, int>> line_starts;  // offset in text -> source line
 
-    PendingBlock(BlockKind k, std::string first_line, Location at) : kind(k), text(std::move(first_line)), where(at) {
+    PendingBlock(BlockKind k, std::string first_line, Location at)
+        : kind(k), text(std::move(first_line)), where(at) {
         line_starts.emplace_back(0, at.line);
     }
     void append(const std::string& line, int line_number) {
@@ -54,8 +56,10 @@ void add_spans(SourcePanel& panel, const PendingBlock& pending) {
     std::size_t pos = 0;
     auto add_plain = [&](std::string text) {
         if (text.empty()) return;
-        if (!block.spans.empty() && block.spans.back().link == 0) block.spans.back().text += text;
-        else block.spans.push_back(Span{std::move(text), 0});
+        if (!block.spans.empty() && block.spans.back().link == 0)
+            block.spans.back().text += text;
+        else
+            block.spans.push_back(Span{std::move(text), 0});
     };
     while (pos < t.size()) {
         std::size_t open = t.find("[[", pos);
@@ -105,7 +109,8 @@ std::vector<SourcePanel> read_help_source(const std::filesystem::path& path) {
         if (line.rfind("panel ", 0) == 0) {
             finish_block();
             std::size_t space = line.find(' ', 6);
-            auto number = panel_number(line.substr(6, space == std::string::npos ? std::string::npos : space - 6));
+            auto number =
+                panel_number(line.substr(6, space == std::string::npos ? std::string::npos : space - 6));
             std::string title = space == std::string::npos ? std::string() : line.substr(space + 1);
             if (!number) fail(where, "a panel needs a number from 1 to 65535");
             if (title.empty()) fail(where, "panel " + std::to_string(*number) + " needs a title");
@@ -125,8 +130,10 @@ std::vector<SourcePanel> read_help_source(const std::filesystem::path& path) {
             pending = PendingBlock{BlockKind::ListItem, line.substr(2), where};
         } else {
             std::size_t start = line.find_first_not_of(" \t");
-            if (pending) pending->append(line.substr(start), where.line);
-            else pending = PendingBlock{BlockKind::Paragraph, line.substr(start), where};
+            if (pending)
+                pending->append(line.substr(start), where.line);
+            else
+                pending = PendingBlock{BlockKind::Paragraph, line.substr(start), where};
         }
     }
     if (!panels.empty()) finish_block();
@@ -138,8 +145,8 @@ void resolve_links(std::vector<SourcePanel>& panels) {
     for (const SourcePanel& p : panels) {
         auto [it, added] = by_number.emplace(p.panel.number, &p);
         if (!added)
-            fail(p.where, "panel " + std::to_string(p.panel.number) + " is defined twice (first at " + it->second->where.file +
-                              ":" + std::to_string(it->second->where.line) + ")");
+            fail(p.where, "panel " + std::to_string(p.panel.number) + " is defined twice (first at " +
+                              it->second->where.file + ":" + std::to_string(it->second->where.line) + ")");
     }
     for (SourcePanel& p : panels) {
         for (const LinkUse& use : p.links)

@@ -33,7 +33,8 @@ std::vector<Shortcut> shortcuts_of(const Menu* menu, const Defines& defines) {
     std::vector<Shortcut> shortcuts;
     if (!menu) return shortcuts;
     for_each_item(menu->items, [&](const MenuItem& item) {
-        if (auto text = shortcut_text(item.text)) shortcuts.push_back({&item, keys_of_shortcut(*text, defines, item.where)});
+        if (auto text = shortcut_text(item.text))
+            shortcuts.push_back({&item, keys_of_shortcut(*text, defines, item.where)});
     });
     return shortcuts;
 }
@@ -53,16 +54,20 @@ void check_menu_against_accelerators(const Menu* menu, const AccelTable* table, 
         for (const AccelEntry& e : entries)
             if (e.flags == s.keys.flags && e.key == s.keys.key) bound = &e;
         std::string shown = *shortcut_text(s.item->text);
-        if (!bound) fail(s.item->where, "shortcut text '" + shown + "' of item " + std::to_string(s.item->id) + " has no accelerator entry");
+        if (!bound)
+            fail(s.item->where, "shortcut text '" + shown + "' of item " + std::to_string(s.item->id) +
+                                    " has no accelerator entry");
         if (bound->command != s.item->id)
             fail(s.item->where, "shortcut text '" + shown + "' of item " + std::to_string(s.item->id) +
                                     " is bound to command " + std::to_string(bound->command));
     }
     for (const AccelEntry& e : entries) {
         bool named = false;
-        for (const Shortcut& s : shortcuts) named |= s.item->id == e.command && s.keys == KeyCombination{e.flags, e.key};
+        for (const Shortcut& s : shortcuts)
+            named |= s.item->id == e.command && s.keys == KeyCombination{e.flags, e.key};
         if (!named)
-            fail(e.where, "accelerator entry " + hex(e.flags) + " " + hex(e.key) + " -> " + std::to_string(e.command) +
+            fail(e.where, "accelerator entry " + hex(e.flags) + " " + hex(e.key) + " -> " +
+                              std::to_string(e.command) +
                               " has no menu item whose shortcut text names its keys");
     }
 }
@@ -78,12 +83,14 @@ template <class Resource>
 void check_unique(const std::vector<Resource>& resources, const char* what) {
     std::set<std::uint16_t> ids;
     for (const Resource& r : resources)
-        if (!ids.insert(r.id).second) fail(r.where, std::string(what) + " " + std::to_string(r.id) + " is defined twice");
+        if (!ids.insert(r.id).second)
+            fail(r.where, std::string(what) + " " + std::to_string(r.id) + " is defined twice");
 }
 
 void check_help(const Script& script) {
     std::set<std::uint16_t> menu_ids;
-    for (const Menu& m : script.menus) for_each_item(m.items, [&](const MenuItem& item) { menu_ids.insert(item.id); });
+    for (const Menu& m : script.menus)
+        for_each_item(m.items, [&](const MenuItem& item) { menu_ids.insert(item.id); });
     for (const HelpTable& t : script.help_tables)
         for (const HelpWindow& w : t.windows) {
             if (w.window_id == 0) fail(w.where, "window id 0 would end the help table");
@@ -95,10 +102,12 @@ void check_help(const Script& script) {
         for (const HelpRow& row : t.rows) {
             if (row.item == 0) fail(row.where, "item id 0 would end the help subtable");
             if (row.panel != row.item)
-                fail(row.where, "help row maps item " + std::to_string(row.item) + " to panel " + std::to_string(row.panel) +
-                                    " of another number");
-            if (!menu_ids.count(row.item)) fail(row.where, "help row names item " + std::to_string(row.item) + ", which no menu has");
-            if (!items.insert(row.item).second) fail(row.where, "item " + std::to_string(row.item) + " has two help rows");
+                fail(row.where, "help row maps item " + std::to_string(row.item) + " to panel " +
+                                    std::to_string(row.panel) + " of another number");
+            if (!menu_ids.count(row.item))
+                fail(row.where, "help row names item " + std::to_string(row.item) + ", which no menu has");
+            if (!items.insert(row.item).second)
+                fail(row.where, "item " + std::to_string(row.item) + " has two help rows");
         }
     }
 }
@@ -107,7 +116,8 @@ void check_dialog_references(const Script& script) {
     for (const Dialog& d : script.dialogs)
         for (const DialogItem& c : d.controls)
             if (c.is_resource_reference && !with_id(script.icons, c.resource_id))
-                fail(c.where, "control refers to icon " + std::to_string(c.resource_id) + ", which does not exist");
+                fail(c.where,
+                     "control refers to icon " + std::to_string(c.resource_id) + ", which does not exist");
 }
 
 }  // namespace

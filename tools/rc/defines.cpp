@@ -8,7 +8,8 @@
 namespace rc {
 
 std::optional<std::int64_t> parse_integer_literal(std::string_view text) {
-    while (!text.empty() && (text.back() == 'U' || text.back() == 'u' || text.back() == 'L' || text.back() == 'l'))
+    while (!text.empty() &&
+           (text.back() == 'U' || text.back() == 'u' || text.back() == 'L' || text.back() == 'l'))
         text.remove_suffix(1);
     bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
@@ -20,9 +21,9 @@ std::optional<std::int64_t> parse_integer_literal(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::int64_t value = 0;
     for (char c : text) {
-        int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+        int digit = std::isdigit(static_cast<unsigned char>(c))                  ? c - '0'
                     : base == 16 && std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(c) - 'a' + 10
-                                                                                  : -1;
+                                                                                 : -1;
         if (digit < 0 || value > (INT64_MAX - digit) / base) return std::nullopt;
         value = value * base + digit;
     }
@@ -39,7 +40,8 @@ void Defines::read_header(const std::filesystem::path& path, const Location& inc
         if (!(words >> directive >> name >> value) || directive != "#define") continue;
         // Only a plain literal, optionally followed by a comment, counts as a value.
         if (words >> rest && rest.rfind("//", 0) != 0 && rest.rfind("/*", 0) != 0) continue;
-        if (value.size() > 2 && value.front() == '(' && value.back() == ')') value = value.substr(1, value.size() - 2);
+        if (value.size() > 2 && value.front() == '(' && value.back() == ')')
+            value = value.substr(1, value.size() - 2);
         if (auto number = parse_integer_literal(value)) values_[name] = *number;
     }
 }

@@ -24,13 +24,16 @@ IconPicture read_icon_picture(const std::filesystem::path& path, const Location&
         ++where.line;
         if (in_picture) {
             if (row == kIconSize) {
-                if (line.find_first_not_of(" \t\r") != std::string::npos) fail(where, "more than 32 picture rows");
+                if (line.find_first_not_of(" \t\r") != std::string::npos)
+                    fail(where, "more than 32 picture rows");
                 continue;
             }
-            if (line.size() != kIconSize) fail(where, "a picture row has 32 characters, this one " + std::to_string(line.size()));
+            if (line.size() != kIconSize)
+                fail(where, "a picture row has 32 characters, this one " + std::to_string(line.size()));
             for (int col = 0; col < kIconSize; ++col) {
                 auto it = legend.find(line[col]);
-                if (it == legend.end()) fail(where, std::string("character '") + line[col] + "' is not in the legend");
+                if (it == legend.end())
+                    fail(where, std::string("character '") + line[col] + "' is not in the legend");
                 picture.pixels[row][col] = it->second;
             }
             ++row;
@@ -49,15 +52,19 @@ IconPicture read_icon_picture(const std::filesystem::path& path, const Location&
         if (keyword == "colour" && words >> index_text >> character >> rgb) {
             auto index = parse_integer_literal(index_text);
             auto value = parse_integer_literal("0x" + rgb);
-            if (!index || *index < 0 || *index > 15 || defined[*index]) fail(where, "bad or repeated palette index");
-            if (character.size() != 1 || legend.count(character[0])) fail(where, "bad or repeated legend character");
+            if (!index || *index < 0 || *index > 15 || defined[*index])
+                fail(where, "bad or repeated palette index");
+            if (character.size() != 1 || legend.count(character[0]))
+                fail(where, "bad or repeated legend character");
             if (rgb.size() != 6 || !value) fail(where, "a colour is six hex digits rrggbb");
             defined[*index] = true;
             legend[character[0]] = static_cast<int>(*index);
-            picture.palette[*index] = Rgb{static_cast<std::uint8_t>(*value >> 16), static_cast<std::uint8_t>(*value >> 8),
-                                          static_cast<std::uint8_t>(*value)};
+            picture.palette[*index] =
+                Rgb{static_cast<std::uint8_t>(*value >> 16), static_cast<std::uint8_t>(*value >> 8),
+                    static_cast<std::uint8_t>(*value)};
         } else if (keyword == "transparent" && words >> character) {
-            if (character.size() != 1 || legend.count(character[0])) fail(where, "bad or repeated legend character");
+            if (character.size() != 1 || legend.count(character[0]))
+                fail(where, "bad or repeated legend character");
             legend[character[0]] = -1;
         } else {
             fail(where, "expected colour, transparent or picture");

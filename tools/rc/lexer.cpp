@@ -3,13 +3,15 @@
 
 #include <cctype>
 
-#include "tools/rc/defines.h"
 #include "tools/common/utf8_to_cp850.h"
+#include "tools/rc/defines.h"
 
 namespace rc {
 namespace {
 
-bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool is_word_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 class Lexer {
 public:
@@ -51,7 +53,8 @@ private:
             pos_ += 2;
             return Token{TokenKind::Mark, "->", 0, where_};
         }
-        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && pos_ + 1 < src_.size() && std::isdigit(static_cast<unsigned char>(src_[pos_ + 1]))))
+        if (std::isdigit(static_cast<unsigned char>(c)) ||
+            (c == '-' && pos_ + 1 < src_.size() && std::isdigit(static_cast<unsigned char>(src_[pos_ + 1]))))
             return number();
         if (is_word_char(c)) {
             std::size_t start = pos_;
@@ -78,12 +81,18 @@ private:
     char escape() {
         if (pos_ >= src_.size()) fail(where_, "unterminated text");
         switch (src_[pos_++]) {
-            case 't': return '\t';
-            case 'n': return '\n';
-            case '\\': return '\\';
-            case '"': return '"';
-            case '\'': return '\'';
-            default: fail(where_, "unknown escape in text");
+            case 't':
+                return '\t';
+            case 'n':
+                return '\n';
+            case '\\':
+                return '\\';
+            case '"':
+                return '"';
+            case '\'':
+                return '\'';
+            default:
+                fail(where_, "unknown escape in text");
         }
     }
 

@@ -13,8 +13,8 @@ enum class TokenKind { Word, Number, Text, Mark, End };
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    std::string text;        // a word, a mark ("{", "}", "|", "->"), or a text in code page 850
-    std::int64_t number = 0; // a number or a character ('f' is 0x66)
+    std::string text;         // a word, a mark ("{", "}", "|", "->"), or a text in code page 850
+    std::int64_t number = 0;  // a number or a character ('f' is 0x66)
     Location where;
 };
 

@@ -17,7 +17,10 @@ struct Kind {
 };
 
 const std::map<std::string, std::uint16_t> kClassNumbers = {
-    {"frame", 1}, {"button", 3}, {"static", 5}, {"entryfield", 6},
+    {"frame", 1},
+    {"button", 3},
+    {"static", 5},
+    {"entryfield", 6},
 };
 
 std::string read_file(const std::filesystem::path& path, const Location& where) {
@@ -48,11 +51,13 @@ private:
     bool at_mark(const char* mark) const { return peek().kind == TokenKind::Mark && peek().text == mark; }
 
     void expect_word(const char* word) {
-        if (!at_word(word)) fail(peek().where, std::string("expected '") + word + "', found '" + peek().text + "'");
+        if (!at_word(word))
+            fail(peek().where, std::string("expected '") + word + "', found '" + peek().text + "'");
         take();
     }
     void expect_mark(const char* mark) {
-        if (!at_mark(mark)) fail(peek().where, std::string("expected '") + mark + "', found '" + peek().text + "'");
+        if (!at_mark(mark))
+            fail(peek().where, std::string("expected '") + mark + "', found '" + peek().text + "'");
         take();
     }
     std::string expect_text() {
@@ -98,13 +103,15 @@ private:
     std::int16_t signed_value() {
         Location where = peek().where;
         std::int64_t v = expression();
-        if (v < -32768 || v > 32767) fail(where, "value " + std::to_string(v) + " does not fit a signed 16-bit field");
+        if (v < -32768 || v > 32767)
+            fail(where, "value " + std::to_string(v) + " does not fit a signed 16-bit field");
         return static_cast<std::int16_t>(v);
     }
     std::uint32_t long_value() {
         Location where = peek().where;
         std::int64_t v = expression();
-        if (v < INT32_MIN || v > static_cast<std::int64_t>(UINT32_MAX)) fail(where, "value does not fit 32 bits");
+        if (v < INT32_MIN || v > static_cast<std::int64_t>(UINT32_MAX))
+            fail(where, "value does not fit 32 bits");
         return static_cast<std::uint32_t>(v);
     }
 
@@ -197,7 +204,8 @@ private:
             entry.flags = word_value();
             Location key_at = peek().where;
             std::int64_t key = term();
-            if (key < 0 || key > 65535) fail(key_at, "an accelerator key is a character or a virtual key code");
+            if (key < 0 || key > 65535)
+                fail(key_at, "an accelerator key is a character or a virtual key code");
             entry.key = static_cast<std::uint16_t>(key);
             expect_mark("->");
             entry.command = word_value();
@@ -312,7 +320,8 @@ private:
 
 }  // namespace
 
-ParsedScript parse_script(const std::filesystem::path& path, const std::vector<std::filesystem::path>& include_dirs) {
+ParsedScript parse_script(const std::filesystem::path& path,
+                          const std::vector<std::filesystem::path>& include_dirs) {
     return Parser(path, include_dirs).run();
 }
 

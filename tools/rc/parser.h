@@ -15,6 +15,7 @@ struct ParsedScript {
 };
 
 // Included headers are looked for beside the script first, then in the include directories.
-ParsedScript parse_script(const std::filesystem::path& path, const std::vector<std::filesystem::path>& include_dirs);
+ParsedScript parse_script(const std::filesystem::path& path,
+                          const std::vector<std::filesystem::path>& include_dirs);
 
 }  // namespace rc

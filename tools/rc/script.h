@@ -15,9 +15,9 @@ struct MenuItem {
     std::uint16_t attribute = 0;
     std::uint16_t id = 0;
     bool has_text = false;
-    std::string text;                 // code page 850
+    std::string text;  // code page 850
     bool is_submenu = false;
-    std::vector<MenuItem> submenu;    // the items of a submenu item
+    std::vector<MenuItem> submenu;  // the items of a submenu item
     Location where;
 };
 
@@ -46,7 +46,7 @@ struct DialogItem {
     std::uint32_t style = 0;
     std::int16_t x = 0, y = 0, cx = 0, cy = 0;
     std::uint16_t id = 0;
-    std::string text;                 // code page 850
+    std::string text;  // code page 850
     bool is_resource_reference = false;
     std::uint16_t resource_id = 0;
     Location where;
@@ -54,8 +54,8 @@ struct DialogItem {
 
 struct Dialog {
     std::uint16_t id = 0;
-    DialogItem frame;                 // its text is the title
-    std::uint32_t frame_flags = 0;    // the frame's control data
+    DialogItem frame;               // its text is the title
+    std::uint32_t frame_flags = 0;  // the frame's control data
     std::vector<DialogItem> controls;
     std::uint16_t declared_size = 0;  // the size the template must come to
     Location where;

@@ -24,22 +24,22 @@ std::uint16_t text_length(const DialogItem& item) {
     return static_cast<std::uint16_t>(item.is_resource_reference ? 3 : item.text.size());
 }
 
-void write_item(tools::ByteWriter& out, const DialogItem& item, std::uint16_t children, std::uint16_t text_offset,
-                std::uint16_t ctl_data_offset) {
-    out.u16(0);                   // fsItemStatus
-    out.u16(children);            // cChildren
-    out.u16(0);                   // cchClassName: a predefined class, given by number
-    out.u16(item.class_number);   // offClassName
-    out.u16(text_length(item));   // cchText
-    out.u16(text_offset);         // offText
-    out.u32(item.style);          // flStyle
+void write_item(tools::ByteWriter& out, const DialogItem& item, std::uint16_t children,
+                std::uint16_t text_offset, std::uint16_t ctl_data_offset) {
+    out.u16(0);                  // fsItemStatus
+    out.u16(children);           // cChildren
+    out.u16(0);                  // cchClassName: a predefined class, given by number
+    out.u16(item.class_number);  // offClassName
+    out.u16(text_length(item));  // cchText
+    out.u16(text_offset);        // offText
+    out.u32(item.style);         // flStyle
     out.u16(static_cast<std::uint16_t>(item.x));
     out.u16(static_cast<std::uint16_t>(item.y));
     out.u16(static_cast<std::uint16_t>(item.cx));
     out.u16(static_cast<std::uint16_t>(item.cy));
     out.u16(item.id);
-    out.u16(kNone);               // offPresParams
-    out.u16(ctl_data_offset);     // offCtlData
+    out.u16(kNone);            // offPresParams
+    out.u16(ctl_data_offset);  // offCtlData
 }
 
 }  // namespace
@@ -55,17 +55,18 @@ std::vector<std::uint8_t> store_dialog(const Dialog& dialog) {
         end += text_area_bytes(control).size();
     }
     if (end != dialog.declared_size)
-        fail(dialog.where, "dialog " + std::to_string(dialog.id) + ": its last text ends at byte " + std::to_string(end) +
-                               ", not at the declared template size " + std::to_string(dialog.declared_size));
+        fail(dialog.where, "dialog " + std::to_string(dialog.id) + ": its last text ends at byte " +
+                               std::to_string(end) + ", not at the declared template size " +
+                               std::to_string(dialog.declared_size));
 
     tools::ByteWriter out;
     out.u16(static_cast<std::uint16_t>(end));  // cbTemplate
     out.u16(0);                                // type
     out.u16(kCodePage);
-    out.u16(kHeaderSize);                      // offadlgti
-    out.u16(1);                                // fsTemplateStatus
-    out.u16(kNone);                            // iItemFocus: none named
-    out.u16(0);                                // coffPresParams
+    out.u16(kHeaderSize);  // offadlgti
+    out.u16(1);            // fsTemplateStatus
+    out.u16(kNone);        // iItemFocus: none named
+    out.u16(0);            // coffPresParams
     write_item(out, dialog.frame, static_cast<std::uint16_t>(dialog.controls.size()),
                static_cast<std::uint16_t>(title_offset), static_cast<std::uint16_t>(ctl_data_offset));
     for (std::size_t i = 0; i < dialog.controls.size(); ++i)

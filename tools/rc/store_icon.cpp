@@ -10,16 +10,17 @@ constexpr std::uint16_t kColourIcon = 0x4943;  // "CI"
 constexpr std::uint32_t kMaskBitsOffset = 106;
 constexpr std::uint32_t kColourBitsOffset = 362;
 
-void write_headers(tools::ByteWriter& out, const Icon& icon, std::uint32_t bits_offset, std::uint16_t cy, std::uint16_t bit_count) {
+void write_headers(tools::ByteWriter& out, const Icon& icon, std::uint32_t bits_offset, std::uint16_t cy,
+                   std::uint16_t bit_count) {
     out.u16(kColourIcon);  // usType
     out.u32(26);           // cbSize: file header and information header
     out.u16(icon.hotspot_x);
     out.u16(icon.hotspot_y);
     out.u32(bits_offset);
-    out.u32(12);           // cbFix
-    out.u16(kIconSize);    // cx
+    out.u32(12);         // cbFix
+    out.u16(kIconSize);  // cx
     out.u16(cy);
-    out.u16(1);            // cPlanes
+    out.u16(1);  // cPlanes
     out.u16(bit_count);
 }
 

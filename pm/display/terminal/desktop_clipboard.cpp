@@ -1,20 +1,20 @@
 // Running the desktop clipboard tools: a child with pipes, bounded in time and size.
 #include "pm/display/terminal/desktop_clipboard.h"
 
-#include <array>
-#include <chrono>
-#include <csignal>
-#include <ctime>
-#include <optional>
-#include <cstdlib>
-#include <vector>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <vector>
 
 extern char** environ;
 
@@ -93,7 +93,8 @@ struct ToolResult {
 
 // Runs the tool with the arguments, gives it `input` on standard input (or an empty one) and
 // collects its standard output when asked; standard error goes nowhere.
-ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std::string_view input, bool capture) {
+ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std::string_view input,
+                    bool capture) {
     std::array<int, 2> in_pipe{};
     std::array<int, 2> out_pipe{};
     if (::pipe2(in_pipe.data(), O_CLOEXEC) != 0) return {};
@@ -159,7 +160,8 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
             const ssize_t n = ::read(out_read.get(), chunk.data(), chunk.size());
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            if (result.output.size() < paste_limit) result.output.append(chunk.data(), static_cast<std::size_t>(n));
+            if (result.output.size() < paste_limit)
+                result.output.append(chunk.data(), static_cast<std::size_t>(n));
         }
     }
     out_read.reset();

@@ -20,7 +20,7 @@ public:
     std::optional<std::string> paste() const;
 
 private:
-    std::string copy_tool_;   // absolute paths, empty when not found
+    std::string copy_tool_;  // absolute paths, empty when not found
     std::string paste_tool_;
     bool wayland_ = false;
 };

@@ -33,7 +33,9 @@ KeyEvent char_key(std::uint16_t ch, std::uint16_t modifiers = 0) {
     return KeyEvent{static_cast<std::uint16_t>(KC_CHAR | modifiers), 1, 0, ch, 0};
 }
 
-KeyEvent esc_key(std::uint16_t modifiers = 0) { return virtual_key(VK_ESC, modifiers); }
+KeyEvent esc_key(std::uint16_t modifiers = 0) {
+    return virtual_key(VK_ESC, modifiers);
+}
 
 // A printable code page 850 character.
 KeyEvent printable_key(std::uint8_t ch, std::uint16_t modifiers = 0) {
@@ -44,16 +46,22 @@ KeyEvent printable_key(std::uint8_t ch, std::uint16_t modifiers = 0) {
 // The control bytes as the keys that send them.
 KeyEvent control_key(std::uint8_t byte, std::uint16_t modifiers = 0) {
     switch (byte) {
-    case 0x00: return virtual_char_key(VK_SPACE, ' ', modifiers | KC_CTRL);
-    case 0x08:
-    case 0x7F: return virtual_char_key(VK_BACKSPACE, 0x08, modifiers);
-    case 0x09: return virtual_char_key(VK_TAB, 0x09, modifiers);
-    case 0x0D: return virtual_char_key(VK_NEWLINE, 0x0D, modifiers);
-    case 0x1B: return esc_key(modifiers);
-    default: break;
+        case 0x00:
+            return virtual_char_key(VK_SPACE, ' ', modifiers | KC_CTRL);
+        case 0x08:
+        case 0x7F:
+            return virtual_char_key(VK_BACKSPACE, 0x08, modifiers);
+        case 0x09:
+            return virtual_char_key(VK_TAB, 0x09, modifiers);
+        case 0x0D:
+            return virtual_char_key(VK_NEWLINE, 0x0D, modifiers);
+        case 0x1B:
+            return esc_key(modifiers);
+        default:
+            break;
     }
-    const std::uint16_t letter = byte <= 0x1A ? static_cast<std::uint16_t>('a' + byte - 1)
-                                              : static_cast<std::uint16_t>(byte + 0x40);
+    const std::uint16_t letter =
+        byte <= 0x1A ? static_cast<std::uint16_t>('a' + byte - 1) : static_cast<std::uint16_t>(byte + 0x40);
     return char_key(letter, modifiers | KC_CTRL);
 }
 
@@ -71,33 +79,65 @@ std::uint16_t modifier_flags(int parameter) {
 // Keys of the form CSI n ~ (and rxvt's CSI n $, ^, @).
 std::optional<std::uint16_t> tilde_key(int number) {
     switch (number) {
-    case 1: case 7: return VK_HOME;
-    case 2: return VK_INSERT;
-    case 3: return VK_DELETE;
-    case 4: case 8: return VK_END;
-    case 5: return VK_PAGEUP;
-    case 6: return VK_PAGEDOWN;
-    case 11: case 12: case 13: case 14: case 15: return static_cast<std::uint16_t>(VK_F1 + number - 11);
-    case 17: case 18: case 19: case 20: case 21: return static_cast<std::uint16_t>(VK_F6 + number - 17);
-    case 23: case 24: return static_cast<std::uint16_t>(VK_F11 + number - 23);
-    default: return std::nullopt;
+        case 1:
+        case 7:
+            return VK_HOME;
+        case 2:
+            return VK_INSERT;
+        case 3:
+            return VK_DELETE;
+        case 4:
+        case 8:
+            return VK_END;
+        case 5:
+            return VK_PAGEUP;
+        case 6:
+            return VK_PAGEDOWN;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return static_cast<std::uint16_t>(VK_F1 + number - 11);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            return static_cast<std::uint16_t>(VK_F6 + number - 17);
+        case 23:
+        case 24:
+            return static_cast<std::uint16_t>(VK_F11 + number - 23);
+        default:
+            return std::nullopt;
     }
 }
 
 // Keys named by the final byte of CSI or SS3: cursor keys, Home/End, F1-F4.
 std::optional<std::uint16_t> letter_key(char final) {
     switch (final) {
-    case 'A': return VK_UP;
-    case 'B': return VK_DOWN;
-    case 'C': return VK_RIGHT;
-    case 'D': return VK_LEFT;
-    case 'H': return VK_HOME;
-    case 'F': return VK_END;
-    case 'P': return VK_F1;
-    case 'Q': return VK_F2;
-    case 'R': return VK_F3;
-    case 'S': return VK_F4;
-    default: return std::nullopt;
+        case 'A':
+            return VK_UP;
+        case 'B':
+            return VK_DOWN;
+        case 'C':
+            return VK_RIGHT;
+        case 'D':
+            return VK_LEFT;
+        case 'H':
+            return VK_HOME;
+        case 'F':
+            return VK_END;
+        case 'P':
+            return VK_F1;
+        case 'Q':
+            return VK_F2;
+        case 'R':
+            return VK_F3;
+        case 'S':
+            return VK_F4;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -110,14 +150,20 @@ std::optional<std::uint16_t> rxvt_cursor_key(char final) {
 // A key given by its character code (CSI code ; mod u and xterm's CSI 27 ; mod ; code ~).
 std::optional<KeyEvent> code_key(int code, std::uint16_t modifiers) {
     switch (code) {
-    case 8: case 127: return virtual_char_key(VK_BACKSPACE, 0x08, modifiers);
-    case 9:
-        if (modifiers & KC_SHIFT) return virtual_key(VK_BACKTAB, modifiers);
-        return virtual_char_key(VK_TAB, 0x09, modifiers);
-    case 13: return virtual_char_key(VK_NEWLINE, 0x0D, modifiers);
-    case 27: return esc_key(modifiers);
-    case 32: return virtual_char_key(VK_SPACE, ' ', modifiers);
-    default: break;
+        case 8:
+        case 127:
+            return virtual_char_key(VK_BACKSPACE, 0x08, modifiers);
+        case 9:
+            if (modifiers & KC_SHIFT) return virtual_key(VK_BACKTAB, modifiers);
+            return virtual_char_key(VK_TAB, 0x09, modifiers);
+        case 13:
+            return virtual_char_key(VK_NEWLINE, 0x0D, modifiers);
+        case 27:
+            return esc_key(modifiers);
+        case 32:
+            return virtual_char_key(VK_SPACE, ' ', modifiers);
+        default:
+            break;
     }
     if ((modifiers & KC_CTRL) && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')))
         return char_key(static_cast<std::uint16_t>(code | 0x20), modifiers);
@@ -130,7 +176,8 @@ std::optional<KeyEvent> code_key(int code, std::uint16_t modifiers) {
 // The characters of the keypad in application mode (SS3 j ... y, X).
 std::optional<std::uint8_t> keypad_char(char final) {
     constexpr std::string_view keypad = "*+,-./0123456789";
-    if (final >= 'j' && final <= 'y') return static_cast<std::uint8_t>(keypad[static_cast<std::size_t>(final - 'j')]);
+    if (final >= 'j' && final <= 'y')
+        return static_cast<std::uint8_t>(keypad[static_cast<std::size_t>(final - 'j')]);
     if (final == 'X') return static_cast<std::uint8_t>('=');
     return std::nullopt;
 }
@@ -182,7 +229,8 @@ void InputParser::feed(std::string_view bytes, std::vector<InputEvent>& out) {
         const std::string_view rest = std::string_view(buffer_).substr(pos);
         if (in_paste_) {
             const std::size_t end = rest.find(paste_end);
-            const std::size_t content = end == std::string_view::npos ? rest.size() - marker_prefix_at_end(rest) : end;
+            const std::size_t content =
+                end == std::string_view::npos ? rest.size() - marker_prefix_at_end(rest) : end;
             const std::size_t room = paste_limit - std::min(paste_limit, paste_.size());
             paste_.append(rest.substr(0, std::min(content, room)));
             if (end == std::string_view::npos) {
@@ -221,7 +269,8 @@ void InputParser::flush_pending(std::vector<InputEvent>& out) {
     buffer_.clear();
 }
 
-InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& used,
+                                          std::vector<InputEvent>& out) {
     if (bytes[0] == esc) return parse_escape(bytes, used, out);
     std::optional<KeyEvent> key;
     if (plain_key(bytes, used, key) == Step::Incomplete) return Parse::Incomplete;
@@ -229,52 +278,58 @@ InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& u
     return Parse::Done;
 }
 
-InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t& used,
+                                             std::vector<InputEvent>& out) {
     if (bytes.size() < 2) return Parse::Incomplete;
     switch (bytes[1]) {
-    case '[': return parse_csi(bytes, used, out);
-    case 'O': return parse_ss3(bytes, used, out);
-    case esc: {
-        // ESC ESC [ ... is Alt with that sequence (rxvt); otherwise the first ESC was Esc.
-        if (bytes.size() < 3) return Parse::Incomplete;
-        if (bytes[2] == '[' || bytes[2] == 'O') {
-            const std::size_t first = out.size();
+        case '[':
+            return parse_csi(bytes, used, out);
+        case 'O':
+            return parse_ss3(bytes, used, out);
+        case esc: {
+            // ESC ESC [ ... is Alt with that sequence (rxvt); otherwise the first ESC was Esc.
+            if (bytes.size() < 3) return Parse::Incomplete;
+            if (bytes[2] == '[' || bytes[2] == 'O') {
+                const std::size_t first = out.size();
+                std::size_t inner = 0;
+                if (parse_escape(bytes.substr(1), inner, out) == Parse::Incomplete) return Parse::Incomplete;
+                add_alt(out, first);
+                used = 1 + inner;
+                return Parse::Done;
+            }
+            out.push_back(esc_key());
+            used = 1;
+            return Parse::Done;
+        }
+        default: {
+            // ESC and a key: Alt with that key.
+            std::optional<KeyEvent> key;
             std::size_t inner = 0;
-            if (parse_escape(bytes.substr(1), inner, out) == Parse::Incomplete) return Parse::Incomplete;
-            add_alt(out, first);
+            if (plain_key(bytes.substr(1), inner, key) == Step::Incomplete) return Parse::Incomplete;
+            if (key) {
+                key->flags |= KC_ALT;
+                out.push_back(*key);
+            }
             used = 1 + inner;
             return Parse::Done;
         }
-        out.push_back(esc_key());
-        used = 1;
-        return Parse::Done;
-    }
-    default: {
-        // ESC and a key: Alt with that key.
-        std::optional<KeyEvent> key;
-        std::size_t inner = 0;
-        if (plain_key(bytes.substr(1), inner, key) == Step::Incomplete) return Parse::Incomplete;
-        if (key) {
-            key->flags |= KC_ALT;
-            out.push_back(*key);
-        }
-        used = 1 + inner;
-        return Parse::Done;
-    }
     }
 }
 
-InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& used,
+                                          std::vector<InputEvent>& out) {
     std::size_t i = 2;
     // The Linux console's F1-F5: ESC [ [ A ... E.
     if (bytes.size() > i && bytes[i] == '[') {
         if (bytes.size() < 4) return Parse::Incomplete;
-        if (bytes[3] >= 'A' && bytes[3] <= 'E') out.push_back(virtual_key(static_cast<std::uint16_t>(VK_F1 + bytes[3] - 'A')));
+        if (bytes[3] >= 'A' && bytes[3] <= 'E')
+            out.push_back(virtual_key(static_cast<std::uint16_t>(VK_F1 + bytes[3] - 'A')));
         used = 4;
         return Parse::Done;
     }
     char prefix = 0;
-    if (i < bytes.size() && (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?')) prefix = bytes[i++];
+    if (i < bytes.size() && (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?'))
+        prefix = bytes[i++];
     std::array<int, 8> params{};
     std::size_t count = 0;
     bool digits = false;
@@ -307,13 +362,16 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
 
     if (final == 'M' && prefix == 0 && count == 0 && i == 2) {  // X10 mouse: three raw bytes follow
         if (bytes.size() < 6) return Parse::Incomplete;
-        const auto raw = [&](std::size_t at) { return static_cast<int>(static_cast<std::uint8_t>(bytes[at])) - 32; };
+        const auto raw = [&](std::size_t at) {
+            return static_cast<int>(static_cast<std::uint8_t>(bytes[at])) - 32;
+        };
         mouse_report(raw(3), raw(4) - 1, raw(5) - 1, false, out);
         used = 6;
         return Parse::Done;
     }
     if (prefix == '<') {
-        if ((final == 'M' || final == 'm') && count >= 3) mouse_report(params[0], params[1] - 1, params[2] - 1, final == 'm', out);
+        if ((final == 'M' || final == 'm') && count >= 3)
+            mouse_report(params[0], params[1] - 1, params[2] - 1, final == 'm', out);
         return Parse::Done;
     }
     if (prefix != 0) return Parse::Done;  // answers to queries never made
@@ -321,31 +379,34 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
     const int first = count > 0 ? params[0] : 0;
     const std::uint16_t modifiers = count > 1 ? modifier_flags(params[1]) : 0;
     switch (final) {
-    case '~':
-    case '$':
-    case '^':
-    case '@': {
-        if (final == '~' && first == 200) {
-            in_paste_ = true;
-            paste_.clear();
+        case '~':
+        case '$':
+        case '^':
+        case '@': {
+            if (final == '~' && first == 200) {
+                in_paste_ = true;
+                paste_.clear();
+                return Parse::Done;
+            }
+            if (final == '~' && first == 27 && count >= 3) {
+                if (auto key = code_key(params[2], modifiers)) out.push_back(*key);
+                return Parse::Done;
+            }
+            std::uint16_t flags = modifiers;
+            if (final == '$') flags = KC_SHIFT;
+            if (final == '^') flags = KC_CTRL;
+            if (final == '@') flags = KC_CTRL | KC_SHIFT;
+            if (auto vk = tilde_key(first)) out.push_back(virtual_key(*vk, flags));
             return Parse::Done;
         }
-        if (final == '~' && first == 27 && count >= 3) {
-            if (auto key = code_key(params[2], modifiers)) out.push_back(*key);
+        case 'Z':
+            out.push_back(virtual_key(VK_BACKTAB, KC_SHIFT | modifiers));
             return Parse::Done;
-        }
-        std::uint16_t flags = modifiers;
-        if (final == '$') flags = KC_SHIFT;
-        if (final == '^') flags = KC_CTRL;
-        if (final == '@') flags = KC_CTRL | KC_SHIFT;
-        if (auto vk = tilde_key(first)) out.push_back(virtual_key(*vk, flags));
-        return Parse::Done;
-    }
-    case 'Z': out.push_back(virtual_key(VK_BACKTAB, KC_SHIFT | modifiers)); return Parse::Done;
-    case 'u':
-        if (auto key = code_key(first, modifiers)) out.push_back(*key);
-        return Parse::Done;
-    default: break;
+        case 'u':
+            if (auto key = code_key(first, modifiers)) out.push_back(*key);
+            return Parse::Done;
+        default:
+            break;
     }
     if (auto vk = letter_key(final)) {
         out.push_back(virtual_key(*vk, modifiers));
@@ -355,10 +416,12 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
     return Parse::Done;
 }
 
-InputParser::Parse InputParser::parse_ss3(std::string_view bytes, std::size_t& used, std::vector<InputEvent>& out) {
+InputParser::Parse InputParser::parse_ss3(std::string_view bytes, std::size_t& used,
+                                          std::vector<InputEvent>& out) {
     std::size_t i = 2;
     int modifier = 0;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') modifier = std::min(modifier * 10 + (bytes[i++] - '0'), 99);
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+        modifier = std::min(modifier * 10 + (bytes[i++] - '0'), 99);
     if (i >= bytes.size()) return Parse::Incomplete;
     const char final = bytes[i];
     used = i + 1;

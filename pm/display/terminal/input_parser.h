@@ -38,10 +38,10 @@ private:
     void take_paste(std::vector<display::InputEvent>& out);
     void mouse_report(int code, int col, int row, bool release, std::vector<display::InputEvent>& out);
 
-    std::string buffer_;       // bytes not yet turned into events
+    std::string buffer_;  // bytes not yet turned into events
     bool in_paste_ = false;
-    std::string paste_;        // raw paste bytes so far
-    int last_button_ = 1;      // for X10 releases, which do not say which button
+    std::string paste_;    // raw paste bytes so far
+    int last_button_ = 1;  // for X10 releases, which do not say which button
 };
 
 }  // namespace pm::terminal

@@ -22,6 +22,7 @@ Style style_for(const display::Attr& attr, TerminalProfile::Colors colors);
 
 // Appends one SGR sequence that turns style `from` (nothing: unknown) into `to`, naming only
 // what changes; nothing when they are the same.
-void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to, TerminalProfile::Colors colors);
+void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to,
+                         TerminalProfile::Colors colors);
 
 }  // namespace pm::terminal

@@ -31,7 +31,8 @@ void ScreenWriter::invalidate() {
     cursor_.reset();
 }
 
-void ScreenWriter::render(const display::CellGrid& grid, const display::CursorState& cursor, std::string& out) {
+void ScreenWriter::render(const display::CellGrid& grid, const display::CursorState& cursor,
+                          std::string& out) {
     const int cols = grid.cols();
     const int rows = grid.rows();
     if (cols != cols_ || rows != rows_) {
@@ -69,11 +70,13 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
     if (row == row_ && col == col_) return;
     if (row == row_ && col_ >= 0 && col > col_) {
         const int gap = col - col_;
-        const Cell* shown_row = shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
+        const Cell* shown_row =
+            shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
         // A short gap of cells in the current attributes is cheaper written again than jumped.
-        const bool same_look = gap <= rewrite_gap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
-            return style_ && style_for(c.attr, profile_.colors) == *style_;
-        });
+        const bool same_look =
+            gap <= rewrite_gap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
+                return style_ && style_for(c.attr, profile_.colors) == *style_;
+            });
         if (same_look) {
             for (int c = col_; c < col; ++c) draw(shown_row[c], out);
             return;

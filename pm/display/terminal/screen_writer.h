@@ -35,8 +35,8 @@ private:
     int cols_ = 0;
     int rows_ = 0;
     bool repaint_ = true;
-    std::optional<Style> style_;        // the terminal's current attributes, nothing: unknown
-    int col_ = -1;                      // the terminal's cursor, -1: unknown
+    std::optional<Style> style_;  // the terminal's current attributes, nothing: unknown
+    int col_ = -1;                // the terminal's cursor, -1: unknown
     int row_ = -1;
     std::optional<display::CursorState> cursor_;  // the cursor as last shown
 };

@@ -1,15 +1,15 @@
 // Signal handlers of the terminal display; everything they touch is prepared beforehand.
 #include "pm/display/terminal/signal_relay.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace pm::terminal {
 namespace {
@@ -102,7 +102,8 @@ void fatal_handler(int sig, siginfo_t* info, void*) {
     ::sigaction(sig, &state.previous[static_cast<std::size_t>(sig)], nullptr);
     // A fault the processor raised happens again on return, now reaching the previous
     // handler with its real details; a sent signal has to be sent again.
-    const bool from_kernel = info != nullptr && info->si_code > 0 && sig != SIGABRT && sig != SIGINT && sig != SIGQUIT;
+    const bool from_kernel =
+        info != nullptr && info->si_code > 0 && sig != SIGABRT && sig != SIGINT && sig != SIGQUIT;
     if (!from_kernel) ::raise(sig);
 }
 
@@ -113,7 +114,9 @@ void clear_flags() {
     state.resumed = false;
 }
 
-void restore_at_exit() { SignalRelay::restore_terminal(); }
+void restore_at_exit() {
+    SignalRelay::restore_terminal();
+}
 
 void install(int sig, void (*handler)(int), void (*info_handler)(int, siginfo_t*, void*)) {
     struct sigaction action {};
@@ -141,9 +144,11 @@ std::size_t copy_into(std::array<char, 1024>& target, std::string_view text) {
 
 }  // namespace
 
-SignalRelay::SignalRelay(int tty_fd, const termios& saved, const termios& raw, std::string_view enter, std::string_view restore) {
+SignalRelay::SignalRelay(int tty_fd, const termios& saved, const termios& raw, std::string_view enter,
+                         std::string_view restore) {
     std::array<int, 2> pipe_fds{};
-    if (::pipe2(pipe_fds.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
+    if (::pipe2(pipe_fds.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe2");
     state.wake_read = pipe_fds[0];
     state.wake_write = pipe_fds[1];
     state.tty_fd = tty_fd;
@@ -166,7 +171,8 @@ SignalRelay::SignalRelay(int tty_fd, const termios& saved, const termios& raw, s
 
 SignalRelay::~SignalRelay() {
     for (int sig = 1; sig < NSIG; ++sig)
-        if (state.installed[static_cast<std::size_t>(sig)]) ::sigaction(sig, &state.previous[static_cast<std::size_t>(sig)], nullptr);
+        if (state.installed[static_cast<std::size_t>(sig)])
+            ::sigaction(sig, &state.previous[static_cast<std::size_t>(sig)], nullptr);
     state.installed.fill(false);
     state.in_raw_mode = false;
     ::close(state.wake_read);
@@ -174,7 +180,9 @@ SignalRelay::~SignalRelay() {
     state.wake_read = state.wake_write = -1;
 }
 
-int SignalRelay::wake_fd() const { return state.wake_read; }
+int SignalRelay::wake_fd() const {
+    return state.wake_read;
+}
 
 void SignalRelay::drain_wake_fd() {
     std::array<char, 64> bytes{};

@@ -2,9 +2,9 @@
 // self-pipe; fatal signals and stops first put the terminal back as it was.
 #pragma once
 
-#include <string_view>
-
 #include <termios.h>
+
+#include <string_view>
 
 namespace pm::terminal {
 
@@ -16,7 +16,8 @@ namespace pm::terminal {
 // does SIGCONT after a stop from outside.
 class SignalRelay {
 public:
-    SignalRelay(int tty_fd, const termios& saved, const termios& raw, std::string_view enter, std::string_view restore);
+    SignalRelay(int tty_fd, const termios& saved, const termios& raw, std::string_view enter,
+                std::string_view restore);
     ~SignalRelay();
     SignalRelay(const SignalRelay&) = delete;
     SignalRelay& operator=(const SignalRelay&) = delete;

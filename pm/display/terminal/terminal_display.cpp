@@ -2,6 +2,12 @@
 // signals, title, pointer shape and clipboard.
 #include "pm/display/terminal/terminal_display.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,12 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"
@@ -33,14 +33,16 @@ using namespace pm::display;
 std::uint64_t monotonic_ms() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+           static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
 }
 
 // Raw input: every byte as it comes, no echo, no signals from keys, no XON/XOFF, no output
 // processing.
 termios raw_modes(const termios& saved) {
     termios raw = saved;
-    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON |
+                                          IXOFF | IXANY);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -97,13 +99,13 @@ private:
     ScreenWriter writer_;
     InputParser parser_;
     CursorState cursor_{};
-    std::string out_;            // the bytes of one flush, kept to reuse its memory
-    std::string pending_;        // control strings that go out with the next flush
+    std::string out_;      // the bytes of one flush, kept to reuse its memory
+    std::string pending_;  // control strings that go out with the next flush
     std::string title_;
     std::optional<PointerShape> pointer_;
     DesktopClipboard desktop_clipboard_;
     std::optional<SignalRelay> signals_;
-    bool hung_up_ = false;       // the terminal is gone: nothing is read or written any more
+    bool hung_up_ = false;  // the terminal is gone: nothing is read or written any more
     std::uint64_t last_byte_ms_ = 0;
 };
 

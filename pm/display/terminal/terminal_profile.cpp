@@ -1,7 +1,6 @@
 // Terminal profiles by terminal type.
 #include "pm/display/terminal/terminal_profile.h"
 
-
 namespace pm::terminal {
 namespace {
 
@@ -32,7 +31,8 @@ TerminalProfile profile_for(std::string_view term, int max_colors) {
     profile.mouse = true;
     const bool xterm = term.starts_with("xterm");
     const bool multiplexer = starts_with_any(term, {"tmux", "screen"});
-    const bool xterm_like = xterm || starts_with_any(term, {"rxvt", "alacritty", "foot", "kitty", "wezterm", "st-", "vte", "konsole", "gnome", "contour"});
+    const bool xterm_like = xterm || starts_with_any(term, {"rxvt", "alacritty", "foot", "kitty", "wezterm",
+                                                            "st-", "vte", "konsole", "gnome", "contour"});
     profile.title = xterm_like || term.starts_with("tmux");
     profile.title_stack = xterm;
     profile.pointer_shape = xterm || term.starts_with("foot");

@@ -50,11 +50,21 @@ std::string pointer_sequence(const TerminalProfile& profile, display::PointerSha
     if (!profile.pointer_shape) return {};
     std::string_view name = "left_ptr";
     switch (shape) {
-    case display::PointerShape::Arrow: name = "left_ptr"; break;
-    case display::PointerShape::Text: name = "xterm"; break;
-    case display::PointerShape::Wait: name = "watch"; break;
-    case display::PointerShape::Size: name = "sizing"; break;
-    case display::PointerShape::Move: name = "fleur"; break;
+        case display::PointerShape::Arrow:
+            name = "left_ptr";
+            break;
+        case display::PointerShape::Text:
+            name = "xterm";
+            break;
+        case display::PointerShape::Wait:
+            name = "watch";
+            break;
+        case display::PointerShape::Size:
+            name = "sizing";
+            break;
+        case display::PointerShape::Move:
+            name = "fleur";
+            break;
     }
     return "\x1b]22;" + std::string(name) + "\a";
 }
@@ -78,7 +88,8 @@ std::string base64(std::string_view bytes) {
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned n = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
+        const unsigned n = static_cast<unsigned char>(bytes[i]) << 16 |
+                           static_cast<unsigned char>(bytes[i + 1]) << 8 |
                            static_cast<unsigned char>(bytes[i + 2]);
         out += alphabet[n >> 18];
         out += alphabet[(n >> 12) & 63];

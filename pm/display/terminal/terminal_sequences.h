@@ -10,8 +10,8 @@
 
 namespace pm::terminal {
 
-// Title saved, Alt sending ESC (xterm), alternate screen, mouse reports (1000, 1002, 1006) and bracketed paste on,
-// cursor hidden, screen cleared.
+// Title saved, Alt sending ESC (xterm), alternate screen, mouse reports (1000, 1002, 1006) and bracketed
+// paste on, cursor hidden, screen cleared.
 std::string enter_sequence(const TerminalProfile& profile);
 
 // Everything enter_sequence and the display's drawing changed, back as it was: attributes,
