@@ -81,6 +81,12 @@ void choose(Window& w, int index) {
     if (changed) notify_owner(w.handle, LN_SELECT);
 }
 
+// With nothing chosen yet, chooses the cursor item, which the focused list marks.
+void choose_marked(Window& w) {
+    const ListModel& model = data_of(w).model;
+    if (model.selected() == ListModel::kNone && model.count() > 0) choose(w, cursor_item(model));
+}
+
 void scroll(Window& w, int top) {
     data_of(w).model.set_top(top, rows_of(w.handle));
     repaint(w.handle);
@@ -117,10 +123,11 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
             choose(w, model.step(model.count()));
             return true;
         case VK_SPACE:
-            if (model.selected() == ListModel::kNone) choose(w, cursor_item(model));
+            choose_marked(w);
             return true;
         case VK_ENTER:
         case VK_NEWLINE:
+            choose_marked(w);  // Enter acts on the item the list marks
             notify_owner(w.handle, LN_ENTER);
             return true;
     }

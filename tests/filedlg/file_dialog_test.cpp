@@ -1,6 +1,7 @@
 // The standard file dialog on the memory display, driven by the scripted user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -171,6 +172,33 @@ TEST_F(FileDialog, ListsReachedWithTabShowTheirCursorItem) {
     user.press(VK_ESC);
     run(user, kOpen);
     EXPECT_EQ(fd.lReturn, DID_CANCEL);
+}
+
+// Enter and a double click act on the item the list marks, before any cursor key moved it: ".."
+// in the directory list, the first file in the file list.
+TEST_F(FileDialog, EnterAndADoubleClickActOnTheMarkedItem) {
+    std::string parent = std::filesystem::path(scratch.root()).parent_path().string();
+    std::replace(parent.begin(), parent.end(), '/', '\\');
+    const std::string parent_line = "Verzeichnis: C:" + parent + " ";
+    const std::string mark = "\x10";
+
+    ScriptedUser enter;
+    enter.press(VK_TAB).expectScreenText(10, 11, mark + "..").press(VK_ENTER);
+    enter.expectScreenContains(parent_line).press(VK_ESC);
+    run(enter, kOpen);
+    EXPECT_EQ(fd.lReturn, DID_CANCEL);
+
+    ScriptedUser double_click;
+    double_click.press(VK_TAB).click(12, 11).click(12, 11);
+    double_click.expectScreenContains(parent_line).press(VK_ESC);
+    run(double_click, kOpen);
+    EXPECT_EQ(fd.lReturn, DID_CANCEL);
+
+    ScriptedUser file;
+    file.press(VK_TAB).press(VK_TAB).expectScreenText(35, 11, mark + "brief.txt").press(VK_ENTER);
+    run(file, kOpen);
+    EXPECT_EQ(fd.lReturn, DID_OK);
+    EXPECT_EQ(fd.szFullFile, full("brief.txt"));
 }
 
 // On the 80 x 25 screen the centred dialog's list items begin at row 11 (the directory list's
