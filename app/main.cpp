@@ -4,7 +4,6 @@
 #include "platform/base.h"
 
 int main(int argc, char** argv) {
-    // An argument without a form in the code page is passed on as the host gave it.
     DosArgumentsToCodePage(argc, argv);
     return MorvexMain(argc, argv);
 }

@@ -95,8 +95,8 @@ APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuf
 // a symbolic link of that name); on failure nothing of the new file is left.
 APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer);
 
-// A service of our own for the process's start-up: converts its arguments, given by the host
-// in the host's encoding, in place to the program's code page. An argument that cannot be
-// converted (not valid in the host's encoding, or holding a character the code page lacks) is
-// left as it is, and the call returns ERROR_INVALID_NAME after converting the others.
+// A service of our own for the process's start-up: points each argument, given by the host as
+// its bytes, at its form in the program's code page, kept for the whole process. What the code
+// page lacks, and bytes that are not the host's encoding, stand as "¤" and four hex digits,
+// which the file services take back, so every argument names the host's file.
 APIRET DosArgumentsToCodePage(int argc, char** argv);

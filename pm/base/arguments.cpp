@@ -1,23 +1,18 @@
-// The process's start-up arguments converted from the host's UTF-8 to code page 850.
-#include <cstring>
-#include <optional>
+// The process's start-up arguments, given as the host's bytes, in their program form.
+#include <deque>
 #include <string>
 
 #include "platform/base.h"
 #include "pm/base/host_names.h"
 
 APIRET DosArgumentsToCodePage(int argc, char** argv) {
+    // The program forms live as long as the process, as the host's arguments do; stand-ins can
+    // make a form longer than the host's bytes, so it cannot take their place.
+    static std::deque<std::string> forms;
     if (argc < 0 || (argc > 0 && !argv)) return ERROR_INVALID_PARAMETER;
-    APIRET rc = NO_ERROR;
     for (int i = 0; i < argc; ++i) {
         if (!argv[i]) continue;
-        const std::optional<std::string> name = pm::program_name_of(argv[i]);
-        if (!name) {
-            rc = ERROR_INVALID_NAME;
-            continue;
-        }
-        // One byte per character is never longer than its UTF-8 form, so it fits in place.
-        std::memcpy(argv[i], name->c_str(), name->size() + 1);
+        argv[i] = forms.emplace_back(pm::program_name_of(argv[i])).data();
     }
-    return rc;
+    return NO_ERROR;
 }

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 
 #include "pm/base/dos_path.h"
 #include "pm/base/error_codes.h"
@@ -35,11 +34,8 @@ APIRET DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG pcbBuf) {
     std::error_code failed;
     std::filesystem::path cwd = std::filesystem::current_path(failed);
     if (failed) return ERROR_PATH_NOT_FOUND;  // the working directory was removed
-    // A directory whose host name has no code page 850 form cannot be named to the program.
-    std::optional<std::string> full = pm::name_from_host_path(cwd.native());
-    if (!full) return ERROR_INVALID_NAME;
     // The directory without the drive and without the leading backslash: "" for the root.
-    std::string name = full->substr(3);
+    const std::string name = pm::name_from_host_path(cwd.native()).substr(3);
     ULONG needed = static_cast<ULONG>(name.size() + 1);
     if (!pBuf || *pcbBuf < needed) {
         *pcbBuf = needed;

@@ -15,16 +15,16 @@ APIRET host_path_from_name(std::string_view name, std::string& host_path) {
         if (name.empty()) name = ".";
     }
     if (name.empty()) return ERROR_PATH_NOT_FOUND;
-    host_path = host_name_of(name);
-    std::replace(host_path.begin(), host_path.end(), '\\', '/');
+    // The separators first: a backslash that is part of a host name stands coded, as "¤005C".
+    std::string separated(name);
+    std::replace(separated.begin(), separated.end(), '\\', '/');
+    host_path = host_name_of(separated);
     return NO_ERROR;
 }
 
-std::optional<std::string> name_from_host_path(std::string_view host_path) {
-    std::optional<std::string> name = program_name_of(host_path);
-    if (!name) return std::nullopt;
-    name->insert(0, "C:");
-    std::replace(name->begin(), name->end(), '/', '\\');
+std::string name_from_host_path(std::string_view host_path) {
+    std::string name = "C:" + program_name_of(host_path);
+    std::replace(name.begin(), name.end(), '/', '\\');
     return name;
 }
 

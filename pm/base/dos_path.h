@@ -1,7 +1,6 @@
 // File names of drive C: (the host's root) translated to host paths and back.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +15,10 @@ inline constexpr std::size_t kMaxNameLength = 259;  // characters of a name, wit
 // the drive is taken off, both separators become '/', relative names stay relative to the
 // current directory ("C:" alone is that directory). Another drive gives ERROR_INVALID_DRIVE,
 // an empty name ERROR_PATH_NOT_FOUND, an overlong one ERROR_FILENAME_EXCED_RANGE. The name is
-// in code page 850, the host path in UTF-8.
+// the program's (see host_name_of), the host path the host's bytes.
 APIRET host_path_from_name(std::string_view name, std::string& host_path);
 
 // The name of an absolute host path as the services return it: "/home/anna" is "C:\home\anna".
-// Nothing when the path has no code page 850 form (see program_name_of).
-std::optional<std::string> name_from_host_path(std::string_view host_path);
+std::string name_from_host_path(std::string_view host_path);
 
 }  // namespace pm

@@ -41,28 +41,6 @@ const std::array<ReverseEntry, 128>& reverse_table() {
     return table;
 }
 
-// Converts UTF-8 to code page 850. Exact: gives nothing at the first invalid byte or missing
-// character; otherwise those are dropped, as is a character cut off at the end.
-std::optional<std::string> convert_utf8(std::string_view utf8, bool exact) {
-    std::string out;
-    out.reserve(utf8.size());
-    while (!utf8.empty()) {
-        const Utf8Step step = decode_utf8(utf8);
-        if (step.status == Utf8Step::Status::Incomplete) {
-            if (exact) return std::nullopt;
-            break;
-        }
-        const auto byte =
-            step.status == Utf8Step::Status::Char ? unicode_to_cp850(step.code_point) : std::nullopt;
-        if (byte)
-            out += static_cast<char>(*byte);
-        else if (exact)
-            return std::nullopt;
-        utf8.remove_prefix(step.length);
-    }
-    return out;
-}
-
 }  // namespace
 
 char32_t cp850_to_unicode(std::uint8_t byte) {
@@ -130,11 +108,17 @@ std::string cp850_to_utf8(std::string_view cp850) {
 }
 
 std::string utf8_to_cp850(std::string_view utf8) {
-    return *convert_utf8(utf8, false);
-}
-
-std::optional<std::string> exact_utf8_to_cp850(std::string_view utf8) {
-    return convert_utf8(utf8, true);
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const Utf8Step step = decode_utf8(utf8);
+        if (step.status == Utf8Step::Status::Incomplete) break;  // a character cut off at the end
+        if (step.status == Utf8Step::Status::Char) {
+            if (const auto byte = unicode_to_cp850(step.code_point)) out += static_cast<char>(*byte);
+        }
+        utf8.remove_prefix(step.length);
+    }
+    return out;
 }
 
 }  // namespace pm::display

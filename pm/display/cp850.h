@@ -30,10 +30,8 @@ struct Utf8Step {
 Utf8Step decode_utf8(std::string_view bytes);
 
 // Text conversions. cp850_to_utf8 keeps control characters; utf8_to_cp850 drops characters
-// that code page 850 lacks and invalid bytes; exact_utf8_to_cp850 gives nothing instead when
-// any byte is not valid UTF-8 or any character is missing from code page 850.
+// that code page 850 lacks and invalid bytes.
 std::string cp850_to_utf8(std::string_view cp850);
 std::string utf8_to_cp850(std::string_view utf8);
-std::optional<std::string> exact_utf8_to_cp850(std::string_view utf8);
 
 }  // namespace pm::display

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <optional>
-#include <utility>
 
 #include "pm/base/dos_path.h"
 #include "pm/base/error_codes.h"
@@ -105,15 +103,12 @@ APIRET read_directory(std::string_view directory, DirectoryContents& contents) {
     if (directory.size() > kRoot.size()) contents.directories.emplace_back("..");
     while (const dirent* entry = ::readdir(dir.get())) {
         if (entry->d_name[0] == '.') continue;
-        // A host name without a code page 850 form could not be typed or opened: it is left out.
-        std::optional<std::string> name = program_name_of(entry->d_name);
-        if (!name) continue;
         struct stat st;
         if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) continue;  // a broken link
         if (S_ISDIR(st.st_mode))
-            contents.directories.push_back(std::move(*name));
+            contents.directories.push_back(program_name_of(entry->d_name));
         else if (S_ISREG(st.st_mode))
-            contents.files.push_back(std::move(*name));
+            contents.files.push_back(program_name_of(entry->d_name));
     }
     sort_names(contents.files);
     sort_names(contents.directories);  // ".." sorts first

@@ -27,8 +27,8 @@ std::string directory_of(std::string_view full);
 std::string_view last_part_of(std::string_view full);
 
 // What a directory holds, each list sorted: subdirectories (with ".." below the root) and files.
-// Names that begin with a dot are hidden, as are entries that are neither and host names
-// without a code page 850 form.
+// Names that begin with a dot are hidden, as are entries that are neither; every other host
+// name is listed in its program form (see program_name_of).
 struct DirectoryContents {
     std::vector<std::string> directories;
     std::vector<std::string> files;

@@ -31,6 +31,10 @@ TEST(DosPath, NamesBecomeHostPaths) {
         {"1:x", ERROR_INVALID_DRIVE, ""},
         {"", ERROR_PATH_NOT_FOUND, ""},
         {"C:\\Büro\\Übersicht.txt", NO_ERROR, "/B\303\274ro/\303\234bersicht.txt"},  // in UTF-8
+        // Stand-ins give back the host's bytes; a coded backslash is no separator.
+        {"C:\\tmp\\¤20ACuro.txt", NO_ERROR, "/tmp/\342\202\254uro.txt"},
+        {"\\tmp\\x¤DCFF", NO_ERROR, "/tmp/x\377"},
+        {"C:\\tmp\\a¤005Cb\\c", NO_ERROR, "/tmp/a\\b/c"},
     };
     for (const NameCase& c : cases) {
         std::string host;
@@ -56,10 +60,21 @@ TEST(DosPath, HostPathsBecomeNamesWithBackslashes) {
     EXPECT_EQ(pm::name_from_host_path(test_files::utf8(u8"/tmp/Größe")), "C:\\tmp\\Größe");
 }
 
-TEST(DosPath, HostPathsWithoutACodePage850FormHaveNoName) {
-    const std::string japanese = test_files::utf8(u8"/tmp/日本");  // characters code page 850 lacks
-    EXPECT_EQ(pm::name_from_host_path(japanese), std::nullopt);
-    EXPECT_EQ(pm::name_from_host_path("/tmp/\232bersicht.txt"), std::nullopt);
+TEST(DosPath, WhatCodePage850CannotShowInAHostPathGetsStandIns) {
+    const struct {
+        std::string host;
+        const char* name;
+    } cases[] = {
+        {test_files::utf8(u8"/tmp/日本"), "C:\\tmp\\¤65E5¤672C"},  // characters code page 850 lacks
+        {"/tmp/\232bersicht.txt", "C:\\tmp\\¤DC9Abersicht.txt"},   // a byte that is not UTF-8
+        {"/tmp/a\\b", "C:\\tmp\\a¤005Cb"},                         // a backslash in a host name
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pm::name_from_host_path(c.host), c.name) << c.host;
+        std::string host;
+        EXPECT_EQ(pm::host_path_from_name(c.name, host), NO_ERROR) << c.host;
+        EXPECT_EQ(host, c.host);
+    }
 }
 
 }  // namespace

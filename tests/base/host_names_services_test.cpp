@@ -104,13 +104,21 @@ TEST_F(HostNameDirectories, TheCurrentDirectoryIsNamedInCodePage850) {
     EXPECT_EQ(size, expected.size() + 1);  // the code page 850 length, not the UTF-8 one
 }
 
-TEST_F(HostNameDirectories, ADirectoryWithoutACodePage850NameCannotBeReported) {
-    // Characters code page 850 lacks, a code page 850 byte and a byte that is never UTF-8.
-    for (const std::string& host : {utf8(u8"日本"), std::string("\232bersicht"), std::string("x\377")}) {
-        const std::string path = scratch.path(host);
-        ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-        ASSERT_EQ(::chdir(path.c_str()), 0);
-        EXPECT_EQ(query().first, ERROR_INVALID_NAME) << host;
+TEST_F(HostNameDirectories, ADirectoryCodePage850CannotShowIsNamedWithStandIns) {
+    const struct {
+        std::string host;
+        const char* name;
+    } cases[] = {
+        {utf8(u8"日本"), "¤65E5¤672C"},     // characters code page 850 lacks
+        {"\232bersicht", "¤DC9Abersicht"},  // a code page 850 byte: not UTF-8
+        {"x\377", "x¤DCFF"},                // a byte that is never UTF-8
+        {"a\\b", "a¤005Cb"},                // a backslash in the host's name
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(::mkdir(scratch.path(c.host).c_str(), 0755), 0) << c.name;
+        ASSERT_EQ(DosSetCurrentDir(scratch.dos_name(c.name).c_str()), NO_ERROR) << c.name;
+        EXPECT_EQ(std::filesystem::current_path().string(), scratch.path(c.host)) << c.name;
+        EXPECT_EQ(query(), std::make_pair(APIRET{NO_ERROR}, scratch.dos_name(c.name).substr(3)));
     }
 }
 

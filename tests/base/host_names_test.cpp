@@ -26,34 +26,71 @@ TEST(HostNames, ProgramNamesAndHostNamesCorrespond) {
         {"Übersicht.txt", kUebersichtUtf8},
         {"Größe", utf8(u8"Größe")},
         {"brief.txt", "brief.txt"},
-        {"C:\\Büro/Maße", utf8(u8"C:\\Büro/Maße")},
         {"a\001b\177", "a\001b\177"},  // control bytes stay bytes
         {"", ""},
+        // What code page 850 lacks stands as "¤" and its UTF-16 units.
+        {"¤20ACuro.txt", utf8(u8"€uro.txt")},
+        {"¤0141ód¤017A.txt", utf8(u8"Łódź.txt")},
+        {"¤65E5¤672C.txt", kJapaneseUtf8},
+        {"¤D83D¤DE00", utf8(u8"\U0001F600")},  // beyond 16 bits: two units
+        {"¤0085", utf8(u8"\u0085")},           // a C1 control character
+        // Bytes that are not UTF-8 stand as 0xDC00 plus the byte.
+        {"¤DC9Abersicht.txt", kRawCp850},
+        {"abc¤DCC3", "abc\xC3"},              // cut off
+        {"¤DCC0¤DCAF", "\xC0\xAF"},           // overlong "/"
+        {"¤DCED¤DCA0¤DC80", "\xED\xA0\x80"},  // a surrogate
+        {"¤DCE2¤DC82A",
+         "\xE2\x82"
+         "A"},  // broken off by a plain character
+        {"Gr¤DCF6¤DCDFe.txt",
+         "Gr\xF6\xDF"
+         "e.txt"},  // Latin-1
+        // The stand-in's own sign and the backslash, a separator inside, are always coded.
+        {"5¤00A4.txt", utf8(u8"5¤.txt")},
+        {"a¤005Cb", "a\\b"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(pm::host_name_of(c.program), c.host) << c.program;
         EXPECT_EQ(pm::program_name_of(c.host), c.program) << c.program;
+        EXPECT_EQ(pm::host_name_of(c.program), c.host) << c.program;
     }
 }
 
-TEST(HostNames, EveryByteComesBackFromItsHostForm) {
+TEST(HostNames, EveryHostNameComesBackFromItsProgramForm) {
+    for (int first = 1; first <= 0xFF; ++first) {
+        for (int second = 0x80; second <= 0xFF; ++second) {
+            const std::string host = {'x', static_cast<char>(first), static_cast<char>(second), '0'};
+            ASSERT_EQ(pm::host_name_of(pm::program_name_of(host)), host)
+                << std::hex << "bytes 0x" << first << " 0x" << second;
+        }
+    }
+}
+
+// Everything but the stand-in's sign and the backslash, typed or listed, is itself.
+TEST(HostNames, EveryOtherCodePage850ByteComesBackFromItsHostForm) {
     for (int byte = 1; byte <= 0xFF; ++byte) {
+        if (byte == static_cast<unsigned char>(pm::kStandIn) || byte == '\\') continue;
         const std::string name = "x" + std::string(1, static_cast<char>(byte)) + "y";
         EXPECT_EQ(pm::program_name_of(pm::host_name_of(name)), name) << "byte 0x" << std::hex << byte;
     }
 }
 
-TEST(HostNames, HostNamesWithoutAProgramFormHaveNone) {
-    const std::string cases[] = {
-        kRawCp850,
-        "abc\xC3",          // cut off
-        "\xC0\xAF",         // overlong "/"
-        "\xED\xA0\x80",     // a surrogate
-        kJapaneseUtf8,      // characters code page 850 lacks
-        utf8(u8"5 €.txt"),  // the euro sign
-        "\xFF",
+// A "¤" that begins no stand-in the program would write is a typed character, converted as ever.
+TEST(HostNames, TextThatIsNoStandInIsTakenAsTyped) {
+    const struct {
+        std::string typed;
+        std::string host;
+    } cases[] = {
+        {"¤", utf8(u8"¤")},
+        {"¤20A", utf8(u8"¤20A")},                    // too short
+        {"¤20G0", utf8(u8"¤20G0")},                  // not hex
+        {"¤00E4", utf8(u8"¤00E4")},                  // "ä", which code page 850 has
+        {"¤DC41", utf8(u8"¤DC41")},                  // a byte below 0x80 is always UTF-8
+        {"¤D83Dx", utf8(u8"¤D83Dx")},                // half of a pair
+        {"¤DE00", utf8(u8"¤DE00")},                  // the other half alone
+        {"¤002F", utf8(u8"¤002F")},                  // never a separator
+        {"¤20ac¤d83d¤de00", utf8(u8"€\U0001F600")},  // small hex digits are taken too
     };
-    for (const auto& host : cases) EXPECT_EQ(pm::program_name_of(host), std::nullopt) << host;
+    for (const auto& c : cases) EXPECT_EQ(pm::host_name_of(c.typed), c.host) << c.typed;
 }
 
 // Arguments as the host gives them: writable copies, as a process's start-up has them.
@@ -66,21 +103,16 @@ struct Arguments {
     std::vector<char*> pointers;
 };
 
-TEST(StartArguments, BecomeCodePage850InPlace) {
-    Arguments args({"morvex", kUebersichtUtf8, utf8(u8"Größe/brief.txt"), "plain"});
-    EXPECT_EQ(DosArgumentsToCodePage(4, args.pointers.data()), NO_ERROR);
+TEST(StartArguments, BecomeTheirProgramForms) {
+    Arguments args({"morvex", kUebersichtUtf8, utf8(u8"Größe/brief.txt"), "plain", kJapaneseUtf8, kRawCp850});
+    EXPECT_EQ(DosArgumentsToCodePage(6, args.pointers.data()), NO_ERROR);
     EXPECT_EQ(args.at(0), "morvex");
     EXPECT_EQ(args.at(1), "Übersicht.txt");
     EXPECT_EQ(args.at(2), "Größe/brief.txt");
     EXPECT_EQ(args.at(3), "plain");
-}
-
-TEST(StartArguments, AnArgumentWithoutACodePage850FormStaysAsGiven) {
-    Arguments args({"morvex", kJapaneseUtf8, kRawCp850, kUebersichtUtf8});
-    EXPECT_EQ(DosArgumentsToCodePage(4, args.pointers.data()), ERROR_INVALID_NAME);
-    EXPECT_EQ(args.at(1), kJapaneseUtf8);
-    EXPECT_EQ(args.at(2), kRawCp850);
-    EXPECT_EQ(args.at(3), "Übersicht.txt");  // the others are still converted
+    EXPECT_EQ(args.at(4), "¤65E5¤672C.txt");  // longer than the host's bytes
+    EXPECT_EQ(args.at(5), "¤DC9Abersicht.txt");
+    EXPECT_EQ(args.storage[4], kJapaneseUtf8);  // the host's own arguments stay as they were
 }
 
 TEST(StartArguments, NoArgumentsAndMissingVectors) {

@@ -1,5 +1,5 @@
-// The file dialog with host names in UTF-8: listed, typed and chosen in code page 850; names
-// without a code page 850 form are left out.
+// The file dialog with host names of any bytes: listed, typed and chosen in code page 850, with
+// stand-ins for what code page 850 cannot show.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,7 +25,7 @@ protected:
             "brief.txt",
             utf8(u8"Übersicht.txt"),
             utf8(u8"Größe/Maße.txt"),
-            utf8(u8"日本-japan.txt"),  // no code page 850 form
+            utf8(u8"日本-japan.txt"),  // characters code page 850 lacks
             "\232-roh.txt",            // a code page 850 byte: not UTF-8
         };
         for (const std::string& host : host_files) test_files::write(scratch.path(host), "x");
@@ -56,12 +56,13 @@ protected:
     FILEDLG fd{};
 };
 
-TEST_F(HostFileNames, DirectoryContentsAreInCodePage850WithoutUnnamableEntries) {
+TEST_F(HostFileNames, DirectoryContentsAreInCodePage850WithStandIns) {
     pm::DirectoryContents contents;
     ASSERT_EQ(pm::read_directory(scratch.dos_name("."), contents), NO_ERROR);
     EXPECT_EQ(contents.directories, (Names{"..", "Größe"}));
-    EXPECT_EQ(contents.files, (Names{"brief.txt", "Übersicht.txt"}));
+    EXPECT_EQ(contents.files, (Names{"brief.txt", "Übersicht.txt", "¤65E5¤672C-japan.txt", "¤DC9A-roh.txt"}));
     EXPECT_EQ(pm::kind_of(scratch.dos_name("Übersicht.txt")), pm::NameKind::File);
+    EXPECT_EQ(pm::kind_of(scratch.dos_name("¤DC9A-roh.txt")), pm::NameKind::File);
     EXPECT_EQ(pm::kind_of(scratch.dos_name("Größe")), pm::NameKind::Directory);
 }
 
@@ -70,13 +71,30 @@ TEST_F(HostFileNames, TheListsShowTheNamesAndTypingOneFindsIt) {
     user.expectDialog("Öffnen")
         .expectScreenContains("Übersicht.txt")
         .expectScreenContains("Größe")
-        .expectScreenLacks("japan.txt")
-        .expectScreenLacks("-roh.txt");
+        .expectScreenContains("¤65E5¤672C-japan.txt")
+        .expectScreenContains("¤DC9A-roh.txt");
     user.type("Größe").press(VK_ENTER).expectScreenContains("Verzeichnis: " + scratch.dos_name("Größe"));
     user.expectScreenContains("Maße.txt").type("Maße.txt").press(VK_ENTER);
     run(user, FDS_OPEN_DIALOG);
     EXPECT_EQ(fd.lReturn, DID_OK);
     EXPECT_EQ(fd.szFullFile, scratch.dos_name("Größe\\Maße.txt"));
+}
+
+// The file list: Tab, Tab reaches it; each Down goes one name on; Enter takes the marked one.
+TEST_F(HostFileNames, ANameWithStandInsChosenInTheListIsTheResult) {
+    const struct {
+        int downs;
+        const char* name;
+    } cases[] = {{2, "¤65E5¤672C-japan.txt"}, {3, "¤DC9A-roh.txt"}};
+    for (const auto& c : cases) {
+        ScriptedUser user;
+        user.press(VK_TAB).press(VK_TAB);
+        for (int i = 0; i < c.downs; ++i) user.press(VK_DOWN);
+        user.press(VK_ENTER);
+        run(user, FDS_OPEN_DIALOG);
+        EXPECT_EQ(fd.lReturn, DID_OK) << c.name;
+        EXPECT_EQ(fd.szFullFile, scratch.dos_name(c.name));
+    }
 }
 
 TEST_F(HostFileNames, SaveAsKnowsAnExistingUtf8Name) {
@@ -90,15 +108,17 @@ TEST_F(HostFileNames, SaveAsKnowsAnExistingUtf8Name) {
     EXPECT_EQ(fd.szFullFile, scratch.dos_name("Übersicht.txt"));
 }
 
-TEST_F(HostFileNames, ACurrentDirectoryWithoutACodePage850NameStartsTheDialogAtTheRoot) {
+TEST_F(HostFileNames, ACurrentDirectoryCodePage850CannotShowIsShownWithStandIns) {
     const std::string japanese = scratch.path(utf8(u8"日本"));
     std::filesystem::create_directories(japanese);
+    test_files::write(japanese + "/x.txt", "x");
     ASSERT_EQ(::chdir(japanese.c_str()), 0);
     ScriptedUser user;
-    user.expectDialog("Öffnen").expectScreenContains("Verzeichnis: C:\\   ");
-    user.press(VK_ESC);
+    user.expectDialog("Öffnen").expectScreenContains("Verzeichnis: " + scratch.dos_name("¤65E5¤672C"));
+    user.type("x.txt").press(VK_ENTER);
     run(user, FDS_OPEN_DIALOG);
-    EXPECT_EQ(fd.lReturn, DID_CANCEL);
+    EXPECT_EQ(fd.lReturn, DID_OK);
+    EXPECT_EQ(fd.szFullFile, scratch.dos_name("¤65E5¤672C\\x.txt"));
 }
 
 }  // namespace
