@@ -11,7 +11,7 @@ PFNWP pfnEditProc;
 USHORT cyStatus;
 USHORT cxClient;
 USHORT cyClient;
-char szFileName[80];
+char szFileName[CCHMAXPATH];
 char szDrive[3];
 char szFindText[60];
 char szReplaceText[60];

@@ -13,7 +13,7 @@ extern PFNWP pfnEditProc;
 extern USHORT cyStatus;
 extern USHORT cxClient;
 extern USHORT cyClient;
-extern char szFileName[80];
+extern char szFileName[CCHMAXPATH];
 extern char szDrive[3];
 extern char szFindText[60];
 extern char szReplaceText[60];

@@ -19,7 +19,8 @@ static void ShowError(HWND hwndOwner, PCSZ pszText) {
     WinMessageBox(HWND_DESKTOP, hwndOwner, pszText, "Fehler", 0, MB_ERRORBOX);
 }
 
-/* A name the document can take: at most 79 characters. A longer one is refused with a box. */
+/* A name the document can take: at most 259 characters, what the file dialog can return. A
+   longer one is refused with a box. */
 BOOL AcceptFileName(PCSZ pszName) {
     if (strlen(pszName) < sizeof szFileName) return TRUE;
     ShowError(hwndClient, "Dateiname ist zu lang.");
@@ -115,14 +116,15 @@ void NewDocument(void) {
     usNewResult = RESULT_DONE;
 }
 
-/* Shows the file dialog of the given kind; TRUE when the user chose a name the document can take. */
+/* Shows the file dialog of the given kind; TRUE when the user chose a name, which always fits
+   szFileName. */
 static BOOL ChooseFile(ULONG flKind, FILEDLG* pfd) {
     memset(pfd, 0, sizeof *pfd);
     pfd->cbSize = FILEDLG_CB;
     pfd->fl = flKind | FDS_CENTER;
     pfd->pszIDrive = szDrive;
     WinFileDlg(HWND_DESKTOP, hwndClient, pfd);
-    return pfd->lReturn == DID_OK && AcceptFileName(pfd->szFullFile);
+    return pfd->lReturn == DID_OK;
 }
 
 void OpenDocument(void) {

@@ -5,8 +5,6 @@
 
 #include "app/editor_state.h"
 
-#define DIRECTORY_BUFFER 256
-
 static void ShowDirectoryError(HWND hwndOwner, PCSZ pszText) {
     WinMessageBox(HWND_DESKTOP, hwndOwner, pszText, "Fehler", 0, MB_ERRORBOX);
 }
@@ -14,7 +12,7 @@ static void ShowDirectoryError(HWND hwndOwner, PCSZ pszText) {
 /* Moves the default drive and that drive's current directory to those of szFileName and keeps
    the drive letter in szDrive. Only an absolute name changes the directory. */
 void FollowFileDirectory(HWND hwndOwner) {
-    char szDirectory[DIRECTORY_BUFFER];
+    char szDirectory[sizeof szFileName];
     BOOL fDrive = szFileName[0] != '\0' && szFileName[1] == ':';
     char* pchLast;
     ULONG ulDisk;
@@ -27,8 +25,7 @@ void FollowFileDirectory(HWND hwndOwner) {
     }
     if (!(szFileName[0] == '\\' || (fDrive && szFileName[2] == '\\'))) return;
 
-    strncpy(szDirectory, szFileName, sizeof szDirectory - 1);
-    szDirectory[sizeof szDirectory - 1] = '\0';
+    strcpy(szDirectory, szFileName);
     pchLast = strrchr(szDirectory, '\\');
     /* The root keeps its backslash: "\" or "C:\". */
     if (pchLast == szDirectory || (fDrive && pchLast == szDirectory + 2))

@@ -81,13 +81,33 @@ TEST(CommandLine, FileOfExactlyTheLimitLoads) {
     EXPECT_EQ(user.run({"morvex", name}), 0);
 }
 
-TEST(CommandLine, NameLongerThan79CharactersIsRefused) {
+// What the file dialog can return, 259 characters, is a name; one more is refused.
+std::string name_of_259_characters(const test_support::TempDir& dir) {
+    const std::string directory = std::string(100, 'a') + "/";
+    const std::size_t room = 259 - dir.path().string().size() - 1 - directory.size();
+    const std::string name = dir.write(directory + std::string(room, 'b'), "Inhalt");
+    EXPECT_EQ(name.size(), 259u);
+    return name;
+}
+
+TEST(CommandLine, NameOf259CharactersLoadsAndSaves) {
+    test_support::TempDir dir;
+    const std::string name = name_of_259_characters(dir);
+    ScriptedUser user;
+    user.expectTitle("MORVEX -- ..." + name.substr(name.size() - 46)).expectScreenContains("Inhalt");
+    user.type("Neu ").ctrl('s').press(VK_F3);
+    EXPECT_EQ(user.run({"morvex", name}), 0);
+    EXPECT_EQ(read_file(name), "Neu Inhalt");
+}
+
+TEST(CommandLine, NameLongerThan259CharactersIsRefused) {
+    test_support::TempDir dir;
     ScriptedUser user;
     user.expectBox("Dateiname ist zu lang.", "Fehler").answer(MBID_OK);
     user.expectTitle("MORVEX");
     user.check([](test_support::Screen&) { EXPECT_EQ(fNamed, 0); });
     user.press(VK_F3);
-    EXPECT_EQ(user.run({"morvex", std::string(80, 'a')}), 0);
+    EXPECT_EQ(user.run({"morvex", name_of_259_characters(dir) + "x"}), 0);
 }
 
 TEST(Title, LongNameShowsItsEndAfterDots) {

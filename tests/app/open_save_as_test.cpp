@@ -114,4 +114,31 @@ TEST(SaveAsCommand, AsksBeforeReplacingAnExistingFile) {
     EXPECT_EQ(test_support::read_file(name), "neu");
 }
 
+// A current directory 150 characters deep: Open and Save as take names typed relative to it, and
+// the title shows their ends.
+TEST(OpenCommand, AndSaveAsWorkInADirectory150CharactersDeep) {
+    test_support::TempDir dir;
+    std::filesystem::path deep = dir.path();
+    while (deep.string().size() < 150)
+        deep /= std::string(std::min<std::size_t>(30, 150 - deep.string().size() - 1), 'v');
+    ASSERT_EQ(deep.string().size(), 150u);
+    const std::string name = dir.write((deep / "brief.txt").lexically_relative(dir.path()).string(), "Hallo");
+    const std::string copy = (deep / "kopie.txt").string();
+    test_support::WorkingDirectory inside(deep);
+    ScriptedUser user;
+    open_file(user, "brief.txt");
+    user.expectTitle("MORVEX -- ..." + dos_name(name).substr(dos_name(name).size() - 46));
+    user.check([&](test_support::Screen&) {
+        EXPECT_EQ(std::string(szFileName), dos_name(name));
+        EXPECT_EQ(app_test::editor_text(), "Hallo");
+    });
+    user.type("Neu: ").ctrl('a').expectDialog("Sichern unter").type("kopie.txt").press(VK_NEWLINE);
+    user.expectTitle("MORVEX -- ..." + dos_name(copy).substr(dos_name(copy).size() - 46));
+    user.check([&](test_support::Screen&) { EXPECT_EQ(current_directory(), deep.string()); });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+    EXPECT_EQ(test_support::read_file(name), "Hallo");
+    EXPECT_EQ(test_support::read_file(copy), "Neu: Hallo");
+}
+
 }  // namespace

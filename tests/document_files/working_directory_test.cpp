@@ -71,6 +71,19 @@ TEST_F(WorkingDirectory, AbsoluteNamesMoveTheDirectoryAndNamesWithADriveTheDrive
     }
 }
 
+// The longest name szFileName holds, in a directory whose own name passes 255 characters.
+TEST_F(WorkingDirectory, ANameOf259CharactersMovesToItsWholeDirectory) {
+    const std::string prefix = "C:" + root() + "\\";
+    const std::string directory(259 - prefix.size() - 2, 'L');
+    std::filesystem::create_directories(scratch.path(directory));
+    const std::string name = prefix + directory + "\\X";
+    ASSERT_EQ(name.size(), 259u);
+    ASSERT_GT(name.size() - 2, 255u);
+    set_file_name(name);
+    FollowFileDirectory(HWND_DESKTOP);
+    EXPECT_EQ(cwd(), scratch.path(directory));
+}
+
 // Follows szFileName with the window system running, so that its boxes can be shown.
 int FollowWithBoxes(int, char**) {
     HAB hab = WinInitialize(0);
