@@ -2,9 +2,10 @@
 #include "pm/helpmgr/help_view.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "pm/controls/scroll_tracking.h"
 #include "pm/core/paint.h"
-#include "pm/core/theme.h"
 #include "pm/helpmgr/help_instance.h"
 
 namespace pm::help {
@@ -39,6 +40,7 @@ struct HelpView : WindowData {
     std::vector<std::uint16_t> targets;  // panel number of each link
     int top = 0;                         // first body line shown
     int selected = -1;                   // selected link, or -1
+    ScrollTracking scrolling;            // a press held on the scroll bar
 };
 
 // Words of a block with the link they belong to; a blank after a word is kept as "space".
@@ -138,14 +140,24 @@ int first_line_of_link(const HelpView& v, int link) {
     return 0;
 }
 
-// The row of the scroll bar's thumb within the body.
-int thumb_row(const HelpView& v, int rows) {
-    const int total = static_cast<int>(v.lines.size());
-    return std::min(rows - 1, v.top * rows / std::max(1, total - rows + 1));
+int last_top(const HelpView& v, int rows) {
+    return std::max(0, static_cast<int>(v.lines.size()) - rows);
 }
 
 void clamp_top(HelpView& v, int rows) {
-    v.top = std::clamp(v.top, 0, std::max(0, static_cast<int>(v.lines.size()) - rows));
+    v.top = std::clamp(v.top, 0, last_top(v, rows));
+}
+
+// The scroll bar beside the body, when the panel does not fit: the first line in view among
+// the lines.
+bool has_scroll_bar(const HelpView& v, int rows) {
+    return rows > 0 && static_cast<int>(v.lines.size()) > rows;
+}
+ScrollBar scroll_bar(const HelpView& v, int rows) {
+    return ScrollBar(rows, {std::clamp(v.top, 0, last_top(v, rows)), last_top(v, rows), rows});
+}
+int page_of(int rows) {
+    return std::max(1, rows - 1);
 }
 
 void paint(HWND hwnd, HelpView& v) {
@@ -166,13 +178,7 @@ void paint(HWND hwnd, HelpView& v) {
                 col += static_cast<int>(piece.text.size());
             }
         }
-        // The scroll bar: a track in the last column with a thumb where the view stands.
-        const int total = static_cast<int>(v.lines.size());
-        if (total > rows && rows > 0) {
-            const int bar = p->cols() - 1;
-            p->fill(bar, kBodyTop, 1, rows, 0xB0, theme::scrollbar);
-            p->put(bar, kBodyTop + thumb_row(v, rows), 0xDB, theme::scrollbar_thumb);
-        }
+        if (has_scroll_bar(v, rows)) scroll_bar(v, rows).draw(*p, p->cols() - 1, kBodyTop, true);
         p->fill(0, p->rows() - 1, p->cols(), 1, ' ', kHint);
         int col = 1;
         for (std::string_view hint : kHints) {
@@ -189,11 +195,32 @@ void scroll(HWND hwnd, HelpView& v, int lines) {
     WinInvalidateRect(hwnd, nullptr, FALSE);
 }
 
+// The link Tab (direction 1) or Shift+Tab (-1) goes to. From a selected link in view it is
+// the next or previous one; otherwise it counts from the view: the first link in or below it,
+// the last link in or above it. Past either end it goes round.
+int link_after(const HelpView& v, int direction, int rows) {
+    const int count = static_cast<int>(v.targets.size());
+    const auto in_view = [&](int link) {
+        const int line = first_line_of_link(v, link);
+        return line >= v.top && line < v.top + rows;
+    };
+    if (v.selected >= 0 && v.selected < count && in_view(v.selected))
+        return (v.selected + direction + count) % count;
+    if (direction > 0) {
+        for (int link = 0; link < count; ++link)
+            if (first_line_of_link(v, link) >= v.top) return link;
+        return 0;
+    }
+    for (int link = count - 1; link >= 0; --link)
+        if (first_line_of_link(v, link) < v.top + rows) return link;
+    return count - 1;
+}
+
 // Selects the next or previous link, scrolling it into view.
 void step_link(HWND hwnd, HelpView& v, int direction, int rows) {
-    const int count = static_cast<int>(v.targets.size());
-    if (count == 0) return;
-    v.selected = v.selected < 0 ? (direction > 0 ? 0 : count - 1) : (v.selected + direction + count) % count;
+    if (v.targets.empty()) return;
+    clamp_top(v, rows);
+    v.selected = link_after(v, direction, rows);
     const int line = first_line_of_link(v, v.selected);
     if (line < v.top || line >= v.top + rows) v.top = line - rows / 2;
     WinInvalidateRect(hwnd, nullptr, FALSE);
@@ -274,21 +301,30 @@ void view_cell(HWND hwnd, MPARAM mp1, int& col, int& row) {
     row -= own.row;
 }
 
-// A press in the scroll bar column pages up above the thumb and down below it; answers whether
-// the press was in the scroll bar.
-bool page_by_scroll_bar(HWND hwnd, HelpView& v, MPARAM mp1) {
+void scroll_to(HWND hwnd, HelpView& v, std::optional<long> top) {
+    if (!top) return;
+    v.top = static_cast<int>(*top);
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// A press in the scroll bar; answers whether the press was on it.
+bool press_scroll_bar(HWND hwnd, HelpView& v, MPARAM mp1) {
     int col = 0, row = 0;
     view_cell(hwnd, mp1, col, row);
     const int rows = visible_body_rows(hwnd);
     if (col != screen_cells(hwnd).cols - 1 || row < kBodyTop || row >= kBodyTop + rows ||
-        static_cast<int>(v.lines.size()) <= rows)
+        !has_scroll_bar(v, rows))
         return false;
-    const int thumb = thumb_row(v, rows), page = std::max(1, rows - 1);
-    if (row - kBodyTop < thumb)
-        scroll(hwnd, v, -page);
-    else if (row - kBodyTop > thumb)
-        scroll(hwnd, v, page);
+    scroll_to(hwnd, v, v.scrolling.press(hwnd, scroll_bar(v, rows), row - kBodyTop, page_of(rows)));
     return true;
+}
+
+void drag_scroll_bar(HWND hwnd, HelpView& v, MPARAM mp1) {
+    int col = 0, row = 0;
+    view_cell(hwnd, mp1, col, row);
+    const int rows = visible_body_rows(hwnd);
+    const bool over = col == screen_cells(hwnd).cols - 1 && row >= kBodyTop && row < kBodyTop + rows;
+    scroll_to(hwnd, v, v.scrolling.move(scroll_bar(v, rows), row - kBodyTop, over));
 }
 
 // The link under a point of the view, or -1.
@@ -326,6 +362,7 @@ std::vector<ViewLine> lay_out_panel(const Panel& panel, int width, std::vector<s
 void set_view_panel(HWND view, HWND instance, Panel panel, ViewPosition position) {
     Window* w = find_window(view);
     if (!w) return;
+    if (HelpView* old = view_of(view)) old->scrolling.release(view);  // a press on the old panel's bar ends
     auto data = std::make_unique<HelpView>();
     data->instance = instance;
     data->panel = std::move(panel);
@@ -354,10 +391,23 @@ MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_CHAR:
             return on_char(hwnd, *v, mp1, mp2);
         case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK:
             WinSetFocus(HWND_DESKTOP, hwnd);
-            if (page_by_scroll_bar(hwnd, *v, mp1)) return MRFROMLONG(TRUE);
-            if (const int link = link_at(hwnd, *v, mp1); link >= 0) follow(*v, link);
+            if (press_scroll_bar(hwnd, *v, mp1)) return MRFROMLONG(TRUE);
+            if (const int link = link_at(hwnd, *v, mp1); link >= 0 && msg == WM_BUTTON1DOWN) follow(*v, link);
             return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            if (!v->scrolling.active()) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            drag_scroll_bar(hwnd, *v, mp1);
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1UP:
+            if (!v->scrolling.active()) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            v->scrolling.release(hwnd);
+            return MRFROMLONG(TRUE);
+        case WM_TIMER:
+            if (SHORT1FROMMP(mp1) != kScrollRepeatTimer) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            scroll_to(hwnd, *v, v->scrolling.repeat(hwnd, scroll_bar(*v, visible_body_rows(hwnd))));
+            return MRFROMLONG(0);
         case WM_MOUSEWHEEL:
             scroll(hwnd, *v, -static_cast<SHORT>(SHORT1FROMMP(mp2)));
             return MRFROMLONG(TRUE);
