@@ -70,6 +70,16 @@ std::vector<Word> words_of(const Block& block, std::vector<std::uint16_t>& targe
     return words;
 }
 
+// The width of the words from `first` up to the next blank.
+int joined_width(const std::vector<Word>& words, std::size_t first) {
+    int width = 0;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        width += static_cast<int>(words[i].text.size());
+        if (words[i].space_after) break;
+    }
+    return width;
+}
+
 void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targets,
                 std::vector<ViewLine>& out) {
     if (block.kind == BlockKind::Line) {
@@ -88,18 +98,23 @@ void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targe
     ViewLine line{0, {}};
     if (indent) line.pieces.push_back({"\xFE ", -1});  // a small square as the bullet
     int used = 0;
-    bool pending_space = false;
     const auto next_line = [&] {
         out.push_back(std::move(line));
         line = ViewLine{indent, {}};
         used = 0;
     };
-    for (const Word& word : words_of(block, targets)) {
-        const bool space = pending_space && used > 0;
-        if (used > 0 && used + (space ? 1 : 0) + static_cast<int>(word.text.size()) > room)
-            next_line();
-        else if (space)
-            line.pieces.push_back({" ", -1}), ++used;
+    const std::vector<Word> words = words_of(block, targets);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& word = words[i];
+        // A line breaks only at a blank: words that touch (a link and the full stop after it)
+        // move to the next line together.
+        if (i == 0 || words[i - 1].space_after) {
+            const int together = joined_width(words, i);
+            if (used > 0 && used + 1 + together > room)
+                next_line();
+            else if (used > 0)
+                line.pieces.push_back({" ", -1}), ++used;
+        }
         std::string_view rest = word.text;
         while (static_cast<int>(rest.size()) > room) {  // a word longer than a line is cut
             line.pieces.push_back({std::string(rest.substr(0, static_cast<std::size_t>(room))), word.link});
@@ -108,7 +123,6 @@ void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targe
         }
         line.pieces.push_back({std::string(rest), word.link});
         used += static_cast<int>(rest.size());
-        pending_space = word.space_after;
     }
     out.push_back(std::move(line));
 }

@@ -45,6 +45,13 @@ TEST(HelpLayout, ListItemsHangUnderTheirBulletAndLinesKeepTheirSpacing) {
                                                            "F1    Hilfe  mit  Abstand"}));
 }
 
+TEST(HelpLayout, PunctuationAfterALinkStaysWithIt) {
+    Panel panel;
+    panel.blocks = {{BlockKind::Paragraph,
+                     {{"Siehe auch ", 0}, {"Neu", 101}, {". Dann (", 0}, {"Sichern", 103}, {").", 0}}}};
+    EXPECT_EQ(lay_out(panel, 14), (std::vector<std::string>{"Siehe auch", "Neu. Dann", "(Sichern)."}));
+}
+
 TEST(HelpLayout, AWordLongerThanTheWidthIsCut) {
     Panel panel;
     panel.blocks = {{BlockKind::Paragraph, {{"Donaudampfschiff", 0}}}};

@@ -5,6 +5,7 @@
 
 #include "pm/core/resources.h"
 #include "pm/helpmgr/help_library.h"
+#include "pm/helpmgr/help_view.h"
 #include "resources/ids.h"
 #include "tests/support/run_tool.h"
 
@@ -116,6 +117,22 @@ TEST(HelpLibraryContents, KeysPanelNamesEveryShortcutOfTheMenu) {
     for (const char* key : {"F1", "F10", "Alt+D", "Alt+E", "Alt+H", "Pos1", "Strg+Pos1", "Bild auf", "Esc",
                             "Eingabetaste", "Tab"})
         EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+// At every width of the help text, no line of a panel begins with the punctuation that belongs to
+// the word before it, such as the full stop after a link.
+TEST(HelpLibraryContents, WrappedLinesNeverStartWithPunctuation) {
+    for (const auto& p : library().panels()) {
+        for (int width = 24; width <= 76; ++width) {  // narrower, a long link is cut anyway
+            std::vector<std::uint16_t> targets;
+            for (const pm::help::ViewLine& line : pm::help::lay_out_panel(p, width, targets)) {
+                if (line.pieces.empty() || line.pieces.front().text.empty()) continue;
+                const char first = line.pieces.front().text.front();
+                EXPECT_EQ(std::string_view(".,;:!?)").find(first), std::string_view::npos)
+                    << "panel " << p.number << ", width " << width << ": " << line.pieces.front().text;
+            }
+        }
+    }
 }
 
 TEST(HelpLibraryContents, OverviewAndKeysPanelsLinkTheMenuPanels) {
