@@ -26,7 +26,7 @@ constexpr Attr kHint{Color::Black, Color::LightGray};
 constexpr std::string_view kHints[] = {
     "Esc Schlie\xE1"
     "en",
-    "Tab Verweis", "Eingabe Folgen",
+    "Tab Verweis", "Eingabetaste Folgen",
     "R\x81"
     "cktaste Zur\x81"
     "ck",

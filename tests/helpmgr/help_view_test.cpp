@@ -72,6 +72,19 @@ TEST(HelpLayout, LinksAreNumberedInReadingOrderAcrossWrappedLines) {
     EXPECT_EQ(lines[2].pieces.back().link, 1);
 }
 
+TEST(HelpForHelp, TheTableOfKeysHasItsSecondColumnInOnePlace) {
+    std::vector<std::size_t> columns;
+    for (const Block& block : pm::help::help_for_help_panel().blocks) {
+        if (block.kind != BlockKind::Line) continue;
+        const std::string& row = block.spans.at(0).text;
+        const std::size_t gap = row.find("  ");
+        ASSERT_NE(gap, std::string::npos) << row;
+        columns.push_back(row.find_first_not_of(' ', gap));
+    }
+    ASSERT_GE(columns.size(), 8u);
+    for (std::size_t column : columns) EXPECT_EQ(column, columns.front());
+}
+
 TEST(HelpIndex, ListsTitlesAndTermsAlphabeticallyWithUmlautsAsTheirLetters) {
     pm::help::HelpLibrary library({Panel{102, "Öffnen", {"Datei laden"}, {}}, Panel{101, "Neu", {}, {}},
                                    Panel{10, "MORVEX Texteditor", {}, {}}, Panel{202, "Ausschneiden", {}, {}},
