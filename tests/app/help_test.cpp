@@ -75,7 +75,7 @@ TEST(Help, F1ElsewhereAndForFindNextShowsTheExtendedHelp) {
     ScriptedUser user;
     user.press(VK_F1);
     user.expectDialog(kHelpTitle);
-    user.expectScreenContains("MORVEX Texteditor");
+    user.expectScreenContains("MORVEX-Texteditor");
     user.press(VK_ESC);
     user.type("ab");
     user.press(VK_HOME);
@@ -85,7 +85,7 @@ TEST(Help, F1ElsewhereAndForFindNextShowsTheExtendedHelp) {
     for (int i = 0; i < 5; ++i)
         user.press(VK_DOWN);  // Ausschneiden, Kopieren, Löschen, Suchen, Suche Nächsten
     user.press(VK_F1);
-    user.expectScreenContains("MORVEX Texteditor");
+    user.expectScreenContains("MORVEX-Texteditor");
     user.press(VK_ESC);
     user.press(VK_F3);
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
@@ -161,7 +161,7 @@ TEST(Help, HelpWindowStaysOnTopWithTheKeysAfterTheTerminalChangesSize) {
     for (const auto& [cols, rows] : {std::pair{100, 30}, std::pair{80, 25}}) {
         user.resize(cols, rows);
         user.expectDialog(kHelpTitle);
-        user.expectScreenContains("MORVEX Texteditor");
+        user.expectScreenContains("MORVEX-Texteditor");
     }
     user.press(VK_TAB);  // the next link of the help panel, no blanks in the document
     user.press(VK_ESC);
