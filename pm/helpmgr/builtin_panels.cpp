@@ -64,7 +64,7 @@ Panel help_for_help_panel() {
              "Hilfe f\x81r Tasten."),
         paragraph("Im Hilfefenster:"),
         key_row("Pfeiltasten", "zeilenweise im Text bl\x84ttern"),
-        key_row("Bild auf, Bild ab", "seitenweise im Text bl\x84ttern"),
+        key_row("Bild auf, Bild ab", "um eine Fensterh\x94he bl\x84ttern"),
         key_row("Pos1, Ende", "an den Anfang, an das Ende des Themas"),
         key_row("Tab, Umschalt+Tab",
                 "zum n\x84"
@@ -81,7 +81,7 @@ Panel help_for_help_panel() {
                 "en"),
         paragraph("Mit der Maus folgen Sie einem Verweis, indem Sie ihn anklicken. Mit dem Mausrad und der "
                   "Bildlaufleiste bl\x84ttern Sie im Text: Die Pfeile bewegen ihn um eine Zeile, ein Klick "
-                  "neben den Schieber um eine Seite, und den Schieber k\x94nnen Sie ziehen. An der "
+                  "neben den Schieber um eine Fensterh\x94he, und den Schieber k\x94nnen Sie ziehen. An der "
                   "Titelleiste verschieben Sie das Fenster."),
     };
     return panel;
