@@ -115,9 +115,26 @@ TEST(HelpLibraryContents, KeysPanelNamesEveryShortcutOfTheMenu) {
         ++shortcuts;
     }
     EXPECT_EQ(shortcuts, 14);
-    for (const char* key : {"F1", "F10", "Alt+D", "Alt+E", "Alt+H", "Pos1", "Strg+Pos1", "Bild auf, Bild ab",
-                            "Esc", "Eingabetaste", "Tab", "Einfg ", "Strg+Links, Rechts", "Umschalt+Bewegung",
-                            "Umschalt+Klick", "Doppelklick", "Mausrad", "Leertaste"})
+    for (const char* key : {"F1",
+                            "F10",
+                            "Alt+D",
+                            "Alt+E",
+                            "Alt+H",
+                            "Pos1",
+                            "Strg+Pos1",
+                            "Bild auf, Bild ab",
+                            "Esc",
+                            "Eingabetaste",
+                            "Tab",
+                            "Einfg ",
+                            "Strg+Links, Rechts",
+                            "Umschalt+Bewegung",
+                            "Umschalt+Klick",
+                            "Doppelklick",
+                            "Mausrad",
+                            "Leertaste",
+                            "Alt+Leertaste",
+                            "Alt+F4"})
         EXPECT_NE(text.find(key), std::string::npos) << key;
 }
 
