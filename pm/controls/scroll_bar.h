@@ -24,8 +24,6 @@ class ScrollBar {
 public:
     ScrollBar(int length, ScrollRange range) : length_(length), range_(range) {}
 
-    int length() const { return length_; }
-    long position() const { return range_.position; }
     int track_length() const { return length_ > 2 ? length_ - 2 : 0; }
     // The thumb's first cell and size within the track (cells from the first track cell).
     int thumb_start() const;
