@@ -2,24 +2,23 @@
 // with a scroll bar in its right column when the items do not all fit.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "pm/controls/control_support.h"
 #include "pm/controls/controls.h"
 #include "pm/controls/list_model.h"
+#include "pm/controls/scroll_tracking.h"
 #include "pm/core/theme.h"
 
 namespace pm {
 namespace {
 
-constexpr std::uint8_t kArrowUp = 0x1E;     // drawn as the up triangle
-constexpr std::uint8_t kArrowDown = 0x1F;   // drawn as the down triangle
-constexpr std::uint8_t kTrack = 0xB0;       // light shade
-constexpr std::uint8_t kThumb = 0xDB;       // full block
 constexpr std::uint8_t kCursorMark = 0x10;  // drawn as the right-pointing triangle
 
 struct ListData : WindowData {
     ListModel model;
-    bool dragging = false;  // selecting with the mouse held down in the items
+    bool dragging = false;     // selecting with the mouse held down in the items
+    ScrollTracking scrolling;  // a press held on the scroll bar
 };
 
 ListData& data_of(Window& w) {
@@ -36,13 +35,13 @@ int item_columns(HWND hwnd, const ListModel& model) {
     return std::max(0, screen_cells(hwnd).cols - (has_scroll_bar(hwnd, model) ? 1 : 0));
 }
 
-void draw_scroll_bar(Painter& painter, const ListModel& model, int col, int rows) {
-    painter.fill(col, 0, 1, rows, kTrack, theme::scrollbar);
-    if (rows < 3) return;
-    painter.put(col, 0, kArrowUp, theme::scrollbar_thumb);
-    painter.put(col, rows - 1, kArrowDown, theme::scrollbar_thumb);
-    const int track = rows - 2, hidden = std::max(1, model.count() - rows);
-    painter.put(col, 1 + (track - 1) * model.top() / hidden, kThumb, theme::scrollbar_thumb);
+// The bar in the right column: the first item in view among the items.
+ScrollBar scroll_bar(HWND hwnd, const ListModel& model) {
+    const int rows = rows_of(hwnd);
+    return ScrollBar(rows, {model.top(), std::max(0, model.count() - rows), rows});
+}
+int page_of(HWND hwnd) {
+    return std::max(1, rows_of(hwnd) - 1);
 }
 
 // The item the keys start from: the selected one, else the first.
@@ -69,7 +68,7 @@ void draw(Painter& painter, Window& w) {
         }
     }
     if (focused && model.count() == 0) painter.set_cursor(1, 0);
-    if (has_scroll_bar(w.handle, model)) draw_scroll_bar(painter, model, cols, rows);
+    if (has_scroll_bar(w.handle, model)) scroll_bar(w.handle, model).draw(painter, cols, 0, true);
 }
 
 // Selects an item and shows it; the owner hears of a change.
@@ -96,7 +95,7 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
     const KeyPress key = key_press(mp1, mp2);
     if (key.released() || key.alt()) return false;
     ListModel& model = data_of(w).model;
-    const int page = std::max(1, rows_of(w.handle) - 1);
+    const int page = page_of(w.handle);
     if (key.is_text() && key.ch != ' ') {
         const int found = model.find_initial(static_cast<char>(key.ch));
         if (found != ListModel::kNone) choose(w, found);
@@ -134,18 +133,8 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
     return false;
 }
 
-// A press in the scroll bar column: the arrows scroll by one item, the track by a page.
-void on_scroll_bar(Window& w, int row) {
-    const ListModel& model = data_of(w).model;
-    const int rows = rows_of(w.handle), page = std::max(1, rows - 1);
-    if (row == 0)
-        scroll(w, model.top() - 1);
-    else if (row == rows - 1)
-        scroll(w, model.top() + 1);
-    else if (row < rows / 2)
-        scroll(w, model.top() - page);
-    else
-        scroll(w, model.top() + page);
+void scroll_to(Window& w, std::optional<long> top) {
+    if (top) scroll(w, static_cast<int>(*top));
 }
 
 void on_press(Window& w, MPARAM mp1, bool double_click) {
@@ -154,7 +143,8 @@ void on_press(Window& w, MPARAM mp1, bool double_click) {
     mouse_cell(w.handle, mp1, col, row);
     ListModel& model = data_of(w).model;
     if (has_scroll_bar(w.handle, model) && col >= item_columns(w.handle, model)) {
-        on_scroll_bar(w, row);
+        scroll_to(w,
+                  data_of(w).scrolling.press(w.handle, scroll_bar(w.handle, model), row, page_of(w.handle)));
         return;
     }
     const int index = model.top() + row;
@@ -271,11 +261,27 @@ MRESULT list_box_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (WinIsWindowEnabled(hwnd)) on_press(*w, mp1, msg == WM_BUTTON1DBLCLK);
             return MRFROMLONG(TRUE);
         case WM_MOUSEMOVE:
-            if (data_of(*w).dragging) on_drag(*w, mp1);
+            if (data_of(*w).scrolling.active()) {
+                int col, row;
+                mouse_cell(hwnd, mp1, col, row);
+                const bool over =
+                    col == item_columns(hwnd, data_of(*w).model) && row >= 0 && row < rows_of(hwnd);
+                scroll_to(*w, data_of(*w).scrolling.move(scroll_bar(hwnd, data_of(*w).model), row, over));
+            } else if (data_of(*w).dragging) {
+                on_drag(*w, mp1);
+            }
             break;
         case WM_BUTTON1UP:
+            if (data_of(*w).scrolling.active()) {
+                data_of(*w).scrolling.release(hwnd);
+                return MRFROMLONG(TRUE);
+            }
             if (!end_drag(hwnd, data_of(*w).dragging)) break;
             return MRFROMLONG(TRUE);
+        case WM_TIMER:
+            if (SHORT1FROMMP(mp1) != kScrollRepeatTimer) break;
+            scroll_to(*w, data_of(*w).scrolling.repeat(hwnd, scroll_bar(hwnd, data_of(*w).model)));
+            return MRFROMLONG(0);
         case WM_MOUSEWHEEL:
             scroll(*w, data_of(*w).model.top() - static_cast<SHORT>(SHORT1FROMMP(mp2)));
             return MRFROMLONG(TRUE);

@@ -2,6 +2,7 @@
 #include "pm/helpmgr/builtin_panels.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace pm::help {
@@ -13,8 +14,12 @@ Block paragraph(std::string text) {
 Block item(std::string text) {
     return {BlockKind::ListItem, {{std::move(text), 0}}};
 }
-Block line(std::string text) {
-    return {BlockKind::Line, {{std::move(text), 0}}};
+// A row of a table of keys: the key, then what it does, in a column of its own.
+Block key_row(std::string_view key, std::string_view meaning) {
+    constexpr std::size_t kKeyColumn = 19;
+    std::string text(key);
+    text.resize(std::max(kKeyColumn, text.size() + 1), ' ');
+    return {BlockKind::Line, {{text + std::string(meaning), 0}}};
 }
 
 // The German alphabetical order: letters without case, umlauts as their base letters, ß as ss.
@@ -51,26 +56,33 @@ Panel help_for_help_panel() {
     panel.title = "Hilfe f\x81r Hilfefunktionen";
     panel.blocks = {
         paragraph("Das Hilfefenster erkl\x84rt jeden Befehl des Editors. Es bleibt offen, w\x84hrend Sie "
-                  "weiterarbeiten: ein Klick in das Editorfenster kehrt zum Text zur\x81"
-                  "ck, Esc schlie\xE1t das Hilfefenster."),
+                  "weiterarbeiten: Mit einem Klick in das Editorfenster kehren Sie zum Text zur\x81"
+                  "ck, und Esc schlie\xE1t das Hilfefenster."),
         paragraph("So erreichen Sie die Hilfe:"),
-        item("F1 zeigt die Hilfe zum markierten Men\x81punkt, sonst die allgemeine Hilfe zum Editor."),
+        item("F1 zeigt die Hilfe zum hervorgehobenen Men\x81punkt, sonst die allgemeine Hilfe zum Editor."),
         item("Das Men\x81 \"Hilfe\" bietet den Hilfeindex, die erweiterte Hilfe, diese Hilfe und die "
              "Hilfe f\x81r Tasten."),
         paragraph("Im Hilfefenster:"),
-        line("Pfeiltasten, Bild auf/ab  Text bl\x84ttern"),
-        line("Pos1, Ende               Anfang, Ende der Seite"),
-        line("Tab, Umschalt+Tab        n\x84"
-             "chster, voriger Verweis"),
-        line("Eingabe                  dem Verweis folgen"),
-        line("R\x81"
-             "cktaste                zur\x81"
-             "ck zur vorigen Seite"),
-        line("Alt+I                    Hilfeindex"),
-        line("Esc                      Hilfefenster schlie\xE1"
-             "en"),
-        paragraph("Mit der Maus: einen Verweis anklicken, um ihm zu folgen; mit dem Rad oder der "
-                  "Bildlaufleiste bl\x84ttern; das Fenster an der Titelleiste verschieben."),
+        key_row("Pfeiltasten", "zeilenweise im Text bl\x84ttern"),
+        key_row("Bild auf, Bild ab", "um eine Fensterh\x94he bl\x84ttern"),
+        key_row("Pos1, Ende", "an den Anfang, an das Ende des Themas"),
+        key_row("Tab, Umschalt+Tab",
+                "zum n\x84"
+                "chsten, zum vorigen Verweis"),
+        key_row("Eingabetaste", "dem Verweis folgen"),
+        key_row("R\x81"
+                "cktaste",
+                "zur\x81"
+                "ck zum vorigen Thema"),
+        key_row("Alt+I", "Hilfeindex"),
+        key_row("F1", "diese Hilfe"),
+        key_row("Esc",
+                "Hilfefenster schlie\xE1"
+                "en"),
+        paragraph("Mit der Maus folgen Sie einem Verweis, indem Sie ihn anklicken. Mit dem Mausrad und der "
+                  "Bildlaufleiste bl\x84ttern Sie im Text: Die Pfeile bewegen ihn um eine Zeile, ein Klick "
+                  "neben den Schieber um eine Fensterh\x94he, und den Schieber k\x94nnen Sie ziehen. An der "
+                  "Titelleiste verschieben Sie das Fenster."),
     };
     return panel;
 }

@@ -2,9 +2,10 @@
 #include "pm/helpmgr/help_view.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "pm/controls/scroll_tracking.h"
 #include "pm/core/paint.h"
-#include "pm/core/theme.h"
 #include "pm/helpmgr/help_instance.h"
 
 namespace pm::help {
@@ -25,7 +26,7 @@ constexpr Attr kHint{Color::Black, Color::LightGray};
 constexpr std::string_view kHints[] = {
     "Esc Schlie\xE1"
     "en",
-    "Tab Verweis", "Eingabe Folgen",
+    "Tab Verweis", "Eingabetaste Folgen",
     "R\x81"
     "cktaste Zur\x81"
     "ck",
@@ -39,6 +40,7 @@ struct HelpView : WindowData {
     std::vector<std::uint16_t> targets;  // panel number of each link
     int top = 0;                         // first body line shown
     int selected = -1;                   // selected link, or -1
+    ScrollTracking scrolling;            // a press held on the scroll bar
 };
 
 // Words of a block with the link they belong to; a blank after a word is kept as "space".
@@ -68,6 +70,16 @@ std::vector<Word> words_of(const Block& block, std::vector<std::uint16_t>& targe
     return words;
 }
 
+// The width of the words from `first` up to the next blank.
+int joined_width(const std::vector<Word>& words, std::size_t first) {
+    int width = 0;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        width += static_cast<int>(words[i].text.size());
+        if (words[i].space_after) break;
+    }
+    return width;
+}
+
 void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targets,
                 std::vector<ViewLine>& out) {
     if (block.kind == BlockKind::Line) {
@@ -86,18 +98,23 @@ void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targe
     ViewLine line{0, {}};
     if (indent) line.pieces.push_back({"\xFE ", -1});  // a small square as the bullet
     int used = 0;
-    bool pending_space = false;
     const auto next_line = [&] {
         out.push_back(std::move(line));
         line = ViewLine{indent, {}};
         used = 0;
     };
-    for (const Word& word : words_of(block, targets)) {
-        const bool space = pending_space && used > 0;
-        if (used > 0 && used + (space ? 1 : 0) + static_cast<int>(word.text.size()) > room)
-            next_line();
-        else if (space)
-            line.pieces.push_back({" ", -1}), ++used;
+    const std::vector<Word> words = words_of(block, targets);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& word = words[i];
+        // A line breaks only at a blank: words that touch (a link and the full stop after it)
+        // move to the next line together.
+        if (i == 0 || words[i - 1].space_after) {
+            const int together = joined_width(words, i);
+            if (used > 0 && used + 1 + together > room)
+                next_line();
+            else if (used > 0)
+                line.pieces.push_back({" ", -1}), ++used;
+        }
         std::string_view rest = word.text;
         while (static_cast<int>(rest.size()) > room) {  // a word longer than a line is cut
             line.pieces.push_back({std::string(rest.substr(0, static_cast<std::size_t>(room))), word.link});
@@ -106,7 +123,6 @@ void wrap_block(const Block& block, int width, std::vector<std::uint16_t>& targe
         }
         line.pieces.push_back({std::string(rest), word.link});
         used += static_cast<int>(rest.size());
-        pending_space = word.space_after;
     }
     out.push_back(std::move(line));
 }
@@ -138,14 +154,24 @@ int first_line_of_link(const HelpView& v, int link) {
     return 0;
 }
 
-// The row of the scroll bar's thumb within the body.
-int thumb_row(const HelpView& v, int rows) {
-    const int total = static_cast<int>(v.lines.size());
-    return std::min(rows - 1, v.top * rows / std::max(1, total - rows + 1));
+int last_top(const HelpView& v, int rows) {
+    return std::max(0, static_cast<int>(v.lines.size()) - rows);
 }
 
 void clamp_top(HelpView& v, int rows) {
-    v.top = std::clamp(v.top, 0, std::max(0, static_cast<int>(v.lines.size()) - rows));
+    v.top = std::clamp(v.top, 0, last_top(v, rows));
+}
+
+// The scroll bar beside the body, when the panel does not fit: the first line in view among
+// the lines.
+bool has_scroll_bar(const HelpView& v, int rows) {
+    return rows > 0 && static_cast<int>(v.lines.size()) > rows;
+}
+ScrollBar scroll_bar(const HelpView& v, int rows) {
+    return ScrollBar(rows, {std::clamp(v.top, 0, last_top(v, rows)), last_top(v, rows), rows});
+}
+int page_of(int rows) {
+    return std::max(1, rows - 1);
 }
 
 void paint(HWND hwnd, HelpView& v) {
@@ -166,13 +192,7 @@ void paint(HWND hwnd, HelpView& v) {
                 col += static_cast<int>(piece.text.size());
             }
         }
-        // The scroll bar: a track in the last column with a thumb where the view stands.
-        const int total = static_cast<int>(v.lines.size());
-        if (total > rows && rows > 0) {
-            const int bar = p->cols() - 1;
-            p->fill(bar, kBodyTop, 1, rows, 0xB0, theme::scrollbar);
-            p->put(bar, kBodyTop + thumb_row(v, rows), 0xDB, theme::scrollbar_thumb);
-        }
+        if (has_scroll_bar(v, rows)) scroll_bar(v, rows).draw(*p, p->cols() - 1, kBodyTop, true);
         p->fill(0, p->rows() - 1, p->cols(), 1, ' ', kHint);
         int col = 1;
         for (std::string_view hint : kHints) {
@@ -189,11 +209,32 @@ void scroll(HWND hwnd, HelpView& v, int lines) {
     WinInvalidateRect(hwnd, nullptr, FALSE);
 }
 
+// The link Tab (direction 1) or Shift+Tab (-1) goes to. From a selected link in view it is
+// the next or previous one; otherwise it counts from the view: the first link in or below it,
+// the last link in or above it. Past either end it goes round.
+int link_after(const HelpView& v, int direction, int rows) {
+    const int count = static_cast<int>(v.targets.size());
+    const auto in_view = [&](int link) {
+        const int line = first_line_of_link(v, link);
+        return line >= v.top && line < v.top + rows;
+    };
+    if (v.selected >= 0 && v.selected < count && in_view(v.selected))
+        return (v.selected + direction + count) % count;
+    if (direction > 0) {
+        for (int link = 0; link < count; ++link)
+            if (first_line_of_link(v, link) >= v.top) return link;
+        return 0;
+    }
+    for (int link = count - 1; link >= 0; --link)
+        if (first_line_of_link(v, link) < v.top + rows) return link;
+    return count - 1;
+}
+
 // Selects the next or previous link, scrolling it into view.
 void step_link(HWND hwnd, HelpView& v, int direction, int rows) {
-    const int count = static_cast<int>(v.targets.size());
-    if (count == 0) return;
-    v.selected = v.selected < 0 ? (direction > 0 ? 0 : count - 1) : (v.selected + direction + count) % count;
+    if (v.targets.empty()) return;
+    clamp_top(v, rows);
+    v.selected = link_after(v, direction, rows);
     const int line = first_line_of_link(v, v.selected);
     if (line < v.top || line >= v.top + rows) v.top = line - rows / 2;
     WinInvalidateRect(hwnd, nullptr, FALSE);
@@ -274,21 +315,30 @@ void view_cell(HWND hwnd, MPARAM mp1, int& col, int& row) {
     row -= own.row;
 }
 
-// A press in the scroll bar column pages up above the thumb and down below it; answers whether
-// the press was in the scroll bar.
-bool page_by_scroll_bar(HWND hwnd, HelpView& v, MPARAM mp1) {
+void scroll_to(HWND hwnd, HelpView& v, std::optional<long> top) {
+    if (!top) return;
+    v.top = static_cast<int>(*top);
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// A press in the scroll bar; answers whether the press was on it.
+bool press_scroll_bar(HWND hwnd, HelpView& v, MPARAM mp1) {
     int col = 0, row = 0;
     view_cell(hwnd, mp1, col, row);
     const int rows = visible_body_rows(hwnd);
     if (col != screen_cells(hwnd).cols - 1 || row < kBodyTop || row >= kBodyTop + rows ||
-        static_cast<int>(v.lines.size()) <= rows)
+        !has_scroll_bar(v, rows))
         return false;
-    const int thumb = thumb_row(v, rows), page = std::max(1, rows - 1);
-    if (row - kBodyTop < thumb)
-        scroll(hwnd, v, -page);
-    else if (row - kBodyTop > thumb)
-        scroll(hwnd, v, page);
+    scroll_to(hwnd, v, v.scrolling.press(hwnd, scroll_bar(v, rows), row - kBodyTop, page_of(rows)));
     return true;
+}
+
+void drag_scroll_bar(HWND hwnd, HelpView& v, MPARAM mp1) {
+    int col = 0, row = 0;
+    view_cell(hwnd, mp1, col, row);
+    const int rows = visible_body_rows(hwnd);
+    const bool over = col == screen_cells(hwnd).cols - 1 && row >= kBodyTop && row < kBodyTop + rows;
+    scroll_to(hwnd, v, v.scrolling.move(scroll_bar(v, rows), row - kBodyTop, over));
 }
 
 // The link under a point of the view, or -1.
@@ -326,6 +376,7 @@ std::vector<ViewLine> lay_out_panel(const Panel& panel, int width, std::vector<s
 void set_view_panel(HWND view, HWND instance, Panel panel, ViewPosition position) {
     Window* w = find_window(view);
     if (!w) return;
+    if (HelpView* old = view_of(view)) old->scrolling.release(view);  // a press on the old panel's bar ends
     auto data = std::make_unique<HelpView>();
     data->instance = instance;
     data->panel = std::move(panel);
@@ -354,10 +405,23 @@ MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_CHAR:
             return on_char(hwnd, *v, mp1, mp2);
         case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK:
             WinSetFocus(HWND_DESKTOP, hwnd);
-            if (page_by_scroll_bar(hwnd, *v, mp1)) return MRFROMLONG(TRUE);
-            if (const int link = link_at(hwnd, *v, mp1); link >= 0) follow(*v, link);
+            if (press_scroll_bar(hwnd, *v, mp1)) return MRFROMLONG(TRUE);
+            if (const int link = link_at(hwnd, *v, mp1); link >= 0 && msg == WM_BUTTON1DOWN) follow(*v, link);
             return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            if (!v->scrolling.active()) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            drag_scroll_bar(hwnd, *v, mp1);
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1UP:
+            if (!v->scrolling.active()) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            v->scrolling.release(hwnd);
+            return MRFROMLONG(TRUE);
+        case WM_TIMER:
+            if (SHORT1FROMMP(mp1) != kScrollRepeatTimer) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            scroll_to(hwnd, *v, v->scrolling.repeat(hwnd, scroll_bar(*v, visible_body_rows(hwnd))));
+            return MRFROMLONG(0);
         case WM_MOUSEWHEEL:
             scroll(hwnd, *v, -static_cast<SHORT>(SHORT1FROMMP(mp2)));
             return MRFROMLONG(TRUE);

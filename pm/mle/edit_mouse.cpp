@@ -1,10 +1,10 @@
 // The edit control's mouse: clicks place the cursor (also when a program sends them), drags
 // select, a double click selects a word, the wheel scrolls, and the scroll bars work.
 #include <algorithm>
+#include <optional>
 
 #include "pm/core/messages.h"
 #include "pm/mle/edit_window.h"
-#include "pm/mle/scroll_bar.h"
 #include "pm/mle/word_motion.h"
 
 namespace pm::mle {
@@ -44,86 +44,38 @@ void scroll_horizontally(EditWindow& e, long cols) {
     repaint(e);
 }
 
-constexpr ULONG kFirstRepeatMs = 400;  // a held press repeats after this long
-constexpr ULONG kRepeatMs = 50;        // and then this often
-
-// The part of a bar under a cell, and its index in the bar.
-ScrollPart bar_part(EditWindow& e, const EditLayout& layout, Cell c, bool vertical, int* index = nullptr) {
+// One of the two bars as it stands now.
+ScrollBar bar_of(EditWindow& e, const EditLayout& layout, bool vertical) {
     const CellRect& rect = vertical ? layout.vertical_bar : layout.horizontal_bar;
-    if (!rect.contains(c.col, c.row)) return ScrollPart::None;
-    const int i = vertical ? c.row - rect.row : c.col - rect.col;
-    if (index) *index = i;
-    return ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e))
-        .part_at(i);
+    return ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e));
 }
 
-// Scrolls as pressing an arrow or the track does.
-void step(EditWindow& e, ScrollPart part, bool vertical) {
-    const long page = static_cast<long>(vertical ? e.view.rows() : e.view.cols());
-    long delta = 0;
-    switch (part) {
-        case ScrollPart::LineBack:
-            delta = -1;
-            break;
-        case ScrollPart::LineForward:
-            delta = 1;
-            break;
-        case ScrollPart::PageBack:
-            delta = -page;
-            break;
-        case ScrollPart::PageForward:
-            delta = page;
-            break;
-        default:
-            return;
-    }
-    if (vertical) {
-        scroll_vertically(e, delta);
+// The cell along a bar that a point of the control falls on.
+int bar_index(const EditLayout& layout, Cell c, bool vertical) {
+    return vertical ? c.row - layout.vertical_bar.row : c.col - layout.horizontal_bar.col;
+}
+
+void scroll_bar_to(EditWindow& e, std::optional<long> position) {
+    if (!position) return;
+    const ScrollRange range = e.scrolling_vertical ? vertical_range(e) : horizontal_range(e);
+    if (e.scrolling_vertical) {
+        scroll_vertically(e, *position - range.position);
     } else {
-        scroll_horizontally(e, delta);
+        scroll_horizontally(e, *position - range.position);
     }
 }
 
-// A press on a scroll bar; answers whether the cell was on one. A press on an arrow or the
-// track scrolls at once and again while it is held there; one on the thumb drags it.
+// A press on a scroll bar; answers whether the cell was on one.
 bool press_bar(EditWindow& e, const EditLayout& layout, Cell c) {
     const bool vertical = layout.vertical_bar.contains(c.col, c.row);
     if (!vertical && !layout.horizontal_bar.contains(c.col, c.row)) return false;
-    int index = 0;
-    const ScrollPart part = bar_part(e, layout, c, vertical, &index);
-    if (part == ScrollPart::None) return true;
-    set_capture(e.hwnd);
-    if (part == ScrollPart::Thumb) {
-        const CellRect& rect = vertical ? layout.vertical_bar : layout.horizontal_bar;
-        e.drag = vertical ? Drag::VerticalThumb : Drag::HorizontalThumb;
-        e.drag_grab =
-            index - 1 -
-            ScrollBar(vertical ? rect.rows : rect.cols, vertical ? vertical_range(e) : horizontal_range(e))
-                .thumb_start();
-        return true;
-    }
-    e.drag = Drag::Repeat;
-    e.repeat_part = part;
-    e.repeat_vertical = vertical;
-    e.pointer_col = c.col;
-    e.pointer_row = c.row;
-    step(e, part, vertical);
-    WinStartTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer, kFirstRepeatMs);
+    const ScrollBar bar = bar_of(e, layout, vertical);
+    const long page = vertical ? static_cast<long>(e.view.rows()) : static_cast<long>(e.view.cols());
+    e.scrolling_vertical = vertical;
+    const std::optional<long> position = e.scrolling.press(e.hwnd, bar, bar_index(layout, c, vertical), page);
+    if (e.scrolling.active()) e.drag = Drag::Scroll;
+    scroll_bar_to(e, position);
     return true;
-}
-
-void drag_thumb(EditWindow& e, const EditLayout& layout, Cell c) {
-    const bool vertical = e.drag == Drag::VerticalThumb;
-    const CellRect& rect = vertical ? layout.vertical_bar : layout.horizontal_bar;
-    const ScrollRange range = vertical ? vertical_range(e) : horizontal_range(e);
-    ScrollBar bar(vertical ? rect.rows : rect.cols, range);
-    const int track_cell = (vertical ? c.row - rect.row : c.col - rect.col) - 1 - e.drag_grab;
-    const long target = bar.position_for_thumb(track_cell);
-    if (vertical) {
-        scroll_vertically(e, target - range.position);
-    } else {
-        scroll_horizontally(e, target - range.position);
-    }
 }
 
 void button_down(EditWindow& e, MPARAM mp1, MPARAM mp2) {
@@ -141,21 +93,20 @@ void button_down(EditWindow& e, MPARAM mp1, MPARAM mp2) {
 void mouse_move(EditWindow& e, MPARAM mp1) {
     const EditLayout layout = sync_layout(e);
     const Cell c = cell_of(e, mp1);
-    if (e.drag == Drag::Repeat) {
-        e.pointer_col = c.col;
-        e.pointer_row = c.row;
+    if (e.drag == Drag::Scroll) {
+        const bool vertical = e.scrolling_vertical;
+        const bool over = (vertical ? layout.vertical_bar : layout.horizontal_bar).contains(c.col, c.row);
+        scroll_bar_to(e, e.scrolling.move(bar_of(e, layout, vertical), bar_index(layout, c, vertical), over));
     } else if (e.drag == Drag::Text) {
         // Dragging past the top or bottom of the text scrolls a line at each move.
         if (c.row < layout.text.row) scroll_vertically(e, -1);
         if (c.row >= layout.text.row + layout.text.rows) scroll_vertically(e, 1);
         move_cursor(e, position_at(e, layout, c), true);
-    } else {
-        drag_thumb(e, layout, c);
     }
 }
 
 void button_up(EditWindow& e) {
-    if (e.drag == Drag::Repeat) WinStopTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer);
+    if (e.drag == Drag::Scroll) e.scrolling.release(e.hwnd);
     e.drag = Drag::None;
     if (capture() == e.hwnd) set_capture(0);
 }
@@ -172,16 +123,8 @@ void double_click(EditWindow& e, MPARAM mp1) {
 }  // namespace
 
 void repeat_scroll(EditWindow& e) {
-    if (e.drag != Drag::Repeat) {
-        WinStopTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer);
-        return;
-    }
-    // The press repeats while the pointer stays on the part it began on; paging stops when
-    // the thumb has come to the pointer.
     const EditLayout layout = sync_layout(e);
-    if (bar_part(e, layout, {e.pointer_col, e.pointer_row}, e.repeat_vertical) == e.repeat_part)
-        step(e, e.repeat_part, e.repeat_vertical);
-    WinStartTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kScrollRepeatTimer, kRepeatMs);
+    scroll_bar_to(e, e.scrolling.repeat(e.hwnd, bar_of(e, layout, e.scrolling_vertical)));
 }
 
 MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {

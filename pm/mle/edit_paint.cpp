@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "pm/controls/scroll_bar.h"
 #include "pm/core/paint.h"
 #include "pm/core/theme.h"
 #include "pm/mle/edit_window.h"
-#include "pm/mle/scroll_bar.h"
 #include "pm/mle/text_render.h"
 
 namespace pm::mle {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/edit_control.h"
+#include "pm/controls/scroll_tracking.h"
 #include "pm/core/window.h"
 #include "pm/mle/edit_layout.h"
 #include "pm/mle/edit_model.h"
-#include "pm/mle/scroll_bar.h"
 #include "pm/mle/text_view.h"
 #include "pm/mle/transfer.h"
 
@@ -24,10 +24,7 @@ struct SelectedLines {
 SelectedLines selected_lines(const EditModel& model);
 
 // What the left button is doing while it is held.
-enum class Drag { None, Text, VerticalThumb, HorizontalThumb, Repeat };
-
-// The timer that repeats a press held on a scroll bar's arrow or track.
-inline constexpr ULONG kScrollRepeatTimer = 0x7E01;
+enum class Drag { None, Text, Scroll };
 
 struct EditWindow : WindowData {
     HWND hwnd = 0;
@@ -50,11 +47,9 @@ struct EditWindow : WindowData {
     std::size_t goal_col = 0;
 
     Drag drag = Drag::None;
-    int drag_grab = 0;  // the thumb cell that was grabbed
-    // A press held on a scroll bar: the part, which bar, and the cell under the pointer now.
-    ScrollPart repeat_part = ScrollPart::None;
-    bool repeat_vertical = false;
-    int pointer_col = 0, pointer_row = 0;
+    // A press held on a scroll bar, and which of the two bars it is on.
+    ScrollTracking scrolling;
+    bool scrolling_vertical = false;
 
     // The widest line's display width and one line that has it, worked out again after a
     // change when it is needed.

@@ -75,7 +75,7 @@ TEST(Help, F1ElsewhereAndForFindNextShowsTheExtendedHelp) {
     ScriptedUser user;
     user.press(VK_F1);
     user.expectDialog(kHelpTitle);
-    user.expectScreenContains("MORVEX Texteditor");
+    user.expectScreenContains("MORVEX-Texteditor");
     user.press(VK_ESC);
     user.type("ab");
     user.press(VK_HOME);
@@ -85,7 +85,7 @@ TEST(Help, F1ElsewhereAndForFindNextShowsTheExtendedHelp) {
     for (int i = 0; i < 5; ++i)
         user.press(VK_DOWN);  // Ausschneiden, Kopieren, Löschen, Suchen, Suche Nächsten
     user.press(VK_F1);
-    user.expectScreenContains("MORVEX Texteditor");
+    user.expectScreenContains("MORVEX-Texteditor");
     user.press(VK_ESC);
     user.press(VK_F3);
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
@@ -161,7 +161,7 @@ TEST(Help, HelpWindowStaysOnTopWithTheKeysAfterTheTerminalChangesSize) {
     for (const auto& [cols, rows] : {std::pair{100, 30}, std::pair{80, 25}}) {
         user.resize(cols, rows);
         user.expectDialog(kHelpTitle);
-        user.expectScreenContains("MORVEX Texteditor");
+        user.expectScreenContains("MORVEX-Texteditor");
     }
     user.press(VK_TAB);  // the next link of the help panel, no blanks in the document
     user.press(VK_ESC);
@@ -172,18 +172,85 @@ TEST(Help, HelpWindowStaysOnTopWithTheKeysAfterTheTerminalChangesSize) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+pm::help::ViewPosition help_position() {
+    return pm::help::view_position(pm::testing::find_window("#HelpView"));
+}
+
 TEST(Help, ClicksInTheScrollBarPageThroughThePanel) {
     ScriptedUser user;
     user.press(VK_F1);
     user.expectDialog(kHelpTitle);
-    // The help window of the 80 x 25 screen has its scroll bar in column 68, rows 7 to 20; the
-    // thumb stands at the top.
+    // The help window of the 80 x 25 screen has its scroll bar in column 68, rows 7 to 19: the
+    // arrows at both ends, the thumb at the top of the track between them; a page is 12 lines.
     const std::string first_lines = "MORVEX ist ein Texteditor für einfache Textdateien.";
     user.expectScreenContains(first_lines);
     user.click(68, 18);  // below the thumb: a page down
     user.expectScreenLacks(first_lines);
-    user.click(68, 7);  // above the thumb: back up
+    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 12); });
+    user.click(68, 19);  // the down arrow: a line
+    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 13); });
+    user.click(68, 7);  // the up arrow
+    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 12); });
+    user.click(68, 8);  // above the thumb: back up
     user.expectScreenContains(first_lines);
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(Help, TheThumbDragsThroughThePanel) {
+    ScriptedUser user;
+    user.press(VK_F1);
+    user.expectDialog(kHelpTitle);
+    int end_top = 0;
+    user.press(VK_END);
+    user.check([&](test_support::Screen&) { end_top = help_position().top; });
+    user.press(VK_HOME);
+    user.drag(68, 8, 68, 18);  // the thumb from the top of the track to its bottom
+    user.check([&](test_support::Screen&) {
+        EXPECT_GT(end_top, 0);
+        EXPECT_EQ(help_position().top, end_top);
+    });
+    user.expectScreenContains("Siehe auch:");
+    user.drag(68, 18, 60, 3);  // back up, beside the bar and above it
+    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 0); });
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// Tab and Shift+Tab count from the links in view, wherever the reader has scrolled to.
+TEST(Help, TabGoesToTheLinksInView) {
+    ScriptedUser user;
+    user.press(VK_F1);
+    user.expectDialog(kHelpTitle);
+    pm::help::ViewPosition at_end;
+    user.press(VK_TAB);
+    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().selected, 0); });
+    user.press(VK_END);
+    user.check([&](test_support::Screen&) { at_end = help_position(); });
+    user.press(VK_TAB);  // the first link in view at the end, not the first of the panel
+    user.check([&](test_support::Screen&) {
+        EXPECT_GT(help_position().selected, 1);
+        EXPECT_EQ(help_position().top, at_end.top);
+    });
+    int first_in_view = 0;
+    user.check([&](test_support::Screen&) { first_in_view = help_position().selected; });
+    user.press(VK_TAB);
+    user.check([&](test_support::Screen&) { EXPECT_EQ(help_position().selected, first_in_view + 1); });
+    user.press(VK_BACKTAB);
+    user.press(VK_BACKTAB);  // before the first link in view: the view scrolls up to it
+    user.check([&](test_support::Screen&) {
+        EXPECT_EQ(help_position().selected, first_in_view - 1);
+        EXPECT_LT(help_position().top, at_end.top);
+    });
+    user.press(VK_HOME);
+    user.press(VK_PAGEDOWN);
+    user.press(VK_BACKTAB);  // the last link in view or above it, not the last of the panel
+    user.check([&](test_support::Screen&) {
+        EXPECT_LT(help_position().selected, first_in_view);
+        EXPECT_EQ(help_position().top, 12);
+    });
     user.press(VK_ESC);
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex"}), 0);

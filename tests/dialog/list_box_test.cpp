@@ -141,6 +141,27 @@ TEST_F(ListBoxTest, TheWheelAndTheScrollBarScroll) {
     EXPECT_EQ(tops, (std::vector<SHORT>{0, 3, 4, 3, 0}));
 }
 
+TEST_F(ListBoxTest, TheScrollBarThumbDragsAndTheTrackPages) {
+    const HWND dialog = make(20);  // 16 items hidden; the track has 2 cells, the thumb 1
+    std::vector<SHORT> tops;
+    const auto bar = [&] { return cells().col + cells().cols - 1; };
+    then([&] { return test_support::drag_events(bar(), cells().row + 1, bar(), cells().row + 2); });
+    then([&] {
+        tops.push_back(top());
+        return test_support::drag_events(bar(), cells().row + 2, bar() - 5, cells().row - 3);
+    });
+    then([&] {
+        tops.push_back(top());
+        return test_support::click_events(bar(), cells().row + 2);  // the track below the thumb
+    });
+    then([&] {
+        tops.push_back(top());
+        return Events{key(VK_ESC)};
+    });
+    run_dialog(dialog, kList);
+    EXPECT_EQ(tops, (std::vector<SHORT>{16, 0, 3}));
+}
+
 TEST_F(ListBoxTest, ItemsAreDrawnWithTheSelectionAndAScrollBarWhenTheyDoNotFit) {
     const HWND dialog = make(6);
     WinSendMsg(list_, LM_SELECTITEM, MPFROMSHORT(1), MPFROMLONG(TRUE));

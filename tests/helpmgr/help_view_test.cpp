@@ -45,6 +45,13 @@ TEST(HelpLayout, ListItemsHangUnderTheirBulletAndLinesKeepTheirSpacing) {
                                                            "F1    Hilfe  mit  Abstand"}));
 }
 
+TEST(HelpLayout, PunctuationAfterALinkStaysWithIt) {
+    Panel panel;
+    panel.blocks = {{BlockKind::Paragraph,
+                     {{"Siehe auch ", 0}, {"Neu", 101}, {". Dann (", 0}, {"Sichern", 103}, {").", 0}}}};
+    EXPECT_EQ(lay_out(panel, 14), (std::vector<std::string>{"Siehe auch", "Neu. Dann", "(Sichern)."}));
+}
+
 TEST(HelpLayout, AWordLongerThanTheWidthIsCut) {
     Panel panel;
     panel.blocks = {{BlockKind::Paragraph, {{"Donaudampfschiff", 0}}}};
@@ -63,6 +70,19 @@ TEST(HelpLayout, LinksAreNumberedInReadingOrderAcrossWrappedLines) {
     const auto lines = pm::help::lay_out_panel(panel, 12, ignored);
     EXPECT_EQ(lines[1].pieces.front().link, 0);  // "und" still belongs to the first link
     EXPECT_EQ(lines[2].pieces.back().link, 1);
+}
+
+TEST(HelpForHelp, TheTableOfKeysHasItsSecondColumnInOnePlace) {
+    std::vector<std::size_t> columns;
+    for (const Block& block : pm::help::help_for_help_panel().blocks) {
+        if (block.kind != BlockKind::Line) continue;
+        const std::string& row = block.spans.at(0).text;
+        const std::size_t gap = row.find("  ");
+        ASSERT_NE(gap, std::string::npos) << row;
+        columns.push_back(row.find_first_not_of(' ', gap));
+    }
+    ASSERT_GE(columns.size(), 8u);
+    for (std::size_t column : columns) EXPECT_EQ(column, columns.front());
 }
 
 TEST(HelpIndex, ListsTitlesAndTermsAlphabeticallyWithUmlautsAsTheirLetters) {

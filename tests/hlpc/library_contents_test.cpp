@@ -1,10 +1,12 @@
 // The compiled help library beside the executable: every panel the program names, in German.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "pm/core/resources.h"
 #include "pm/helpmgr/help_library.h"
+#include "pm/helpmgr/help_view.h"
 #include "resources/ids.h"
 #include "tests/support/run_tool.h"
 
@@ -113,9 +115,63 @@ TEST(HelpLibraryContents, KeysPanelNamesEveryShortcutOfTheMenu) {
         ++shortcuts;
     }
     EXPECT_EQ(shortcuts, 14);
-    for (const char* key : {"F1", "F10", "Alt+D", "Alt+E", "Alt+H", "Pos1", "Strg+Pos1", "Bild auf", "Esc",
-                            "Eingabetaste", "Tab"})
+    for (const char* key : {"F1",
+                            "F10",
+                            "Alt+D",
+                            "Alt+E",
+                            "Alt+H",
+                            "Pos1",
+                            "Strg+Pos1",
+                            "Bild auf, Bild ab",
+                            "Esc",
+                            "Eingabetaste",
+                            "Tab",
+                            "Einfg ",
+                            "Strg+Links, Rechts",
+                            "Umschalt+Bewegung",
+                            "Umschalt+Klick",
+                            "Doppelklick",
+                            "Mausrad",
+                            "Leertaste",
+                            "Alt+Leertaste",
+                            "Alt+F4"})
         EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+// At every width of the help text, no line of a panel begins with the punctuation that belongs to
+// the word before it, such as the full stop after a link.
+TEST(HelpLibraryContents, WrappedLinesNeverStartWithPunctuation) {
+    for (const auto& p : library().panels()) {
+        for (int width = 24; width <= 76; ++width) {  // narrower, a long link is cut anyway
+            std::vector<std::uint16_t> targets;
+            for (const pm::help::ViewLine& line : pm::help::lay_out_panel(p, width, targets)) {
+                if (line.pieces.empty() || line.pieces.front().text.empty()) continue;
+                const char first = line.pieces.front().text.front();
+                EXPECT_EQ(std::string_view(".,;:!?)").find(first), std::string_view::npos)
+                    << "panel " << p.number << ", width " << width << ": " << line.pieces.front().text;
+            }
+        }
+    }
+}
+
+// Lines kept as written are not wrapped: each fits the help window of an 80 x 25 screen.
+TEST(HelpLibraryContents, LinesKeptAsWrittenFitTheHelpWindow) {
+    constexpr std::size_t kHelpTextColumns = 56;
+    for (const auto& p : library().panels())
+        for (const auto& block : p.blocks) {
+            if (block.kind != pm::help::BlockKind::Line) continue;
+            std::string text;
+            for (const auto& span : block.spans) text += span.text;
+            EXPECT_LE(text.size(), kHelpTextColumns) << p.number << ": " << text;
+        }
+}
+
+// The overview shows the status strip as it stands on the screen, blanks and all.
+TEST(HelpLibraryContents, TheStatusStripExampleKeepsItsBlanks) {
+    const pm::help::Panel* overview = library().find(PANEL_EXTHELP);
+    ASSERT_NE(overview, nullptr);
+    const pm::help::Block example{pm::help::BlockKind::Line, {{"* Zeile: 12      Spalte: 5", 0}}};
+    EXPECT_NE(std::find(overview->blocks.begin(), overview->blocks.end(), example), overview->blocks.end());
 }
 
 TEST(HelpLibraryContents, OverviewAndKeysPanelsLinkTheMenuPanels) {

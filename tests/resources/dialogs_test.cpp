@@ -33,7 +33,7 @@ const Dialog kDialogs[] = {
      320,
      {kFrameClass, kFrame, "Produktinformation", IDD_ABOUT, 30, 30, 212, 88},
      {
-         {kStaticClass, kText, "MORVEX Texteditor", 0xFFFF, 46, 72, 122, 8},
+         {kStaticClass, kText, "MORVEX-Texteditor", 0xFFFF, 46, 72, 122, 8},
          {kStaticClass, kIcon, kIconReference, IDC_ABOUTICON, 87, 48, 22, 16},
          {kStaticClass, kText, "Version 1.0 - Textdateien bis 64 KByte", 0xFFFF, 23, 34, 163, 8},
          {kStaticClass, kText, "\xB8 MORVEX-Team. Alle Rechte vorbehalten.", 0xFFFF, 23, 25, 163, 8},

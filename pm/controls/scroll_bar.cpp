@@ -1,5 +1,5 @@
 // Geometry, hit testing and drawing of the cell scroll bar.
-#include "pm/mle/scroll_bar.h"
+#include "pm/controls/scroll_bar.h"
 
 #include <algorithm>
 
@@ -47,6 +47,27 @@ long ScrollBar::position_for_thumb(int thumb_cell) const {
     if (free <= 0) return 0;
     long cell = std::clamp(thumb_cell, 0, free);
     return (cell * range_.range + free / 2) / free;
+}
+
+long ScrollBar::position_after(ScrollPart part, long page) const {
+    long delta = 0;
+    switch (part) {
+        case ScrollPart::LineBack:
+            delta = -1;
+            break;
+        case ScrollPart::LineForward:
+            delta = 1;
+            break;
+        case ScrollPart::PageBack:
+            delta = -page;
+            break;
+        case ScrollPart::PageForward:
+            delta = page;
+            break;
+        default:
+            break;
+    }
+    return std::clamp(range_.position + delta, 0L, std::max(range_.range, 0L));
 }
 
 std::uint8_t ScrollBar::glyph_at(int index, bool vertical) const {

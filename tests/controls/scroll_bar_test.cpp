@@ -1,5 +1,5 @@
 // The cell scroll bar: thumb size and place, what each cell does, dragging the thumb.
-#include "pm/mle/scroll_bar.h"
+#include "pm/controls/scroll_bar.h"
 
 #include <gtest/gtest.h>
 

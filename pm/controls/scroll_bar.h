@@ -1,5 +1,6 @@
 // A scroll bar drawn in a row or column of cells: its arrows, track and thumb, what a cell of
-// it does when pressed, and where dragging the thumb scrolls to. Any window may draw one.
+// it does when pressed, and where pressing or dragging scrolls to. The edit control, the list
+// box and the help window all draw and work theirs with it.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     ScrollPart part_at(int index) const;
     // The position that puts the thumb's first cell at a track cell (for dragging).
     long position_for_thumb(int thumb_cell) const;
+    // The position one press of an arrow (a unit) or of the track (page units) leads to,
+    // kept within the range.
+    long position_after(ScrollPart part, long page) const;
 
     // Draws the bar from (col, row) of a painter, down a column or along a row.
     void draw(Painter& painter, int col, int row, bool vertical) const;
