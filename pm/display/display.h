@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -91,6 +92,10 @@ struct MouseEvent {
     int col = 0;     // cell, 0-based from the top left
     int row = 0;
     std::uint16_t modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
+    // The pixel within the cell, from its top left, where the display knows it (a window of
+    // the desktop's own); -1 for the cell's centre (a terminal reports cells only).
+    int pixel_x = -1;
+    int pixel_y = -1;
     bool operator==(const MouseEvent&) const = default;
 };
 
@@ -113,7 +118,12 @@ struct ShutdownEvent {  // the system asks the program to end (SIGTERM)
     bool operator==(const ShutdownEvent&) const = default;
 };
 
-using InputEvent = std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent>;
+struct CloseEvent {  // the desktop's close button of the window the display shows
+    bool operator==(const CloseEvent&) const = default;
+};
+
+using InputEvent =
+    std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent, CloseEvent>;
 
 enum class PointerShape : std::uint8_t { Arrow, Text, Wait, Size, Move };
 
@@ -143,6 +153,9 @@ public:
     virtual std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) = 0;
     // Milliseconds on a monotonic clock (a virtual one on the memory display).
     virtual std::uint64_t now_ms() = 0;
+    // The program's icon, 32 x 32 pixels from the top left, transparent where empty, for a
+    // display that shows one (a desktop window); others ignore it.
+    virtual void set_icon(std::span<const std::optional<Color>> /*pixels*/) {}
 };
 
 // The display that the next WinInitialize takes. Without one chosen, WinInitialize opens the
