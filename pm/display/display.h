@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -135,6 +136,17 @@ struct CursorState {
     bool operator==(const CursorState&) const = default;
 };
 
+// The window of the system's own that a display shows the desktop in (a desktop window): the
+// window system's frame filling the desktop stands for it, so that it has one title bar only.
+class HostWindow {
+public:
+    virtual ~HostWindow() = default;
+    // Tells which cells are a title bar that moves the window when dragged.
+    virtual void set_caption_test(std::function<bool(int col, int row)> is_caption) = 0;
+    virtual void minimize() = 0;
+    virtual void toggle_maximized() = 0;
+};
+
 class Display {
 public:
     virtual ~Display() = default;
@@ -156,6 +168,8 @@ public:
     // The program's icon, 32 x 32 pixels from the top left, transparent where empty, for a
     // display that shows one (a desktop window); others ignore it.
     virtual void set_icon(std::span<const std::optional<Color>> /*pixels*/) {}
+    // The window the desktop is shown in, where it is a window of the system's own.
+    virtual HostWindow* host_window() { return nullptr; }
 };
 
 // The display that the next WinInitialize takes. Without one chosen, WinInitialize opens the

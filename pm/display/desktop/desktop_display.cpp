@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "platform/window.h"
 #include "pm/display/clipboard_text.h"
@@ -75,7 +77,10 @@ SDL_SystemCursor system_cursor(PointerShape shape) {
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 
-class DesktopDisplay final : public Display {
+// Pixels at the window's edges that size it, in window coordinates.
+constexpr int kSizingEdge = 4;
+
+class DesktopDisplay final : public Display, public HostWindow {
 public:
     DesktopDisplay(SDL_Window* window, SDL_Renderer* renderer, int scale, int cols, int rows);
     ~DesktopDisplay() override;
@@ -91,8 +96,23 @@ public:
     std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override;
     std::uint64_t now_ms() override { return SDL_GetTicks64(); }
     void set_icon(std::span<const std::optional<Color>> pixels) override;
+    HostWindow* host_window() override { return this; }
+
+    void set_caption_test(std::function<bool(int col, int row)> is_caption) override {
+        is_caption_ = std::move(is_caption);
+    }
+    void minimize() override { SDL_MinimizeWindow(window_); }
+    void toggle_maximized() override {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)
+            SDL_RestoreWindow(window_);
+        else
+            SDL_MaximizeWindow(window_);
+    }
 
 private:
+    static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
+    SDL_HitTestResult hit(const SDL_Point& point);
+    std::pair<int, int> drawn_pixel(int x, int y);
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void add_mouse(MouseEvent::Kind kind, int button, int x, int y, std::vector<InputEvent>& out);
     void fit_to_window(std::vector<InputEvent>& out);
@@ -110,12 +130,49 @@ private:
     std::array<SDL_Cursor*, 5> cursors_{};
     bool shown_ = false;
     int held_buttons_ = 0;
+    std::function<bool(int col, int row)> is_caption_;
 };
 
 DesktopDisplay::DesktopDisplay(SDL_Window* window, SDL_Renderer* renderer, int scale, int cols, int rows)
     : window_(window), renderer_(renderer), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
     make_texture();
+    SDL_SetWindowHitTest(window_, hit_test, this);
     SDL_StartTextInput();
+}
+
+SDL_HitTestResult DesktopDisplay::hit_test(SDL_Window*, const SDL_Point* point, void* self) {
+    return static_cast<DesktopDisplay*>(self)->hit(*point);
+}
+
+// The window's edges size it (while it is not maximised); the frame's title bar moves it.
+SDL_HitTestResult DesktopDisplay::hit(const SDL_Point& point) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+        const bool left = point.x < kSizingEdge, right = point.x >= width - kSizingEdge;
+        const bool top = point.y < kSizingEdge, bottom = point.y >= height - kSizingEdge;
+        if (top && left) return SDL_HITTEST_RESIZE_TOPLEFT;
+        if (top && right) return SDL_HITTEST_RESIZE_TOPRIGHT;
+        if (bottom && left) return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+        if (bottom && right) return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+        if (top) return SDL_HITTEST_RESIZE_TOP;
+        if (bottom) return SDL_HITTEST_RESIZE_BOTTOM;
+        if (left) return SDL_HITTEST_RESIZE_LEFT;
+        if (right) return SDL_HITTEST_RESIZE_RIGHT;
+    }
+    const auto [px, py] = drawn_pixel(point.x, point.y);
+    if (is_caption_ && is_caption_(px / kGlyphWidth, py / kGlyphHeight)) return SDL_HITTEST_DRAGGABLE;
+    return SDL_HITTEST_NORMAL;
+}
+
+// Window coordinates as a pixel of the raster: more pixels on a high-density screen, fewer
+// at a larger scale.
+std::pair<int, int> DesktopDisplay::drawn_pixel(int x, int y) {
+    int window_w = 1, window_h = 1, output_w = 1, output_h = 1;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    return {std::clamp(x * output_w / std::max(window_w, 1) / scale_, 0, raster_.width() - 1),
+            std::clamp(y * output_h / std::max(window_h, 1) / scale_, 0, raster_.height() - 1)};
 }
 
 DesktopDisplay::~DesktopDisplay() {
@@ -221,12 +278,7 @@ void DesktopDisplay::set_icon(std::span<const std::optional<Color>> pixels) {
 
 void DesktopDisplay::add_mouse(MouseEvent::Kind kind, int button, int x, int y,
                                std::vector<InputEvent>& out) {
-    // Window coordinates to the drawn pixels, which are more on a high-density screen.
-    int window_w = 1, window_h = 1, output_w = 1, output_h = 1;
-    SDL_GetWindowSize(window_, &window_w, &window_h);
-    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-    const int px = std::clamp(x * output_w / std::max(window_w, 1) / scale_, 0, raster_.width() - 1);
-    const int py = std::clamp(y * output_h / std::max(window_h, 1) / scale_, 0, raster_.height() - 1);
+    const auto [px, py] = drawn_pixel(x, y);
     MouseEvent mouse;
     mouse.kind = kind;
     mouse.button = button;
@@ -360,10 +412,10 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
         return nullptr;
     }
     const int scale = options.scale > 0 ? std::clamp(options.scale, 1, kMaxScale) : scale_for_screen();
-    SDL_Window* window =
-        SDL_CreateWindow("MORVEX", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         options.cols * kGlyphWidth * scale, options.rows * kGlyphHeight * scale,
-                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        "MORVEX", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.cols * kGlyphWidth * scale,
+        options.rows * kGlyphHeight * scale,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
