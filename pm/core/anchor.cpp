@@ -1,6 +1,7 @@
 // Starting and ending the window system: WinInitialize, WinTerminate and the state object.
 #include <memory>
 
+#include "pm/core/host_window.h"
 #include "pm/core/state.h"
 #include "pm/display/terminal/terminal_display.h"
 
@@ -60,6 +61,7 @@ HAB WinInitialize(ULONG /*flOptions*/) {
     s->owners.assign(static_cast<std::size_t>(grid.cols() * grid.rows()), kUnknownOwner);
     g_state = std::move(s);
     install_builtin_classes();
+    connect_host_window();
     return g_state->hab;
 }
 

@@ -1,4 +1,4 @@
-// Turns display input into messages: keys, paste, mouse, desktop size, hang-up and shutdown.
+// Turns display input into messages: keys, paste, mouse, desktop size, hang-up, shutdown and close.
 #include <variant>
 
 #include "pm/core/messages.h"
@@ -60,12 +60,22 @@ ULONG mouse_message(const display::MouseEvent& e) {
     return 0;
 }
 
+// The pixel of a mouse event in a window: the reported pixel, or the cell's centre.
+POINTL mouse_point(HWND hwnd, const display::MouseEvent& e) {
+    POINTL pt = cell_to_window_point(hwnd, e.col, e.row);
+    if (e.pixel_x >= 0 && e.pixel_y >= 0) {
+        pt.x += e.pixel_x - kCellWidth / 2;
+        pt.y -= e.pixel_y - kCellHeight / 2;
+    }
+    return pt;
+}
+
 void on_mouse(const display::MouseEvent& e) {
     State& s = state();
     const ULONG msg = mouse_message(e);
     if (!msg) return;
     update_layout();
-    s.pointer_pos = cell_to_window_point(HWND_DESKTOP, e.col, e.row);
+    s.pointer_pos = mouse_point(HWND_DESKTOP, e);
     HWND target = s.capture;
     if (!find_window(target)) {
         target = owner_at(e.col, e.row);
@@ -76,7 +86,7 @@ void on_mouse(const display::MouseEvent& e) {
             if (top && top != s.active) activate(top);
         }
     }
-    const POINTL pt = cell_to_window_point(target, e.col, e.row);
+    const POINTL pt = mouse_point(target, e);
     const MPARAM mp1 = MPFROM2SHORT(USHORT(pt.x), USHORT(pt.y));
     if (msg == WM_MOUSEWHEEL) {
         const SHORT lines = e.kind == display::MouseEvent::Kind::WheelUp ? kWheelLines : -kWheelLines;
@@ -110,6 +120,12 @@ void on_hangup() {
     WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
 }
 
+// The desktop's close button: the active window is asked to close, as by its system menu.
+void on_close() {
+    if (HWND active = state().active; find_window(active))
+        WinPostMsg(active, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+}
+
 void on_shutdown() {
     State& s = state();
     if (s.cancel_shutdown_always) return;
@@ -136,6 +152,8 @@ void process_input_event() {
                 on_resize(e);
             else if constexpr (std::is_same_v<T, display::HangupEvent>)
                 on_hangup();
+            else if constexpr (std::is_same_v<T, display::CloseEvent>)
+                on_close();
             else
                 on_shutdown();
         },

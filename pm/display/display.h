@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -91,6 +93,10 @@ struct MouseEvent {
     int col = 0;     // cell, 0-based from the top left
     int row = 0;
     std::uint16_t modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
+    // The pixel within the cell, from its top left, where the display knows it (a window of
+    // the desktop's own); -1 for the cell's centre (a terminal reports cells only).
+    int pixel_x = -1;
+    int pixel_y = -1;
     bool operator==(const MouseEvent&) const = default;
 };
 
@@ -113,7 +119,12 @@ struct ShutdownEvent {  // the system asks the program to end (SIGTERM)
     bool operator==(const ShutdownEvent&) const = default;
 };
 
-using InputEvent = std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent>;
+struct CloseEvent {  // the desktop's close button of the window the display shows
+    bool operator==(const CloseEvent&) const = default;
+};
+
+using InputEvent =
+    std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent, CloseEvent>;
 
 enum class PointerShape : std::uint8_t { Arrow, Text, Wait, Size, Move };
 
@@ -123,6 +134,17 @@ struct CursorState {
     int row = 0;
     bool overtype = false;  // block cursor in overtype mode
     bool operator==(const CursorState&) const = default;
+};
+
+// The window of the system's own that a display shows the desktop in (a desktop window): the
+// window system's frame filling the desktop stands for it, so that it has one title bar only.
+class HostWindow {
+public:
+    virtual ~HostWindow() = default;
+    // Tells which cells are a title bar that moves the window when dragged.
+    virtual void set_caption_test(std::function<bool(int col, int row)> is_caption) = 0;
+    virtual void minimize() = 0;
+    virtual void toggle_maximized() = 0;
 };
 
 class Display {
@@ -143,6 +165,11 @@ public:
     virtual std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) = 0;
     // Milliseconds on a monotonic clock (a virtual one on the memory display).
     virtual std::uint64_t now_ms() = 0;
+    // The program's icon, 32 x 32 pixels from the top left, transparent where empty, for a
+    // display that shows one (a desktop window); others ignore it.
+    virtual void set_icon(std::span<const std::optional<Color>> /*pixels*/) {}
+    // The window the desktop is shown in, where it is a window of the system's own.
+    virtual HostWindow* host_window() { return nullptr; }
 };
 
 // The display that the next WinInitialize takes. Without one chosen, WinInitialize opens the

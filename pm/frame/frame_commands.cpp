@@ -1,6 +1,7 @@
 // Frame system commands and keys: the state changes, tracking, menus and help they lead to.
 #include "pm/frame/frame_commands.h"
 
+#include "pm/core/host_window.h"
 #include "pm/frame/frame_data.h"
 #include "pm/frame/frame_tracking.h"
 #include "pm/menu/accelerator_table.h"
@@ -47,13 +48,18 @@ void frame_system_command(HWND frame, USHORT command) {
             WinSendMsg(frame, WM_CLOSE, MPVOID, MPVOID);
             return;
         case SC_MINIMIZE:
-            set_state(frame, SWP_MINIMIZE);
+            if (stands_for_host_window(frame))
+                host_window()->minimize();
+            else
+                set_state(frame, SWP_MINIMIZE);
             return;
         case SC_MAXIMIZE:
-            set_state(frame, SWP_MAXIMIZE);
-            return;
         case SC_RESTORE:
-            set_state(frame, SWP_RESTORE);
+            // The frame filling a host window keeps filling it: the host window changes instead.
+            if (stands_for_host_window(frame))
+                host_window()->toggle_maximized();
+            else
+                set_state(frame, command == SC_MAXIMIZE ? SWP_MAXIMIZE : SWP_RESTORE);
             return;
         case SC_MOVE:
             begin_keyboard_tracking(frame, FrameHit::TitleBar);

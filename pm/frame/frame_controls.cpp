@@ -3,6 +3,7 @@
 #include "pm/frame/frame_controls.h"
 
 #include "pm/core/resources.h"
+#include "pm/core/state.h"
 #include "pm/menu/menu.h"
 
 namespace pm {
@@ -86,7 +87,12 @@ void create_frame_controls(HWND frame, FrameData& data) {
         if (const auto bytes = find_resource(RT_ACCELTABLE, fresh->resource_id))
             fresh->accelerators = AcceleratorTable::parse(*bytes);
     }
-    if (fresh->create_flags & FCF_ICON) fresh->icon = gpi::load_icon(fresh->resource_id);
+    if (fresh->create_flags & FCF_ICON) {
+        fresh->icon = gpi::load_icon(fresh->resource_id);
+        // A frame's icon is also the program's, where the display shows one.
+        if (fresh->icon && WinQueryWindow(frame, QW_PARENT) == HWND_DESKTOP)
+            state().display->set_icon(fresh->icon->pixels);
+    }
 }
 
 void update_system_menu(HWND frame) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "pm/core/crc32.h"
+
 namespace pm::help {
 
 // A run of text in code page 850; `link` is the panel it leads to, 0 for plain text.
@@ -73,21 +75,9 @@ inline constexpr std::uint16_t kLibraryVersion = 1;
 inline constexpr std::size_t kLibraryHeaderSize = 16;
 inline constexpr std::size_t kDirectoryEntrySize = 10;
 
-// CRC-32 (the polynomial 0xEDB88320, as zip uses it), a byte at a time from a table.
-inline constexpr std::array<std::uint32_t, 256> kChecksumTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-        table[n] = c;
-    }
-    return table;
-}();
-
+// The body's checksum: CRC-32.
 inline std::uint32_t library_checksum(std::span<const std::uint8_t> bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::uint8_t b : bytes) crc = kChecksumTable[(crc ^ b) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
+    return crc32(bytes);
 }
 
 }  // namespace pm::help

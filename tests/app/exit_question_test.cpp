@@ -123,3 +123,14 @@ TEST(ExitQuestion, RecoveryFileGoesToTheCurrentDirectoryWhenNoneCanBeMadeBesideT
 }
 
 }  // namespace
+
+TEST(ExitQuestion, TheDesktopWindowsCloseButtonAsksAsF3Does) {
+    ScriptedUser user;
+    user.type("x");
+    user.input({pm::display::CloseEvent{}});
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden").answer(MBID_CANCEL);
+    user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "x"); });
+    user.input({pm::display::CloseEvent{}});
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}

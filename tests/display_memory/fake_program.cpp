@@ -112,6 +112,7 @@ private:
     }
     void handle(const HangupEvent&) { end(kHungUp); }
     void handle(const ShutdownEvent&) { end(kShutDown); }
+    void handle(const CloseEvent&) { end(kShutDown); }
 
     void busy() {
         display_->set_pointer(PointerShape::Wait, true);

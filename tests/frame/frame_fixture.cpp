@@ -24,6 +24,7 @@ void FrameTest::SetUp() {
     terminal_->set_input_source([](pm::display::MemoryTerminal&, std::optional<std::uint64_t>) {
         return std::vector<pm::display::InputEvent>{};
     });
+    if (hosted_) terminal_->set_hosted();
     pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
     hab_ = WinInitialize(0);
     ASSERT_NE(hab_, 0u);

@@ -63,6 +63,7 @@ protected:
     void place(int col, int r, int cols, int rows);
 
     std::shared_ptr<pm::display::MemoryTerminal> terminal_;
+    bool hosted_ = false;  // set before SetUp: the terminal stands for a window of the system's own
     HAB hab_ = 0;
     HMQ hmq_ = 0;
     HWND frame_ = 0;

@@ -54,6 +54,9 @@ void PrintTo(const HangupEvent&, std::ostream* os) {
 void PrintTo(const ShutdownEvent&, std::ostream* os) {
     *os << "Shutdown";
 }
+void PrintTo(const CloseEvent&, std::ostream* os) {
+    *os << "Close";
+}
 
 void PrintTo(const CursorState& cursor, std::ostream* os) {
     *os << "Cursor{" << (cursor.visible ? "shown" : "hidden") << " at " << cursor.col << "," << cursor.row

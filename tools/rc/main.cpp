@@ -1,8 +1,12 @@
 // The resource compiler: morvex.rc -> the stored resources as one C++ source.
-//   rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt]
-// --panels writes the help panel numbers the help tables name, one per line.
+//   rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt] [--icon-png id size file]...
+// --panels writes the help panel numbers the help tables name, one per line; --icon-png writes
+// an icon as a PNG picture of size x size pixels (32, 64, 96 or 128).
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,16 +14,36 @@
 #include "tools/common/compiler_main.h"
 #include "tools/common/output_file.h"
 #include "tools/rc/checks.h"
+#include "tools/rc/icon_picture.h"
+#include "tools/rc/icon_png.h"
 #include "tools/rc/parser.h"
 #include "tools/rc/resource_blob.h"
 #include "tools/rc/stored_forms.h"
 
 namespace {
 
+struct IconPngRequest {
+    unsigned long id = 0;
+    unsigned long size = 0;
+    std::filesystem::path file;
+};
+
 struct Options {
     std::filesystem::path script, output, panels;
     std::vector<std::filesystem::path> include_dirs;
+    std::vector<IconPngRequest> icon_pngs;
 };
+
+// A number of the options, or nothing when the text is not one.
+std::optional<unsigned long> option_number(const std::string& text) {
+    std::size_t used = 0;
+    try {
+        const unsigned long n = std::stoul(text, &used);
+        if (used == text.size()) return n;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
 
 bool parse_options(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -31,7 +55,13 @@ bool parse_options(int argc, char** argv, Options& options) {
             options.output = argv[++i];
         else if (arg == "--panels" && has_value)
             options.panels = argv[++i];
-        else if (!arg.empty() && arg[0] != '-' && options.script.empty())
+        else if (arg == "--icon-png" && i + 3 < argc) {
+            const auto id = option_number(argv[i + 1]), size = option_number(argv[i + 2]);
+            if (!id || !size || *size % rc::kIconSize != 0 || *size == 0 || *size > 4 * rc::kIconSize)
+                return false;
+            options.icon_pngs.push_back({*id, *size, argv[i + 3]});
+            i += 3;
+        } else if (!arg.empty() && arg[0] != '-' && options.script.empty())
             options.script = arg;
         else
             return false;
@@ -70,6 +100,14 @@ void compile(const Options& options) {
     rc::check_script(parsed.script, parsed.defines);
     std::string source = rc::blob_source(rc::pack_resources(store_all(parsed.script)));
     if (!options.panels.empty()) tools::write_output_file(options.panels, panel_list(parsed.script));
+    for (const IconPngRequest& request : options.icon_pngs) {
+        const auto icon = std::find_if(parsed.script.icons.begin(), parsed.script.icons.end(),
+                                       [&](const rc::Icon& i) { return i.id == request.id; });
+        if (icon == parsed.script.icons.end())
+            throw std::runtime_error("no icon " + std::to_string(request.id) + " for --icon-png");
+        const rc::IconPicture picture = rc::read_icon_picture(icon->picture, icon->where);
+        tools::write_output_file(request.file, rc::icon_png(picture, static_cast<int>(request.size)));
+    }
     tools::write_output_file(options.output, source);
 }
 
@@ -78,6 +116,8 @@ void compile(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     bool understood = parse_options(argc, argv, options);
-    return tools::run_compiler("rc", "rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt]",
-                               understood, [&] { compile(options); });
+    return tools::run_compiler(
+        "rc",
+        "rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt] [--icon-png id size file]...",
+        understood, [&] { compile(options); });
 }

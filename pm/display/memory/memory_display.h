@@ -25,6 +25,8 @@ public:
         return terminal_->wait_input(timeout_ms);
     }
     std::uint64_t now_ms() override { return terminal_->now_ms(); }
+    void set_icon(std::span<const std::optional<Color>> pixels) override { terminal_->set_icon(pixels); }
+    HostWindow* host_window() override { return terminal_->host_window(); }
 
     const std::shared_ptr<MemoryTerminal>& terminal() const { return terminal_; }
 

@@ -29,6 +29,19 @@ struct FlushStats {
 
 class MemoryTerminal;
 
+// A window of the system's own that the terminal stands for, when a test asks for one: what the
+// program asked of it, and the cells it named as the title bar.
+struct MemoryHostWindow final : HostWindow {
+    int minimized = 0;
+    int maximize_toggles = 0;
+    std::function<bool(int col, int row)> is_caption;
+    void set_caption_test(std::function<bool(int col, int row)> test) override {
+        is_caption = std::move(test);
+    }
+    void minimize() override { ++minimized; }
+    void toggle_maximized() override { ++maximize_toggles; }
+};
+
 // Asked for input whenever the program waits for it: returns the events that arrive within
 // timeout_ms (no timeout: whenever they come) and advances the terminal's clock by the time
 // that passes meanwhile, if any.
@@ -68,6 +81,16 @@ public:
     void set_desktop_clipboard(std::optional<std::string> cp850) { desktop_clipboard_ = std::move(cp850); }
     void copy_to_desktop_clipboard(std::string_view cp850);
 
+    // The program's icon, as the latest set_icon gave it (empty before).
+    const std::vector<std::optional<Color>>& icon() const { return icon_; }
+    void set_icon(std::span<const std::optional<Color>> pixels) {
+        icon_.assign(pixels.begin(), pixels.end());
+    }
+
+    // The host window, when the terminal stands for one (none by default).
+    MemoryHostWindow* host_window() { return host_ ? &*host_ : nullptr; }
+    void set_hosted() { host_.emplace(); }
+
     bool mouse_present() const { return mouse_present_; }
     void set_mouse_present(bool present) { mouse_present_ = present; }
 
@@ -91,6 +114,8 @@ private:
     PointerState pointer_;
     std::vector<PointerState> pointer_history_;
     std::optional<std::string> desktop_clipboard_;
+    std::vector<std::optional<Color>> icon_;
+    std::optional<MemoryHostWindow> host_;
     bool mouse_present_ = true;
     std::uint64_t now_ms_ = 0;
     std::vector<InputEvent> pending_;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pm/display/cp850.h"
+#include "pm/display/glyphs.h"
 
 namespace pm::terminal {
 
@@ -19,10 +20,8 @@ using display::unicode_to_cp850;
 using display::utf8_to_cp850;
 using display::Utf8Step;
 
-// The glyph a byte is drawn with: like cp850_to_unicode, but the control bytes are the classic
-// PC glyphs (blank, smileys, card suits, arrows, house), so that nothing is ever drawn raw.
-// The glyphs of control bytes do not map back.
-char32_t cp850_glyph(std::uint8_t byte);
+using display::cp850_glyph;
+using display::cp850_to_utf8_drawn;
 
 // The UTF-8 form of each byte as drawn (cp850_glyph), ready for output.
 struct Utf8Glyph {
@@ -31,9 +30,5 @@ struct Utf8Glyph {
     std::string_view view() const { return {bytes.data(), size}; }
 };
 const std::array<Utf8Glyph, 256>& drawn_glyphs();
-
-// The text with control characters replaced by their glyphs, for anything the terminal shows
-// outside the cell grid, such as the title.
-std::string cp850_to_utf8_drawn(std::string_view cp850);
 
 }  // namespace pm::terminal

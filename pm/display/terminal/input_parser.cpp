@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/window.h"
+#include "pm/display/clipboard_text.h"
 #include "pm/display/terminal/cp850.h"
 
 namespace pm::terminal {
@@ -468,19 +469,9 @@ void InputParser::mouse_report(int code, int col, int row, bool release, std::ve
 }
 
 void InputParser::take_paste(std::vector<InputEvent>& out) {
-    const std::string converted = utf8_to_cp850(paste_);
-    paste_.clear();
-    display::PasteEvent paste;
-    paste.text.reserve(converted.size());
     // Line ends become line feeds, whatever the terminal sent (CR LF, CR or LF).
-    for (std::size_t i = 0; i < converted.size(); ++i) {
-        if (converted[i] == '\r') {
-            paste.text += '\n';
-            if (i + 1 < converted.size() && converted[i + 1] == '\n') ++i;
-        } else {
-            paste.text += converted[i];
-        }
-    }
+    display::PasteEvent paste{display::clipboard_text_to_cp850(paste_)};
+    paste_.clear();
     if (!paste.text.empty()) out.push_back(std::move(paste));
 }
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "pm/display/clipboard_text.h"
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"
 #include "pm/display/terminal/input_parser.h"
@@ -50,21 +51,6 @@ termios raw_modes(const termios& saved) {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     return raw;
-}
-
-// Line ends as line feeds, whatever the desktop used.
-std::string with_line_feeds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 class TerminalDisplay final : public Display {
@@ -189,7 +175,7 @@ void TerminalDisplay::set_clipboard(std::string_view cp850) {
 std::optional<std::string> TerminalDisplay::get_clipboard() {
     auto text = desktop_clipboard_.paste();
     if (!text) return std::nullopt;
-    return with_line_feeds(utf8_to_cp850(*text));
+    return clipboard_text_to_cp850(*text);
 }
 
 void TerminalDisplay::lose_terminal(std::vector<InputEvent>& events) {

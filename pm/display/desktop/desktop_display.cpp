@@ -1,0 +1,439 @@
+// The desktop window display on SDL.
+#include "pm/display/desktop/desktop_display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+#include "platform/window.h"
+#include "pm/display/clipboard_text.h"
+#include "pm/display/cp850.h"
+#include "pm/display/desktop/cell_raster.h"
+#include "pm/display/desktop/font.h"
+#include "pm/display/desktop/sdl_keys.h"
+#include "pm/display/glyphs.h"
+
+namespace pm::desktop {
+namespace {
+
+using namespace pm::display;
+
+constexpr int kMaxScale = 4;
+constexpr double kBaseDpi = 96.0;
+
+int scale_for_screen() {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0 || dpi <= 0) return 1;
+    return std::clamp(static_cast<int>(std::lround(dpi / kBaseDpi)), 1, kMaxScale);
+}
+
+std::uint16_t mouse_modifiers() {
+    const SDL_Keymod mod = SDL_GetModState();
+    std::uint16_t flags = 0;
+    if (mod & KMOD_SHIFT) flags |= KC_SHIFT;
+    if (mod & KMOD_CTRL) flags |= KC_CTRL;
+    if (mod & KMOD_ALT) flags |= KC_ALT;
+    return flags;
+}
+
+int button_number(Uint8 sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+int held_button(Uint32 state) {
+    if (state & SDL_BUTTON_LMASK) return 1;
+    if (state & SDL_BUTTON_RMASK) return 2;
+    if (state & SDL_BUTTON_MMASK) return 3;
+    return 0;
+}
+
+SDL_SystemCursor system_cursor(PointerShape shape) {
+    switch (shape) {
+        case PointerShape::Text:
+            return SDL_SYSTEM_CURSOR_IBEAM;
+        case PointerShape::Wait:
+            return SDL_SYSTEM_CURSOR_WAIT;
+        case PointerShape::Size:
+            return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case PointerShape::Move:
+            return SDL_SYSTEM_CURSOR_SIZEALL;
+        case PointerShape::Arrow:
+            break;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+// Pixels at the window's edges that size it, in window coordinates.
+constexpr int kSizingEdge = 4;
+
+class DesktopDisplay final : public Display, public HostWindow {
+public:
+    DesktopDisplay(SDL_Window* window, SDL_Renderer* renderer, int scale, int cols, int rows);
+    ~DesktopDisplay() override;
+
+    CellGrid& grid() override { return grid_; }
+    void flush() override;
+    void set_cursor(const CursorState& cursor) override { cursor_ = cursor; }
+    void set_title(std::string_view cp850) override;
+    void set_pointer(PointerShape shape, bool shown) override;
+    void set_clipboard(std::string_view cp850) override;
+    std::optional<std::string> get_clipboard() override;
+    bool mouse_present() const override { return true; }
+    std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override;
+    std::uint64_t now_ms() override { return SDL_GetTicks64(); }
+    void set_icon(std::span<const std::optional<Color>> pixels) override;
+    HostWindow* host_window() override { return this; }
+
+    void set_caption_test(std::function<bool(int col, int row)> is_caption) override {
+        is_caption_ = std::move(is_caption);
+    }
+    void minimize() override { SDL_MinimizeWindow(window_); }
+    void toggle_maximized() override {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)
+            SDL_RestoreWindow(window_);
+        else
+            SDL_MaximizeWindow(window_);
+    }
+
+private:
+    static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
+    SDL_HitTestResult hit(const SDL_Point& point);
+    std::pair<int, int> drawn_pixel(int x, int y);
+    void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    void add_mouse(MouseEvent::Kind kind, int button, int x, int y, std::vector<InputEvent>& out);
+    void fit_to_window(std::vector<InputEvent>& out);
+    void make_texture();
+    void present();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int scale_;
+    CellGrid grid_;
+    CellRaster raster_;
+    CursorState cursor_{};
+    std::optional<CursorState> drawn_cursor_;  // where the raster shows the cursor
+    std::array<SDL_Cursor*, 5> cursors_{};
+    bool shown_ = false;
+    int held_buttons_ = 0;
+    std::function<bool(int col, int row)> is_caption_;
+};
+
+DesktopDisplay::DesktopDisplay(SDL_Window* window, SDL_Renderer* renderer, int scale, int cols, int rows)
+    : window_(window), renderer_(renderer), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
+    make_texture();
+    SDL_SetWindowHitTest(window_, hit_test, this);
+    SDL_StartTextInput();
+}
+
+SDL_HitTestResult DesktopDisplay::hit_test(SDL_Window*, const SDL_Point* point, void* self) {
+    return static_cast<DesktopDisplay*>(self)->hit(*point);
+}
+
+// The window's edges size it (while it is not maximised); the frame's title bar moves it.
+SDL_HitTestResult DesktopDisplay::hit(const SDL_Point& point) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+        const bool left = point.x < kSizingEdge, right = point.x >= width - kSizingEdge;
+        const bool top = point.y < kSizingEdge, bottom = point.y >= height - kSizingEdge;
+        if (top && left) return SDL_HITTEST_RESIZE_TOPLEFT;
+        if (top && right) return SDL_HITTEST_RESIZE_TOPRIGHT;
+        if (bottom && left) return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+        if (bottom && right) return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+        if (top) return SDL_HITTEST_RESIZE_TOP;
+        if (bottom) return SDL_HITTEST_RESIZE_BOTTOM;
+        if (left) return SDL_HITTEST_RESIZE_LEFT;
+        if (right) return SDL_HITTEST_RESIZE_RIGHT;
+    }
+    const auto [px, py] = drawn_pixel(point.x, point.y);
+    if (is_caption_ && is_caption_(px / kGlyphWidth, py / kGlyphHeight)) return SDL_HITTEST_DRAGGABLE;
+    return SDL_HITTEST_NORMAL;
+}
+
+// Window coordinates as a pixel of the raster: more pixels on a high-density screen, fewer
+// at a larger scale.
+std::pair<int, int> DesktopDisplay::drawn_pixel(int x, int y) {
+    int window_w = 1, window_h = 1, output_w = 1, output_h = 1;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    return {std::clamp(x * output_w / std::max(window_w, 1) / scale_, 0, raster_.width() - 1),
+            std::clamp(y * output_h / std::max(window_h, 1) / scale_, 0, raster_.height() - 1)};
+}
+
+DesktopDisplay::~DesktopDisplay() {
+    for (SDL_Cursor* cursor : cursors_)
+        if (cursor) SDL_FreeCursor(cursor);
+    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopDisplay::make_texture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 raster_.width(), raster_.height());
+}
+
+void DesktopDisplay::flush() {
+    const bool cursor_moved = drawn_cursor_ != cursor_;
+    if (!grid_.any_changed() && !cursor_moved && shown_) return;
+    int first_row = grid_.rows();
+    int last_row = -1;
+    for (int row = 0; row < grid_.rows(); ++row) {
+        const auto range = grid_.changed(row);
+        if (!range) continue;
+        first_row = std::min(first_row, row);
+        last_row = std::max(last_row, row);
+        for (int col = range->first; col <= range->second; ++col) {
+            const bool at_cursor = cursor_.visible && cursor_.col == col && cursor_.row == row;
+            raster_.draw_cell(col, row, grid_.at(col, row), at_cursor ? &cursor_ : nullptr);
+        }
+    }
+    // The cursor's old and new cells, when it moved without their contents changing.
+    if (cursor_moved) {
+        for (const CursorState* at : {drawn_cursor_ ? &*drawn_cursor_ : nullptr, &cursor_}) {
+            if (!at || at->col >= grid_.cols() || at->row >= grid_.rows()) continue;
+            const bool here = cursor_.visible && at == &cursor_;
+            raster_.draw_cell(at->col, at->row, grid_.at(at->col, at->row), here ? &cursor_ : nullptr);
+            first_row = std::min(first_row, at->row);
+            last_row = std::max(last_row, at->row);
+        }
+        drawn_cursor_ = cursor_;
+    }
+    grid_.clear_changes();
+    if (last_row >= first_row) {
+        const SDL_Rect rows{0, first_row * kGlyphHeight, raster_.width(),
+                            (last_row - first_row + 1) * kGlyphHeight};
+        SDL_UpdateTexture(texture_, &rows, raster_.pixels() + rows.y * raster_.width(),
+                          raster_.width() * static_cast<int>(sizeof(std::uint32_t)));
+    }
+    present();
+}
+
+void DesktopDisplay::present() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect target{0, 0, raster_.width() * scale_, raster_.height() * scale_};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+    if (!shown_) {
+        SDL_ShowWindow(window_);
+        shown_ = true;
+    }
+}
+
+void DesktopDisplay::set_title(std::string_view cp850) {
+    SDL_SetWindowTitle(window_, cp850_to_utf8_drawn(cp850).c_str());
+}
+
+void DesktopDisplay::set_pointer(PointerShape shape, bool shown) {
+    SDL_Cursor*& cursor = cursors_[static_cast<std::size_t>(shape)];
+    if (!cursor) cursor = SDL_CreateSystemCursor(system_cursor(shape));
+    if (cursor) SDL_SetCursor(cursor);
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void DesktopDisplay::set_clipboard(std::string_view cp850) {
+    const std::string utf8 = cp850_to_utf8(cp850);
+    SDL_SetClipboardText(utf8.c_str());
+    SDL_SetPrimarySelectionText(utf8.c_str());
+}
+
+std::optional<std::string> DesktopDisplay::get_clipboard() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string cp850 = clipboard_text_to_cp850(text);
+    SDL_free(text);
+    return cp850;
+}
+
+void DesktopDisplay::set_icon(std::span<const std::optional<Color>> pixels) {
+    constexpr int kSize = 32;
+    if (pixels.size() != static_cast<std::size_t>(kSize * kSize)) return;
+    std::array<std::uint32_t, kSize * kSize> argb{};
+    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = pixels[i] ? rgb_of(*pixels[i]) : 0;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), kSize, kSize, 32, kSize * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void DesktopDisplay::add_mouse(MouseEvent::Kind kind, int button, int x, int y,
+                               std::vector<InputEvent>& out) {
+    const auto [px, py] = drawn_pixel(x, y);
+    MouseEvent mouse;
+    mouse.kind = kind;
+    mouse.button = button;
+    mouse.col = px / kGlyphWidth;
+    mouse.row = py / kGlyphHeight;
+    mouse.pixel_x = px % kGlyphWidth;
+    mouse.pixel_y = py % kGlyphHeight;
+    mouse.modifiers = mouse_modifiers();
+    // Moves between two other events are one: only where the pointer is now counts.
+    if (kind == MouseEvent::Kind::Move && !out.empty())
+        if (auto* last = std::get_if<MouseEvent>(&out.back()); last && last->kind == MouseEvent::Kind::Move) {
+            *last = mouse;
+            return;
+        }
+    out.emplace_back(mouse);
+}
+
+void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
+    int output_w = 0, output_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    const int cols = std::max(1, output_w / (kGlyphWidth * scale_));
+    const int rows = std::max(1, output_h / (kGlyphHeight * scale_));
+    if (cols == grid_.cols() && rows == grid_.rows()) {
+        present();
+        return;
+    }
+    grid_.resize(cols, rows);
+    raster_.resize(cols, rows);
+    drawn_cursor_.reset();
+    make_texture();
+    out.emplace_back(ResizeEvent{cols, rows});
+}
+
+void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    switch (event.type) {
+        case SDL_QUIT:
+            out.emplace_back(ShutdownEvent{});
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.emplace_back(CloseEvent{});
+                    return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    fit_to_window(out);
+                    return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (shown_) present();
+                    return;
+                default:
+                    return;
+            }
+        case SDL_KEYDOWN:
+            if (auto key = key_of(event.key.keysym)) {
+                if (event.key.repeat) key->flags |= KC_PREVDOWN;
+                out.emplace_back(*key);
+            }
+            return;
+        case SDL_TEXTINPUT:
+            if (text_taken_by_keys(static_cast<Uint16>(SDL_GetModState()))) return;
+            for (const KeyEvent& key : keys_of_text(event.text.text)) out.emplace_back(key);
+            return;
+        case SDL_MOUSEMOTION:
+            add_mouse(MouseEvent::Kind::Move, held_button(event.motion.state), event.motion.x, event.motion.y,
+                      out);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = button_number(event.button.button);
+            if (!button) return;
+            const bool press = event.type == SDL_MOUSEBUTTONDOWN;
+            held_buttons_ += press ? 1 : -1;
+            held_buttons_ = std::max(held_buttons_, 0);
+            // While a button is held the window keeps the mouse, also outside it.
+            SDL_CaptureMouse(held_buttons_ > 0 ? SDL_TRUE : SDL_FALSE);
+            add_mouse(press ? MouseEvent::Kind::Press : MouseEvent::Kind::Release, button, event.button.x,
+                      event.button.y, out);
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.y == 0) return;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            add_mouse(event.wheel.y > 0 ? MouseEvent::Kind::WheelUp : MouseEvent::Kind::WheelDown, 0, x, y,
+                      out);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> timeout_ms) {
+    std::vector<InputEvent> events;
+    const std::uint64_t start = SDL_GetTicks64();
+    for (;;) {
+        SDL_Event event;
+        int got = 0;
+        if (timeout_ms) {
+            const std::uint64_t now = SDL_GetTicks64();
+            const std::uint64_t left = start + *timeout_ms > now ? start + *timeout_ms - now : 0;
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::uint64_t>(left, 60000)));
+        } else {
+            got = SDL_WaitEvent(&event);
+        }
+        if (got) {
+            translate(event, events);
+            while (SDL_PollEvent(&event)) translate(event, events);
+        }
+        if (!events.empty()) return events;
+        if (timeout_ms && SDL_GetTicks64() >= start + *timeout_ms) return events;
+    }
+}
+
+}  // namespace
+
+bool desktop_reachable() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    return (wayland && *wayland) || (x11 && *x11);
+}
+
+std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std::string& error) {
+    // The window's close button is the program's to answer (the exit question), not a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const int scale = options.scale > 0 ? std::clamp(options.scale, 1, kMaxScale) : scale_for_screen();
+    SDL_Window* window = SDL_CreateWindow(
+        "MORVEX", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.cols * kGlyphWidth * scale,
+        options.rows * kGlyphHeight * scale,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    int output_w = 0, output_h = 0;
+    SDL_GetRendererOutputSize(renderer, &output_w, &output_h);
+    const int cols = std::max(1, output_w / (kGlyphWidth * scale));
+    const int rows = std::max(1, output_h / (kGlyphHeight * scale));
+    return std::make_unique<DesktopDisplay>(window, renderer, scale, cols, rows);
+}
+
+}  // namespace pm::desktop

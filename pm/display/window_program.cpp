@@ -1,0 +1,46 @@
+// Starting the desktop window program: found beside this program or in its installed place.
+#include "pm/display/window_program.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+namespace pm::display {
+namespace {
+
+constexpr const char* kWindowProgram = "morvex-window";
+
+bool desktop_named() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    return (wayland && *wayland) || (x11 && *x11);
+}
+
+}  // namespace
+
+bool wants_desktop_window(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == "--window") return true;
+    }
+    return !::isatty(STDIN_FILENO) && desktop_named();
+}
+
+int run_desktop_window_program(char** argv) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path folder = self.parent_path();
+        for (const std::filesystem::path& program :
+             {folder / kWindowProgram, folder / ".." / "libexec" / "morvex" / kWindowProgram})
+            ::execv(program.c_str(), argv);
+    }
+    std::fputs("MORVEX: Das Desktopfenster kann nicht gestartet werden (morvex-window fehlt).\n", stderr);
+    return 1;
+}
+
+}  // namespace pm::display

@@ -1,0 +1,107 @@
+// The desktop window display on SDL's dummy video driver: cells presented as pixels, and SDL's
+// events read as the display's events.
+#include "pm/display/desktop/desktop_display.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+
+#include "platform/window.h"
+#include "pm/display/desktop/cell_raster.h"
+#include "pm/display/desktop/font.h"
+#include "tests/support/display_printers.h"
+
+namespace {
+
+using namespace pm::display;
+
+class DesktopDisplayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        display_ = pm::desktop::open_desktop_display({1, 20, 5}, error);
+        ASSERT_TRUE(display_) << error;
+        for (Uint32 id = 1; !window_ && id < 64; ++id) window_ = SDL_GetWindowFromID(id);
+        ASSERT_TRUE(window_);
+    }
+    void TearDown() override {
+        display_.reset();
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+    std::vector<InputEvent> after(SDL_Event event) {
+        SDL_PushEvent(&event);
+        return display_->wait_input(0);
+    }
+    std::uint32_t presented_pixel(int x, int y) {
+        std::uint32_t pixel = 0;
+        const SDL_Rect at{x, y, 1, 1};
+        SDL_RenderReadPixels(SDL_GetRenderer(window_), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return pixel;
+    }
+    std::unique_ptr<Display> display_;
+    SDL_Window* window_ = nullptr;
+};
+
+TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGlyphs) {
+    EXPECT_EQ(display_->grid().cols(), 20);
+    EXPECT_EQ(display_->grid().rows(), 5);
+    display_->grid().set(3, 2, Cell{'M', Attr{Color::White, Color::Red, 0}});
+    display_->flush();
+    EXPECT_TRUE(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN);
+    const pm::desktop::Glyph& glyph = pm::desktop::kFont['M'];
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool set = glyph[static_cast<std::size_t>(y)] & (0x80 >> x);
+            EXPECT_EQ(presented_pixel(3 * 8 + x, 2 * 16 + y),
+                      pm::desktop::rgb_of(set ? Color::White : Color::Red))
+                << x << "," << y;
+        }
+}
+
+TEST_F(DesktopDisplayTest, KeysAndTextArriveAsKeyEvents) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F3;
+    const KeyEvent f3{KC_VIRTUALKEY, 1, 0, 0, VK_F3};
+    EXPECT_EQ(after(key), std::vector<InputEvent>{f3});
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "\xC3\xA4");  // ä
+    const KeyEvent umlaut{KC_CHAR, 1, 0, 0x84, 0};
+    EXPECT_EQ(after(text), std::vector<InputEvent>{umlaut});
+}
+
+TEST_F(DesktopDisplayTest, MouseEventsCarryTheirPixelInTheCell) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 3 * 8 + 5;
+    press.button.y = 1 * 16 + 2;
+    MouseEvent expected;
+    expected.kind = MouseEvent::Kind::Press;
+    expected.button = 1;
+    expected.col = 3;
+    expected.row = 1;
+    expected.pixel_x = 5;
+    expected.pixel_y = 2;
+    EXPECT_EQ(after(press), std::vector<InputEvent>{expected});
+}
+
+TEST_F(DesktopDisplayTest, TheCloseButtonAndTheSystemsQuitAreTheirOwnEvents) {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    EXPECT_EQ(after(close), std::vector<InputEvent>{CloseEvent{}});
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(after(quit), std::vector<InputEvent>{ShutdownEvent{}});
+}
+
+TEST_F(DesktopDisplayTest, AnIdleWindowWaitsWithoutEvents) {
+    EXPECT_TRUE(display_->wait_input(20).empty());
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The editor in a desktop window, end to end: a virtual X server, the built program, and keys
+// typed by the X test extension.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/support/temp_files.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool on_path(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool await(const std::function<bool()>& done, std::chrono::milliseconds deadline = 15s) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return done();
+}
+
+// A virtual X server on a free display number, ended with the test.
+class VirtualDesktop {
+public:
+    VirtualDesktop() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], 3);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char number[16] = {};
+        const ssize_t n = ::read(fds[0], number, sizeof number - 1);
+        ::close(fds[0]);
+        if (n > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(n - 1));
+    }
+    ~VirtualDesktop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+    // Runs an X client command on this desktop; its standard output, or nothing when it failed.
+    std::optional<std::string> run(const std::string& command) const {
+        FILE* out = ::popen(("DISPLAY=" + display_ + " " + command + " 2>/dev/null").c_str(), "r");
+        if (!out) return std::nullopt;
+        std::string text;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+        return ::pclose(out) == 0 ? std::optional(text) : std::nullopt;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
+    if (!on_path("Xvfb") || !on_path("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed (Debian: xvfb xdotool)";
+    VirtualDesktop desktop;
+    ASSERT_FALSE(desktop.display().empty()) << "the virtual X server did not start";
+    test_support::TempDir dir;
+    dir.write("f.txt", "alt\r\n");
+
+    const pid_t editor = ::fork();
+    if (editor == 0) {
+        ::setenv("DISPLAY", desktop.display().c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        // The desktop's own libraries keep a few allocations to the end; they are not ours.
+        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
+        ::execl(MORVEX_BINARY, MORVEX_BINARY, "--window", "f.txt", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::string window;
+    EXPECT_TRUE(await([&] {
+        auto found = desktop.run("xdotool search --name '^MORVEX -- f.txt$'");
+        if (found) window = found->substr(0, found->find('\n'));
+        return found.has_value();
+    })) << "no window named \"MORVEX -- f.txt\" appeared";
+    desktop.run("xdotool windowfocus --sync " + window);
+    desktop.run("xdotool type --delay 10 'neu '");
+    desktop.run("xdotool key ctrl+s");
+    EXPECT_TRUE(await([&] { return test_support::read_file(dir / "f.txt") == "neu alt\r\n"; }))
+        << "the file holds " << test_support::read_file(dir / "f.txt").value_or("nothing");
+    desktop.run("xdotool key F3");
+    int status = -1;
+    EXPECT_TRUE(await([&] { return ::waitpid(editor, &status, WNOHANG) == editor; })) << "F3 did not end it";
+    if (status == -1) {
+        ::kill(editor, SIGKILL);
+        ::waitpid(editor, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+}  // namespace
