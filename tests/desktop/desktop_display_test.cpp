@@ -35,11 +35,15 @@ protected:
         SDL_PushEvent(&event);
         return display_->wait_input(0);
     }
+    // A pixel of the window as shown, as 0xAARRGGBB.
     std::uint32_t presented_pixel(int x, int y) {
-        std::uint32_t pixel = 0;
-        const SDL_Rect at{x, y, 1, 1};
-        SDL_RenderReadPixels(SDL_GetRenderer(window_), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-        return pixel;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        std::uint32_t value = 0;
+        std::memcpy(&value, row + x * surface->format->BytesPerPixel, sizeof value);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        return 0xFF000000u | std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
     }
     std::unique_ptr<Display> display_;
     SDL_Window* window_ = nullptr;

@@ -95,7 +95,7 @@ TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
     }
     std::string window;
     EXPECT_TRUE(await([&] {
-        auto found = desktop.run("xdotool search --name '^MORVEX -- f.txt$'");
+        auto found = desktop.run("xdotool search --onlyvisible --name '^MORVEX -- f.txt$'");
         if (found) window = found->substr(0, found->find('\n'));
         return found.has_value();
     })) << "no window named \"MORVEX -- f.txt\" appeared";

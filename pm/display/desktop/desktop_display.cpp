@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "platform/window.h"
@@ -82,7 +83,7 @@ constexpr int kSizingEdge = 4;
 
 class DesktopDisplay final : public Display, public HostWindow {
 public:
-    DesktopDisplay(SDL_Window* window, SDL_Renderer* renderer, int scale, int cols, int rows);
+    DesktopDisplay(SDL_Window* window, int scale, int cols, int rows);
     ~DesktopDisplay() override;
 
     CellGrid& grid() override { return grid_; }
@@ -116,12 +117,11 @@ private:
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void add_mouse(MouseEvent::Kind kind, int button, int x, int y, std::vector<InputEvent>& out);
     void fit_to_window(std::vector<InputEvent>& out);
-    void make_texture();
-    void present();
+    void wrap_raster();
+    void present(std::span<const SDL_Rect> raster_rects);
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* raster_surface_ = nullptr;  // the raster's pixels, for blits into the window
     int scale_;
     CellGrid grid_;
     CellRaster raster_;
@@ -133,9 +133,9 @@ private:
     std::function<bool(int col, int row)> is_caption_;
 };
 
-DesktopDisplay::DesktopDisplay(SDL_Window* window, SDL_Renderer* renderer, int scale, int cols, int rows)
-    : window_(window), renderer_(renderer), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
-    make_texture();
+DesktopDisplay::DesktopDisplay(SDL_Window* window, int scale, int cols, int rows)
+    : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
+    wrap_raster();
     SDL_SetWindowHitTest(window_, hit_test, this);
     SDL_StartTextInput();
 }
@@ -165,73 +165,67 @@ SDL_HitTestResult DesktopDisplay::hit(const SDL_Point& point) {
     return SDL_HITTEST_NORMAL;
 }
 
-// Window coordinates as a pixel of the raster: more pixels on a high-density screen, fewer
-// at a larger scale.
+// Window coordinates as a pixel of the raster.
 std::pair<int, int> DesktopDisplay::drawn_pixel(int x, int y) {
-    int window_w = 1, window_h = 1, output_w = 1, output_h = 1;
-    SDL_GetWindowSize(window_, &window_w, &window_h);
-    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-    return {std::clamp(x * output_w / std::max(window_w, 1) / scale_, 0, raster_.width() - 1),
-            std::clamp(y * output_h / std::max(window_h, 1) / scale_, 0, raster_.height() - 1)};
+    return {std::clamp(x / scale_, 0, raster_.width() - 1), std::clamp(y / scale_, 0, raster_.height() - 1)};
 }
 
 DesktopDisplay::~DesktopDisplay() {
     for (SDL_Cursor* cursor : cursors_)
         if (cursor) SDL_FreeCursor(cursor);
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    if (raster_surface_) SDL_FreeSurface(raster_surface_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void DesktopDisplay::make_texture() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 raster_.width(), raster_.height());
+void DesktopDisplay::wrap_raster() {
+    if (raster_surface_) SDL_FreeSurface(raster_surface_);
+    raster_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(raster_.pixels()),
+                                                         raster_.width(), raster_.height(), 32,
+                                                         raster_.width() * 4, SDL_PIXELFORMAT_ARGB8888);
 }
 
 void DesktopDisplay::flush() {
     const bool cursor_moved = drawn_cursor_ != cursor_;
     if (!grid_.any_changed() && !cursor_moved && shown_) return;
-    int first_row = grid_.rows();
-    int last_row = -1;
+    std::vector<SDL_Rect> changed;
+    const auto draw = [&](int col, int row) {
+        const bool at_cursor = cursor_.visible && cursor_.col == col && cursor_.row == row;
+        raster_.draw_cell(col, row, grid_.at(col, row), at_cursor ? &cursor_ : nullptr);
+    };
     for (int row = 0; row < grid_.rows(); ++row) {
         const auto range = grid_.changed(row);
         if (!range) continue;
-        first_row = std::min(first_row, row);
-        last_row = std::max(last_row, row);
-        for (int col = range->first; col <= range->second; ++col) {
-            const bool at_cursor = cursor_.visible && cursor_.col == col && cursor_.row == row;
-            raster_.draw_cell(col, row, grid_.at(col, row), at_cursor ? &cursor_ : nullptr);
-        }
+        for (int col = range->first; col <= range->second; ++col) draw(col, row);
+        changed.push_back({range->first * kGlyphWidth, row * kGlyphHeight,
+                           (range->second - range->first + 1) * kGlyphWidth, kGlyphHeight});
     }
     // The cursor's old and new cells, when it moved without their contents changing.
     if (cursor_moved) {
         for (const CursorState* at : {drawn_cursor_ ? &*drawn_cursor_ : nullptr, &cursor_}) {
             if (!at || at->col >= grid_.cols() || at->row >= grid_.rows()) continue;
-            const bool here = cursor_.visible && at == &cursor_;
-            raster_.draw_cell(at->col, at->row, grid_.at(at->col, at->row), here ? &cursor_ : nullptr);
-            first_row = std::min(first_row, at->row);
-            last_row = std::max(last_row, at->row);
+            draw(at->col, at->row);
+            changed.push_back({at->col * kGlyphWidth, at->row * kGlyphHeight, kGlyphWidth, kGlyphHeight});
         }
         drawn_cursor_ = cursor_;
     }
     grid_.clear_changes();
-    if (last_row >= first_row) {
-        const SDL_Rect rows{0, first_row * kGlyphHeight, raster_.width(),
-                            (last_row - first_row + 1) * kGlyphHeight};
-        SDL_UpdateTexture(texture_, &rows, raster_.pixels() + rows.y * raster_.width(),
-                          raster_.width() * static_cast<int>(sizeof(std::uint32_t)));
-    }
-    present();
+    if (!shown_) changed.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
+    present(changed);
 }
 
-void DesktopDisplay::present() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect target{0, 0, raster_.width() * scale_, raster_.height() * scale_};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+// Copies the raster's changed rectangles, scaled, into the window and shows just them.
+void DesktopDisplay::present(std::span<const SDL_Rect> raster_rects) {
+    SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+    if (!window_surface) return;
+    std::vector<SDL_Rect> shown;
+    shown.reserve(raster_rects.size());
+    for (SDL_Rect from : raster_rects) {
+        SDL_Rect to{from.x * scale_, from.y * scale_, from.w * scale_, from.h * scale_};
+        SDL_BlitScaled(raster_surface_, &from, window_surface, &to);
+        shown.push_back(to);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
     if (!shown_) {
         SDL_ShowWindow(window_);
         shown_ = true;
@@ -297,18 +291,22 @@ void DesktopDisplay::add_mouse(MouseEvent::Kind kind, int button, int x, int y,
 }
 
 void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
-    int output_w = 0, output_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-    const int cols = std::max(1, output_w / (kGlyphWidth * scale_));
-    const int rows = std::max(1, output_h / (kGlyphHeight * scale_));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const int cols = std::max(1, width / (kGlyphWidth * scale_));
+    const int rows = std::max(1, height / (kGlyphHeight * scale_));
+    // What lies beyond the last whole cell stays black.
+    if (SDL_Surface* window_surface = SDL_GetWindowSurface(window_))
+        SDL_FillRect(window_surface, nullptr, SDL_MapRGB(window_surface->format, 0, 0, 0));
     if (cols == grid_.cols() && rows == grid_.rows()) {
-        present();
+        const SDL_Rect all{0, 0, raster_.width(), raster_.height()};
+        present({&all, 1});
         return;
     }
     grid_.resize(cols, rows);
     raster_.resize(cols, rows);
     drawn_cursor_.reset();
-    make_texture();
+    wrap_raster();
     out.emplace_back(ResizeEvent{cols, rows});
 }
 
@@ -326,7 +324,7 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
                     fit_to_window(out);
                     return;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    if (shown_) present();
+                    if (shown_) SDL_UpdateWindowSurface(window_);
                     return;
                 default:
                     return;
@@ -404,7 +402,6 @@ bool desktop_reachable() {
 std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std::string& error) {
     // The window's close button is the program's to answer (the exit question), not a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -412,28 +409,20 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
         return nullptr;
     }
     const int scale = options.scale > 0 ? std::clamp(options.scale, 1, kMaxScale) : scale_for_screen();
-    SDL_Window* window = SDL_CreateWindow(
-        "MORVEX", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.cols * kGlyphWidth * scale,
-        options.rows * kGlyphHeight * scale,
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("MORVEX", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         options.cols * kGlyphWidth * scale, options.rows * kGlyphHeight * scale,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        error = SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    int output_w = 0, output_h = 0;
-    SDL_GetRendererOutputSize(renderer, &output_w, &output_h);
-    const int cols = std::max(1, output_w / (kGlyphWidth * scale));
-    const int rows = std::max(1, output_h / (kGlyphHeight * scale));
-    return std::make_unique<DesktopDisplay>(window, renderer, scale, cols, rows);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const int cols = std::max(1, width / (kGlyphWidth * scale));
+    const int rows = std::max(1, height / (kGlyphHeight * scale));
+    return std::make_unique<DesktopDisplay>(window, scale, cols, rows);
 }
 
 }  // namespace pm::desktop
