@@ -1,6 +1,7 @@
 // The editor's command line: --help and --version answer without a terminal, any other option is
 // refused with the usage line, and "--" makes the next argument the document.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ TEST(CommandLineOptions, OptionsAreAnsweredWithoutATerminal) {
          "morvex: unbekannte Option '--help=all'\n" + kUsageLine},
         {"an option after a lone dash", {"-", "-x"}, 2, "", "morvex: unbekannte Option '-x'\n" + kUsageLine},
     };
+    // Also in a desktop session: the options never wait for a terminal or a window.
+    ::setenv("DISPLAY", ":99", 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = run_program(MORVEX_BINARY, c.args);
