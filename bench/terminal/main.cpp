@@ -7,7 +7,7 @@
 // "editor less one screen" is what the editor adds to it.
 //
 // Build and run (Release, no sanitizers, for figures):
-//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVEX_BENCH=ON -DMORVEX_TESTS=OFF
+//   cmake --preset bench
 //   cmake --build build/bench --target morvex morvex_help one_screen morvex_terminal_bench
 //   build/bench/bin/morvex_terminal_bench [--runs N] [--keys K] [--idle-ms MS]
 //       [--editor PATH] [--baseline PATH] [--document PATH]

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 
 namespace pm::display {
 namespace {
 
 constexpr const char* kWindowProgram = "morvex-window";
+// PM_WINDOW_PROGRAM_FROM_BIN: its installed folder seen from the editor's, set by the build.
 
 bool desktop_named() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -21,12 +21,7 @@ bool desktop_named() {
 
 }  // namespace
 
-bool wants_desktop_window(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--") break;
-        if (arg == "--window") return true;
-    }
+bool started_from_desktop() {
     return !::isatty(STDIN_FILENO) && desktop_named();
 }
 
@@ -36,7 +31,7 @@ int run_desktop_window_program(char** argv) {
     if (!error) {
         const std::filesystem::path folder = self.parent_path();
         for (const std::filesystem::path& program :
-             {folder / kWindowProgram, folder / ".." / "libexec" / "morvex" / kWindowProgram})
+             {folder / kWindowProgram, folder / PM_WINDOW_PROGRAM_FROM_BIN / kWindowProgram})
             ::execv(program.c_str(), argv);
     }
     std::fputs("MORVEX: Das Desktopfenster kann nicht gestartet werden (morvex-window fehlt).\n", stderr);

@@ -5,9 +5,9 @@
 
 namespace pm::display {
 
-// Whether the command line asks for the desktop window (--window before any --), or standard
-// input is not a terminal while a desktop is reachable (a start from the desktop's menu).
-bool wants_desktop_window(int argc, char** argv);
+// Whether standard input is not a terminal while a desktop is reachable: a start from the
+// desktop's menu, which wants the desktop window.
+bool started_from_desktop();
 
 // Runs the desktop window program in place of this one with the same arguments; returns only
 // when it cannot, after one line on standard error, with the exit status to end with (1).

@@ -52,7 +52,7 @@ bool show_previous_panel(HWND instance);
 void close_help_window(HWND instance);
 
 // For tests: makes the next WinCreateHelpInstance fail (a help manager that is unavailable), and
-// looks for help libraries in another directory instead of beside the executable.
+// looks for help libraries in one directory instead of searching for them.
 void refuse_next_instance_for_testing();
 void use_library_directory_for_testing(std::filesystem::path directory);
 

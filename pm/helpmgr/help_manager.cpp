@@ -11,6 +11,7 @@
 #include "pm/helpmgr/builtin_panels.h"
 #include "pm/helpmgr/help_instance.h"
 #include "pm/helpmgr/help_view.h"
+#include "pm/helpmgr/library_search.h"
 
 namespace pm::help {
 namespace {
@@ -19,13 +20,10 @@ constexpr const char* kInstanceClass = "#HelpInstance";
 bool refuse_next_instance = false;
 std::optional<std::filesystem::path> library_directory_for_testing;
 
-// Where the help library is looked for: beside the executable, then in the current directory.
-std::filesystem::path find_library(const std::string& name) {
+// The help library: in the test's folder when a test chose one, else where the search finds it.
+std::optional<std::filesystem::path> find_library(const std::string& name) {
     if (library_directory_for_testing) return *library_directory_for_testing / name;
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && std::filesystem::exists(exe.parent_path() / name)) return exe.parent_path() / name;
-    return std::filesystem::path(name);
+    return find_library_file(name, this_program_places());
 }
 
 HWND client_of(HWND frame) {
@@ -255,7 +253,8 @@ HWND WinCreateHelpInstance(HAB hab, PHELPINIT init) {
     instance->table = std::move(*table);
     init->ulReturnCode = 0;
     if (init->pszHelpLibraryName) {
-        LoadedLibrary loaded = load_help_library(find_library(init->pszHelpLibraryName));
+        const std::optional<std::filesystem::path> file = find_library(init->pszHelpLibraryName);
+        LoadedLibrary loaded = file ? load_help_library(*file) : LoadedLibrary{};
         if (loaded.library)
             instance->library = std::move(loaded.library);
         else

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "morvex_version.h"
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "tests/resources/stored_bytes.h"
@@ -35,7 +36,8 @@ const Dialog kDialogs[] = {
      {
          {kStaticClass, kText, "MORVEX-Texteditor", 0xFFFF, 46, 72, 122, 8},
          {kStaticClass, kIcon, kIconReference, IDC_ABOUTICON, 87, 48, 22, 16},
-         {kStaticClass, kText, "Version 1.0 - Textdateien bis 64 KByte", 0xFFFF, 23, 34, 163, 8},
+         {kStaticClass, kText, "Version " MORVEX_VERSION " - Textdateien bis 64 KByte", 0xFFFF, 23, 34, 163,
+          8},
          {kStaticClass, kText, "\xB8 MORVEX-Team. Alle Rechte vorbehalten.", 0xFFFF, 23, 25, 163, 8},
          {kButtonClass, kDefault, "OK", DID_OK, 81, 8, 38, 13},
      }},

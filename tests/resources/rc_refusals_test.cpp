@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "morvex_version.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_files.h"
 
@@ -64,6 +65,18 @@ TEST(RcRefusals, TheSmallScriptCompiles) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "blob.cpp"));
 }
 
+// A text the included headers define stands for its value, joined with the texts beside it.
+TEST(RcRefusals, TextsOfTheIncludedHeadersJoinTheTextsBesideThem) {
+    test_support::TempDir plain, defined;
+    ASSERT_EQ(compile(plain, kHead + kMenu + kAccel + kHelp + kDialog).exit_code, 0);
+    defined.write("texts.h", "#define FIRST_LETTER \"a\"  // the first\n");
+    const std::string script = "include \"texts.h\"\n" + replaced(kHead + kMenu + kAccel + kHelp + kDialog,
+                                                                  "\"ab\"", "FIRST_LETTER \"b\"");
+    ToolResult r = compile(defined, script);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(test_support::read_file(defined / "blob.cpp"), test_support::read_file(plain / "blob.cpp"));
+}
+
 TEST(RcRefusals, BrokenPromisesAreRefusedWithTheirLine) {
     const std::string ok = kHead + kMenu + kAccel + kHelp + kDialog;
     const Case cases[] = {
@@ -91,6 +104,7 @@ TEST(RcRefusals, BrokenPromisesAreRefusedWithTheirLine) {
          "ends at byte 88", 17},
         {"unknown name", replaced(ok, "item IDM_NEW \"", "item IDM_NOSUCH \""), "unknown name IDM_NOSUCH", 5},
         {"unknown kind", replaced(ok, "  t -1", "  x -1"), "unknown kind x", 18},
+        {"name of no text", replaced(ok, "\"ab\"", "IDM_NEW"), "expected a text in double quotes", 18},
         {"character code page 850 lacks", replaced(ok, "\"ab\"", "\"\xE2\x82\xAC\""),
          "which code page 850 lacks", 18},
         {"shortcut text naming no known key", replaced(ok, "Strg+N", "Strg+Pfeil"), "names no key", 5},
@@ -120,6 +134,7 @@ TEST(RcRefusals, TheProgramScriptWithoutFindNextsAcceleratorIsRefused) {
     std::filesystem::copy_file(source_root() / "resources" / "morvex_icon.txt",
                                folder.path() / "morvex_icon.txt");
     std::filesystem::copy_file(source_root() / "resources" / "ids.h", folder.path() / "ids.h");
+    folder.write("morvex_version.h", "#define MORVEX_VERSION \"" MORVEX_VERSION "\"\n");
     ToolResult r = compile(folder, text);
     EXPECT_NE(r.exit_code, 0);
     EXPECT_NE(r.output.find("'Strg+V' of item 207 has no accelerator entry"), std::string::npos) << r.output;

@@ -5,9 +5,10 @@
 
 namespace terminal_tests {
 
-EditorSession::EditorSession(std::vector<std::string> args, test_support::TerminalOptions options) {
+EditorSession::EditorSession(std::vector<std::string> args, test_support::TerminalOptions options,
+                             std::string program) {
     options.working_directory = directory_.path().string();
-    terminal_ = test_support::TerminalSession::start(std::move(args), options);
+    terminal_ = test_support::TerminalSession::start(std::move(args), options, std::move(program));
     EXPECT_TRUE(terminal_->wait_for([&] { return menu_bar_row(*terminal_) >= 0; })) << "no menu bar:\n"
                                                                                     << terminal_->dump();
 }

@@ -10,10 +10,12 @@
 
 namespace terminal_tests {
 
-// Starts the editor with the arguments and waits until its menu bar is drawn.
+// Starts the editor (by default the built one) with the arguments and waits until its menu bar
+// is drawn.
 class EditorSession {
 public:
-    explicit EditorSession(std::vector<std::string> args = {}, test_support::TerminalOptions options = {});
+    explicit EditorSession(std::vector<std::string> args = {}, test_support::TerminalOptions options = {},
+                           std::string program = MORVEX_BINARY);
     test_support::TerminalSession& terminal() const { return *terminal_; }
     test_support::TerminalSession* operator->() const { return terminal_.get(); }
     const test_support::TempDir& directory() const { return directory_; }

@@ -1,9 +1,11 @@
-// Reads the integer #defines of header files.
+// Reads the integer and text #defines of header files.
 #include "tools/rc/defines.h"
 
 #include <cctype>
 #include <fstream>
 #include <sstream>
+
+#include "tools/common/utf8_to_cp850.h"
 
 namespace rc {
 
@@ -34,7 +36,8 @@ void Defines::read_header(const std::filesystem::path& path, const Location& inc
     std::ifstream in(path);
     if (!in) fail(included_at, "cannot read " + path.string());
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (read_text_define(line, Location{path.string(), number})) continue;
         std::istringstream words(line);
         std::string directive, name, value, rest;
         if (!(words >> directive >> name >> value) || directive != "#define") continue;
@@ -46,9 +49,33 @@ void Defines::read_header(const std::filesystem::path& path, const Location& inc
     }
 }
 
+bool Defines::read_text_define(const std::string& line, const Location& where) {
+    std::istringstream words(line);
+    std::string directive, name;
+    if (!(words >> directive >> name) || directive != "#define") return false;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    // A text without escapes, optionally followed by a comment.
+    const auto close = rest.find('"', 1);
+    if (rest.empty() || rest.front() != '"' || close == std::string::npos) return false;
+    const std::string after = rest.substr(close + 1);
+    const auto comment = after.find_first_not_of(" \t");
+    if (comment != std::string::npos && after.compare(comment, 2, "//") != 0 &&
+        after.compare(comment, 2, "/*") != 0)
+        return false;
+    texts_[name] = tools::utf8_to_cp850(rest.substr(1, close - 1), where);
+    return true;
+}
+
 std::optional<std::int64_t> Defines::find(const std::string& name) const {
     auto it = values_.find(name);
     if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> Defines::find_text(const std::string& name) const {
+    auto it = texts_.find(name);
+    if (it == texts_.end()) return std::nullopt;
     return it->second;
 }
 

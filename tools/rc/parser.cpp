@@ -60,9 +60,19 @@ private:
             fail(peek().where, std::string("expected '") + mark + "', found '" + peek().text + "'");
         take();
     }
+    // A text, or a name of a text the included headers define; adjacent ones are joined, as in C.
     std::string expect_text() {
-        if (peek().kind != TokenKind::Text) fail(peek().where, "expected a text in double quotes");
-        return take().text;
+        if (!at_text()) fail(peek().where, "expected a text in double quotes");
+        std::string text;
+        while (at_text()) {
+            const Token& t = take();
+            text += t.kind == TokenKind::Text ? t.text : *result_.defines.find_text(t.text);
+        }
+        return text;
+    }
+    bool at_text() const {
+        return peek().kind == TokenKind::Text ||
+               (peek().kind == TokenKind::Word && result_.defines.find_text(peek().text));
     }
     std::string expect_name() {
         if (peek().kind != TokenKind::Word) fail(peek().where, "expected a name");

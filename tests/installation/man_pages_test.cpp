@@ -1,0 +1,97 @@
+// The English and German manual pages render with man(1) and groff without a warning, with
+// every section and every key of the editor.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/installation/program_output.h"
+
+namespace {
+
+struct ManualPage {
+    const char* name;
+    const char* file;  // in the build folder
+    std::vector<std::string> sections, keys;
+};
+
+const ManualPage kPages[] = {
+    {"English",
+     "man/man1/morvex.1",
+     {"NAME", "SYNOPSIS", "DESCRIPTION", "KEYS", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS",
+      "SEE ALSO"},
+     {"Ctrl+N",    "Ctrl+O",        "Ctrl+S",    "Ctrl+A", "F3",         "Alt+Backspace",
+      "Shift+Del", "Ctrl+Ins",      "Shift+Ins", "Del",    "Ctrl+F",     "Ctrl+V",
+      "Ctrl+R",    "Ctrl+G",        "Tab",       "F10",    "F1",         "--help",
+      "--version", "HELP",          "TERM",      "LC_ALL", "MORVEX.HLP", ".save",
+      "65535",     "code page 850", "CR LF",     "UTF-8"}},
+    {"German",
+     "man/de/man1/morvex.1",
+     {"BEZEICHNUNG",
+      "\x9A"
+      "BERSICHT",
+      "BESCHREIBUNG", "TASTEN", "OPTIONEN", "DATEIEN", "UMGEBUNG", "EXIT-STATUS", "SIEHE AUCH"},
+     {"Strg+N",
+      "Strg+O",
+      "Strg+S",
+      "Strg+A",
+      "F3",
+      "Alt+R\x81"
+      "cktaste",
+      "Umschalt+Entf",
+      "Strg+Einfg",
+      "Umschalt+Einfg",
+      "Entf",
+      "Strg+F",
+      "Strg+V",
+      "Strg+R",
+      "Strg+G",
+      "Tab",
+      "F10",
+      "F1",
+      "--help",
+      "--version",
+      "HELP",
+      "TERM",
+      "LC_ALL",
+      "MORVEX.HLP",
+      ".save",
+      "65535",
+      "Codepage 850",
+      "CR LF",
+      "UTF-8"}},
+};
+
+// The code page 850 letters of these tests as the UTF-8 that man prints.
+std::string utf8(std::string text) {
+    const std::pair<std::string, std::string> letters[] = {{"\x9A", "\xC3\x9C"}, {"\x81", "\xC3\xBC"}};
+    for (const auto& [cp850, utf8] : letters)
+        for (auto at = text.find(cp850); at != std::string::npos; at = text.find(cp850, at + utf8.size()))
+            text.replace(at, cp850.size(), utf8);
+    return text;
+}
+
+TEST(ManPages, RenderWithoutWarningsWithEverySectionAndKey) {
+    const std::filesystem::path man = "/usr/bin/man";
+    if (!std::filesystem::exists(man))
+        GTEST_SKIP() << "man is missing: scripts/install-deps installs man-db and groff-base";
+    // Wide enough that no line is broken, so that no word is hyphenated.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::setenv("MANWIDTH", "1000", 1);
+    for (const ManualPage& page : kPages) {
+        SCOPED_TRACE(page.name);
+        const auto rendered = installation_tests::run_program(
+            man, {"--warnings", "-l", (std::filesystem::path(MORVEX_BUILD_DIR) / page.file).string()});
+        EXPECT_EQ(rendered.exit_code, 0);
+        EXPECT_EQ(rendered.err, "") << "warnings";
+        for (const std::string& section : page.sections)
+            EXPECT_NE(rendered.out.find("\n" + utf8(section) + "\n"), std::string::npos) << section;
+        for (const std::string& key : page.keys)
+            EXPECT_NE(rendered.out.find(utf8(key)), std::string::npos) << key << " missing in\n"
+                                                                       << rendered.out;
+    }
+}
+
+}  // namespace

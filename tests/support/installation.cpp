@@ -1,0 +1,33 @@
+// Installing the build into a scratch prefix.
+#include "tests/support/installation.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/run_tool.h"
+
+namespace test_support {
+
+Installation::Installation() : prefix_(root_ / "pre fix") {
+    const ToolResult installed = run_tool(quoted(CMAKE_COMMAND) + " --install " + quoted(MORVEX_BUILD_DIR) +
+                                          " --prefix " + quoted(prefix_));
+    EXPECT_EQ(installed.exit_code, 0) << installed.output;
+}
+
+std::set<std::string> Installation::files() const {
+    return files_below(prefix_);
+}
+
+void Installation::move(const std::string& new_name) {
+    const std::filesystem::path moved = root_ / new_name;
+    std::filesystem::rename(prefix_, moved);
+    prefix_ = moved;
+}
+
+std::set<std::string> files_below(const std::filesystem::path& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (!entry.is_directory()) files.insert(entry.path().lexically_relative(folder).string());
+    return files;
+}
+
+}  // namespace test_support
