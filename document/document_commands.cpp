@@ -6,6 +6,7 @@
 
 #include "app/busy_pointer.h"
 #include "app/editor_state.h"
+#include "document/file_form.h"
 #include "document/file_transfer.h"
 #include "document/working_directory.h"
 #include "resources/ids.h"
@@ -76,6 +77,11 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     }
 
     BusyPointerOn();
+    /* Line breaks typed into a Unix text file are lone LFs, as its own. */
+    WinSendMsg(
+        hwndEditControl, MLM_FORMAT,
+        MPFROMSHORT(HasOnlyLfLineEnds((const char*)pBuffer, (ULONG)lResult) ? MLFIE_NOTRANS : MLFIE_CFTEXT),
+        MPVOID);
     WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)lResult));
     iptInsert = 0;
     WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)lResult));
@@ -108,6 +114,7 @@ void NewDocument(void) {
     BusyPointerOn();
     iptLength = LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
     WinSendMsg(hwndEdit, MLM_DELETE, MPFROMLONG(0), MPFROMLONG((ULONG)iptLength));
+    WinSendMsg(hwndEdit, MLM_FORMAT, MPFROMSHORT(MLFIE_CFTEXT), MPVOID); /* a new document's CR LF */
     fNamed = 0;
     WinSetWindowText(hwndFrame, TITLE_BASE);
     WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
