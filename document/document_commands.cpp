@@ -65,6 +65,11 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
             fModified = 1;
             FollowFileDirectory(hwndOwner);
             return;
+        case RC_READERR:
+            /* An existing file that cannot be read is never taken for a new one. */
+            ShowError(hwndOwner, "Datei kann nicht gelesen werden.");
+            WinSetWindowText(hwndTitle, TITLE_BASE);
+            return;
         case RC_TOOBIG:
             ShowError(hwndOwner, "Datei ist zu groß -- 64K Grenze überschritten.");
             WinSetWindowText(hwndTitle, TITLE_BASE);
