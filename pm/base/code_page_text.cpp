@@ -1,4 +1,5 @@
 // Text conversions between code page 850 and UTF-8 for the program's files, on the shared table.
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -8,6 +9,13 @@
 
 namespace pm {
 namespace {
+
+// The length of the run of ASCII bytes at the start: they are the same in both encodings.
+std::size_t ascii_run(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
+    return n;
+}
 
 // Copies the converted text out, or only reports its length when there is nowhere to put it.
 APIRET deliver(const std::string& text, PVOID pOut, ULONG cbOut, PULONG pcbOut) {
@@ -30,6 +38,10 @@ APIRET DosUtf8ToCodePage(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, P
     bool missing = false;
     // Invalid bytes anywhere count before a missing character, so the whole text is read.
     while (!utf8.empty()) {
+        const std::size_t ascii = ascii_run(utf8);
+        text.append(utf8.substr(0, ascii));
+        utf8.remove_prefix(ascii);
+        if (utf8.empty()) break;
         const display::Utf8Step step = display::decode_utf8(utf8);
         if (step.status != display::Utf8Step::Status::Char) return ERROR_INVALID_DATA;
         if (const auto byte = display::unicode_to_cp850(step.code_point))
@@ -45,6 +57,16 @@ APIRET DosUtf8ToCodePage(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, P
 APIRET DosCodePageToUtf8(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, PULONG pcbOut) {
     using namespace pm;
     if (!pcbOut || (!pIn && cbIn)) return ERROR_INVALID_PARAMETER;
-    return deliver(display::cp850_to_utf8(std::string_view(static_cast<const char*>(pIn), cbIn)), pOut, cbOut,
-                   pcbOut);
+    std::string_view cp850(static_cast<const char*>(pIn), cbIn);
+    std::string text;
+    text.reserve(cbIn + cbIn / 8);
+    while (!cp850.empty()) {
+        const std::size_t ascii = ascii_run(cp850);
+        text.append(cp850.substr(0, ascii));
+        cp850.remove_prefix(ascii);
+        if (cp850.empty()) break;
+        display::append_utf8(text, display::cp850_to_unicode(static_cast<std::uint8_t>(cp850.front())));
+        cp850.remove_prefix(1);
+    }
+    return deliver(text, pOut, cbOut, pcbOut);
 }
