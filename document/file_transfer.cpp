@@ -3,9 +3,11 @@
 
 #define BUFFER_ATTRIBUTES (PAG_COMMIT | PAG_WRITE | PAG_READ)
 
-/* Whether an open that failed with rc found no file of that name at all. */
+/* Whether an open that failed with rc found no file of that name at all: none there, no such
+   directory or drive, or a name too long for any file to have. */
 static BOOL IsMissingFile(APIRET rc) {
-    return rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND || rc == ERROR_INVALID_DRIVE;
+    return rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND || rc == ERROR_INVALID_DRIVE ||
+           rc == ERROR_FILENAME_EXCED_RANGE;
 }
 
 /* Reads the whole file into a new memory object; returns its size, or RC_NOFILE (no such file),

@@ -32,7 +32,7 @@ protected:
 TEST_F(FileTransfer, ReadingGivesTheSizeAndTheBytesOrACode) {
     enum class Kind { File, Directory, NamedPipe, Missing, Sparse };
     const struct {
-        const char* name;
+        std::string name;
         Kind kind;
         std::string bytes;
         LONG result;
@@ -46,6 +46,7 @@ TEST_F(FileTransfer, ReadingGivesTheSizeAndTheBytesOrACode) {
         {"rohr", Kind::NamedPipe, "", RC_READERR},  // without a writer: never waits for one
         {"fehlt.txt", Kind::Missing, "", RC_NOFILE},
         {"fehlt\\unter.txt", Kind::Missing, "", RC_NOFILE},
+        {std::string(256, 'n') + ".txt", Kind::Missing, "", RC_NOFILE},  // too long to exist
     };
     for (const auto& c : cases) {
         std::string path = scratch.path(c.name);
