@@ -54,6 +54,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     IPT iptInsert;
     USHORT usEncoding;
     BOOL fLacking;
+    BOOL fLfOnly;
 
     BusyPointerOn();
     lResult = ReadFileToBuffer(szFileName, &pBuffer);
@@ -92,11 +93,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
                       "Hinweis", 0, MB_INFOBOX);
 
     BusyPointerOn();
-    /* Line breaks typed into a Unix text file are lone LFs, as its own. */
-    WinSendMsg(
-        hwndEditControl, MLM_FORMAT,
-        MPFROMSHORT(HasOnlyLfLineEnds((const char*)pBuffer, (ULONG)lResult) ? MLFIE_NOTRANS : MLFIE_CFTEXT),
-        MPVOID);
+    fLfOnly = HasOnlyLfLineEnds((const char*)pBuffer, (ULONG)lResult);
     cbText = DecodeFileText(usEncoding, &pBuffer, (ULONG)lResult);
     if (cbText == RC_NOMEM) {
         FreeFileBuffer(pBuffer);
@@ -104,6 +101,8 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
         ShowError(hwndOwner, "Speicher kann nicht angefordert werden.");
         return;
     }
+    /* Line breaks typed into a Unix text file are lone LFs, as its own. */
+    WinSendMsg(hwndEditControl, MLM_FORMAT, MPFROMSHORT(fLfOnly ? MLFIE_NOTRANS : MLFIE_CFTEXT), MPVOID);
     WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)cbText));
     iptInsert = 0;
     WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText));
