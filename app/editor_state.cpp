@@ -24,4 +24,5 @@ SHORT usSaveResult;
 USHORT usLine;
 USHORT usColumn;
 SHORT fShownModified;
+USHORT usFileEncoding;
 HELPINIT HelpInit;

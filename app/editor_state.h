@@ -26,6 +26,7 @@ extern SHORT usSaveResult;
 extern USHORT usLine;
 extern USHORT usColumn;
 extern SHORT fShownModified;
+extern USHORT usFileEncoding; /* the encoding of the document's file (ENCODING_ in document/file_form.h) */
 extern HELPINIT HelpInit;
 
 /* Outcomes kept in usNewResult and usSaveResult. */

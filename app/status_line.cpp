@@ -1,12 +1,17 @@
 /* The status strip shows the cursor's line and column and a change mark, measured at every
-   timer tick and repainted only when something shown changed; the edit control's
-   notifications keep the change state. */
+   timer tick and repainted only when something shown changed, and at its right end "UTF-8" for a
+   document whose file is UTF-8; the edit control's notifications keep the change state. */
 #include "app/status_line.h"
 
 #include <stdio.h>
 
 #include "app/editor_state.h"
+#include "document/file_form.h"
 #include "resources/ids.h"
+
+#define ENCODING_TEXT "UTF-8"
+
+static USHORT usShownEncoding; /* the value of usFileEncoding at the last repaint it caused */
 
 void MeasureStatus(void) {
     IPT iptCursor = LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL), MPVOID));
@@ -15,12 +20,25 @@ void MeasureStatus(void) {
     IPT iptLineStart = LONGFROMMR(WinSendMsg(hwndEdit, MLM_CHARFROMLINE, MPFROMLONG(usNewLine), MPVOID));
     USHORT usNewColumn = (USHORT)(iptCursor - iptLineStart);
 
-    if (usNewLine != usLine || usNewColumn != usColumn || fModified != fShownModified) {
+    if (usNewLine != usLine || usNewColumn != usColumn || fModified != fShownModified ||
+        usFileEncoding != usShownEncoding) {
         usLine = usNewLine;
         usColumn = usNewColumn;
         fShownModified = fModified;
+        usShownEncoding = usFileEncoding;
         WinInvalidateRect(hwndClient, NULL, FALSE);
     }
+}
+
+/* "UTF-8" right-aligned in the strip, where it leaves a blank after the status text. */
+static void PaintEncoding(HPS hps, const RECTL* prclStrip, PCSZ pszStatus) {
+    RECTL rclStatus = *prclStrip;
+    RECTL rclEncoding = *prclStrip;
+
+    WinDrawText(hps, -1, pszStatus, &rclStatus, 0, 0, DT_LEFT | DT_VCENTER | DT_QUERYEXTENT);
+    WinDrawText(hps, -1, ENCODING_TEXT, &rclEncoding, 0, 0, DT_RIGHT | DT_VCENTER | DT_QUERYEXTENT);
+    if (rclEncoding.xLeft <= rclStatus.xRight) return;
+    WinDrawText(hps, -1, ENCODING_TEXT, &rclEncoding, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER);
 }
 
 void PaintStatusLine(void) {
@@ -33,6 +51,7 @@ void PaintStatusLine(void) {
     WinQueryWindowRect(hwndClient, &rcl);
     rcl.yBottom = (LONG)cyClient - (LONG)cyStatus;
     WinDrawText(hps, -1, szStatus, &rcl, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER | DT_ERASERECT);
+    if (usFileEncoding != ENCODING_CP850) PaintEncoding(hps, &rcl, szStatus);
     WinEndPaint(hps);
 }
 

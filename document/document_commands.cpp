@@ -6,6 +6,7 @@
 
 #include "app/busy_pointer.h"
 #include "app/editor_state.h"
+#include "document/file_form.h"
 #include "document/file_transfer.h"
 #include "document/working_directory.h"
 #include "resources/ids.h"
@@ -50,7 +51,11 @@ static void SendCommand(USHORT usCommand) {
 void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     PVOID pBuffer = NULL;
     LONG lResult;
+    LONG cbText;
     IPT iptInsert;
+    USHORT usEncoding;
+    BOOL fLacking;
+    BOOL fLfOnly;
 
     BusyPointerOn();
     lResult = ReadFileToBuffer(szFileName, &pBuffer);
@@ -65,6 +70,11 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
             fModified = 1;
             FollowFileDirectory(hwndOwner);
             return;
+        case RC_READERR:
+            /* An existing file that cannot be read is never taken for a new one. */
+            ShowError(hwndOwner, "Datei kann nicht gelesen werden.");
+            WinSetWindowText(hwndTitle, TITLE_BASE);
+            return;
         case RC_TOOBIG:
             ShowError(hwndOwner, "Datei ist zu groß -- 64K Grenze überschritten.");
             WinSetWindowText(hwndTitle, TITLE_BASE);
@@ -76,11 +86,29 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
             break;
     }
 
+    usEncoding = FileEncoding((const char*)pBuffer, (ULONG)lResult, &fLacking);
+    if (fLacking)
+        WinMessageBox(HWND_DESKTOP, hwndOwner,
+                      "Die Datei enthält Zeichen, die nicht dargestellt werden können. "
+                      "Sie wird unverändert als Bytes bearbeitet.",
+                      "Hinweis", 0, MB_INFOBOX);
+
     BusyPointerOn();
-    WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)lResult));
+    fLfOnly = HasOnlyLfLineEnds((const char*)pBuffer, (ULONG)lResult);
+    cbText = DecodeFileText(usEncoding, &pBuffer, (ULONG)lResult);
+    if (cbText == RC_NOMEM) {
+        FreeFileBuffer(pBuffer);
+        BusyPointerOff();
+        ShowError(hwndOwner, "Speicher kann nicht angefordert werden.");
+        return;
+    }
+    /* Line breaks typed into a Unix text file are lone LFs, as its own. */
+    WinSendMsg(hwndEditControl, MLM_FORMAT, MPFROMSHORT(fLfOnly ? MLFIE_NOTRANS : MLFIE_CFTEXT), MPVOID);
+    WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)cbText));
     iptInsert = 0;
-    WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)lResult));
+    WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText));
     FreeFileBuffer(pBuffer);
+    usFileEncoding = usEncoding;
     fNamed = 1;
     SetNamedTitle(hwndTitle);
     WinPostMsg(hwndOwner, WM_MARKCLEAN, MPVOID, MPVOID);
@@ -109,6 +137,8 @@ void NewDocument(void) {
     BusyPointerOn();
     iptLength = LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
     WinSendMsg(hwndEdit, MLM_DELETE, MPFROMLONG(0), MPFROMLONG((ULONG)iptLength));
+    WinSendMsg(hwndEdit, MLM_FORMAT, MPFROMSHORT(MLFIE_CFTEXT), MPVOID); /* a new document's CR LF */
+    usFileEncoding = ENCODING_CP850;
     fNamed = 0;
     WinSetWindowText(hwndFrame, TITLE_BASE);
     WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
@@ -164,7 +194,10 @@ void SaveDocument(void) {
     iptExport = 0;
     cbExport = cbText;
     WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
-    lResult = WriteBufferToFile(szFileName, cbText, pBuffer);
+    lResult = EncodeFileText(usFileEncoding, &pBuffer, cbText);
+    if (lResult >= 0) lResult = WriteBufferToFile(szFileName, (ULONG)lResult, pBuffer);
+    if (lResult == RC_TOOBIG) ShowError(hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.");
+    if (lResult == RC_NOMEM) ShowError(hwndClient, "Speicher kann nicht angefordert werden.");
     if (lResult == RC_WRITEERR) ShowError(hwndClient, "Datei kann nicht gesichert werden.");
     FreeFileBuffer(pBuffer);
     if (lResult == 0) {

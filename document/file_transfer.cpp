@@ -3,8 +3,15 @@
 
 #define BUFFER_ATTRIBUTES (PAG_COMMIT | PAG_WRITE | PAG_READ)
 
-/* Reads the whole file into a new memory object; returns its size, or RC_NOFILE, RC_TOOBIG or
-   RC_NOMEM with *ppBuffer unchanged. */
+/* Whether an open that failed with rc found no file of that name at all: none there, no such
+   directory or drive, or a name too long for any file to have. */
+static BOOL IsMissingFile(APIRET rc) {
+    return rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND || rc == ERROR_INVALID_DRIVE ||
+           rc == ERROR_FILENAME_EXCED_RANGE;
+}
+
+/* Reads the whole file into a new memory object; returns its size, or RC_NOFILE (no such file),
+   RC_READERR (a file that cannot be read), RC_TOOBIG or RC_NOMEM with *ppBuffer unchanged. */
 LONG ReadFileToBuffer(PCSZ pszName, PVOID* ppBuffer) {
     HFILE hf;
     ULONG ulAction;
@@ -13,14 +20,15 @@ LONG ReadFileToBuffer(PCSZ pszName, PVOID* ppBuffer) {
     ULONG cbRead = 0;
     PVOID pObject;
     APIRET rcRead;
+    APIRET rcOpen;
 
-    if (DosOpen(pszName, &hf, &ulAction, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
-                OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY,
-                NULL) != NO_ERROR)
-        return RC_NOFILE;
+    rcOpen = DosOpen(
+        pszName, &hf, &ulAction, 0, FILE_NORMAL, OPEN_ACTION_FAIL_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+        OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, NULL);
+    if (rcOpen != NO_ERROR) return IsMissingFile(rcOpen) ? RC_NOFILE : RC_READERR;
     if (ulAction != FILE_EXISTED) {
         DosClose(hf);
-        return RC_NOFILE;
+        return RC_READERR;
     }
     /* A size that cannot even be reported (past 4 GiB) is too big as well. */
     if (DosSetFilePtr(hf, 0, FILE_END, &cbFile) != NO_ERROR || cbFile > FILE_TRANSFER_LIMIT) {
@@ -37,7 +45,7 @@ LONG ReadFileToBuffer(PCSZ pszName, PVOID* ppBuffer) {
     /* A file that cannot be read in full is not handed over in part. */
     if (rcRead != NO_ERROR || cbRead != cbFile) {
         DosFreeMem(pObject);
-        return RC_NOFILE;
+        return RC_READERR;
     }
     *ppBuffer = pObject;
     return (LONG)cbFile;

@@ -8,6 +8,8 @@
 #define RC_WRITEERR (-2)
 #define RC_TOOBIG (-3)
 #define RC_NOMEM (-4)
+/* The file exists but cannot be read: a directory, a named pipe, denied access, a read error. */
+#define RC_READERR (-5)
 
 /* The largest file that is read or written. */
 #define FILE_TRANSFER_LIMIT 65535UL

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base.h"
+#include "platform/code_page.h"
 #include "platform/edit_control.h"
 #include "platform/file_dialog.h"
 #include "platform/graphics.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "pm/core/messages.h"
 #include "pm/gpi/fonts.h"
@@ -93,15 +94,16 @@ MRESULT format_text_length(const EditWindow& e, LONG ipt, LONG count) {
     const std::size_t pos = clamped_ipt(e, ipt);
     const std::size_t rest = e.model.text().size() - pos;
     const std::size_t n = count < 0 ? rest : std::min(static_cast<std::size_t>(count), rest);
-    return number(format_length(e.model.text(), pos, n, e.format));
+    return number(format_length(e.model.text(), pos, n));
 }
 
 MRESULT import(EditWindow& e, PIPT pipt, ULONG count) {
     if (!pipt || !e.transfer_buffer) return number(0);
     const std::size_t n = std::min<std::size_t>(count, e.transfer_size);
-    const std::string text = import_text(std::string_view(e.transfer_buffer, n), e.format);
+    std::vector<LineEnd> line_ends;
+    const std::string text = import_text(std::string_view(e.transfer_buffer, n), e.format, &line_ends);
     const std::size_t pos = *pipt < 0 ? e.model.text().size() : clamped_ipt(e, *pipt);
-    if (!report(e, e.model.insert_at(pos, text))) return number(0);
+    if (!report(e, e.model.insert_at(pos, text, line_ends))) return number(0);
     *pipt = static_cast<IPT>(pos + text.size());
     return number(text.size());
 }
@@ -109,8 +111,8 @@ MRESULT import(EditWindow& e, PIPT pipt, ULONG count) {
 MRESULT export_to_buffer(EditWindow& e, PIPT pipt, PULONG pcount) {
     if (!pipt || !pcount || !e.transfer_buffer) return number(0);
     const std::size_t room = std::min<std::size_t>(*pcount, e.transfer_size);
-    ExportResult r = export_text(e.model.text(), clamped_ipt(e, *pipt),
-                                 std::span<char>(e.transfer_buffer, room), e.format);
+    ExportResult r =
+        export_text(e.model.text(), clamped_ipt(e, *pipt), std::span<char>(e.transfer_buffer, room));
     *pipt = static_cast<IPT>(clamped_ipt(e, *pipt) + r.chars);
     *pcount -= static_cast<ULONG>(r.bytes);
     return number(r.bytes);
@@ -233,6 +235,7 @@ MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
             const ULONG format = ULONGFROMMP(mp1);
             if (format != MLFIE_CFTEXT && format != MLFIE_NOTRANS) return yes_no(false);
             e.format = format == MLFIE_CFTEXT ? TransferFormat::CfText : TransferFormat::NoTrans;
+            e.model.set_new_line_end(new_line_end(e.format));
             return yes_no(true);
         }
         case MLM_SETIMPORTEXPORT:

@@ -29,13 +29,13 @@ void EditModel::select(std::size_t anchor, std::size_t cursor) {
 }
 
 Change EditModel::edit(std::size_t pos, std::size_t count, std::string_view bytes, EditKind kind,
-                       Selection after) {
+                       Selection after, std::span<const LineEnd> line_ends) {
     if (count == 0 && bytes.empty()) return Change::None;
     if (!fits(count, bytes.size())) return Change::Overflow;
-    TextEdit change{pos, text_.copy(pos, count), std::string(bytes)};
+    TextEdit change{pos, text_.copy(pos, count), std::string(bytes), text_.line_ends(pos, count)};
     last_change_ = {pos, has_line_break(change.removed) || has_line_break(bytes)};
     Selection before = selection_;
-    text_.replace(pos, count, bytes);
+    text_.replace(pos, count, bytes, {line_end_, line_ends});
     selection_ = after;
     undo_.record(std::move(change), before, kind);
     return Change::Changed;
@@ -73,11 +73,11 @@ Change EditModel::delete_selection() {
     return replace_selection({});
 }
 
-Change EditModel::insert_at(std::size_t pos, std::string_view bytes) {
+Change EditModel::insert_at(std::size_t pos, std::string_view bytes, std::span<const LineEnd> line_ends) {
     pos = std::min(pos, text_.size());
     Selection after{shifted(selection_.anchor, pos, 0, bytes.size()),
                     shifted(selection_.cursor, pos, 0, bytes.size())};
-    return edit(pos, 0, bytes, EditKind::Command, after);
+    return edit(pos, 0, bytes, EditKind::Command, after, line_ends);
 }
 
 Change EditModel::delete_range(std::size_t pos, std::size_t count) {
@@ -108,7 +108,11 @@ Change EditModel::replace_all(std::string_view needle, std::string_view replacem
     if (result.outcome == ReplaceAll::Outcome::TooLong) return Change::Overflow;
     if (matches) *matches = result.matches;
     std::size_t cursor = from + result.last_end;
-    return edit(from, stop - from, result.text, EditKind::Command, {cursor, cursor});
+    // Without line breaks in the needle and the replacement, the range keeps every line break
+    // it had, in order.
+    std::vector<LineEnd> kept;
+    if (!has_line_break(needle) && !has_line_break(replacement)) kept = text_.line_ends(from, stop - from);
+    return edit(from, stop - from, result.text, EditKind::Command, {cursor, cursor}, kept);
 }
 
 Change EditModel::undo() {
@@ -116,7 +120,8 @@ Change EditModel::undo() {
     if (!step) return Change::None;
     last_change_ = {step->edit.pos,
                     has_line_break(step->edit.removed) || has_line_break(step->edit.inserted)};
-    text_.replace(step->edit.pos, step->edit.inserted.size(), step->edit.removed);
+    text_.replace(step->edit.pos, step->edit.inserted.size(), step->edit.removed,
+                  {line_end_, step->edit.removed_line_ends});
     selection_ = step->before;
     return Change::Changed;
 }

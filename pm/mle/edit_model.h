@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ public:
     std::size_t limit() const { return limit_; }
     void set_limit(std::size_t limit) { limit_ = limit; }
 
+    // The line end that line breaks made from now on take (typed, pasted or inserted).
+    LineEnd new_line_end() const { return line_end_; }
+    void set_new_line_end(LineEnd line_end) { line_end_ = line_end; }
+
     bool overtype() const { return overtype_; }
     void set_overtype(bool on) { overtype_ = on; }
 
@@ -52,13 +57,15 @@ public:
     Change backspace();
     Change delete_forward();
     Change delete_selection();
-    // Inserts bytes at pos without touching the selection except to keep it on its text.
-    Change insert_at(std::size_t pos, std::string_view bytes);
+    // Inserts bytes at pos without touching the selection except to keep it on its text; its
+    // line breaks take the listed line ends, the others the present one.
+    Change insert_at(std::size_t pos, std::string_view bytes, std::span<const LineEnd> line_ends = {});
     // Removes count characters from pos (both clamped to the text).
     Change delete_range(std::size_t pos, std::size_t count);
 
     // Replaces every match in [from, stop) as one step; the cursor ends behind the last
-    // replacement. matches tells how many were replaced.
+    // replacement, and line breaks between the matches keep their line ends. matches tells how
+    // many were replaced.
     Change replace_all(std::string_view needle, std::string_view replacement, std::size_t from,
                        std::size_t stop, bool case_sensitive, std::size_t* matches = nullptr);
     std::optional<std::size_t> find(std::string_view needle, std::size_t from, std::size_t stop,
@@ -71,8 +78,10 @@ public:
     const ChangedSpan& last_change() const { return last_change_; }
 
 private:
-    // Replaces count characters at pos; the one place where the text changes.
-    Change edit(std::size_t pos, std::size_t count, std::string_view bytes, EditKind kind, Selection after);
+    // Replaces count characters at pos; the one place where the text changes. The inserted line
+    // breaks take the listed line ends, the others the present one.
+    Change edit(std::size_t pos, std::size_t count, std::string_view bytes, EditKind kind, Selection after,
+                std::span<const LineEnd> line_ends = {});
     bool fits(std::size_t removed, std::size_t inserted) const {
         return text_.size() - removed + inserted <= limit_ || inserted <= removed;
     }
@@ -82,6 +91,7 @@ private:
     UndoHistory undo_;
     ChangedSpan last_change_;
     std::size_t limit_ = kDefaultLimit;
+    LineEnd line_end_ = LineEnd::CrLf;
     bool overtype_ = false;
 };
 

@@ -24,6 +24,14 @@ void write_line_starts(std::string_view bytes, std::size_t base, Out out) {
     }
 }
 
+// Inserts the line ends of `breaks` new line breaks at `at`: the listed ones, then the others.
+void insert_line_ends(std::vector<LineEnd>& line_ends, std::size_t at, std::size_t breaks, LineEnds ends) {
+    const std::size_t listed = std::min(breaks, ends.listed.size());
+    auto it = line_ends.begin() + static_cast<std::ptrdiff_t>(at);
+    it = line_ends.insert(it, ends.listed.begin(), ends.listed.begin() + static_cast<std::ptrdiff_t>(listed));
+    line_ends.insert(it + static_cast<std::ptrdiff_t>(listed), breaks - listed, ends.others);
+}
+
 }  // namespace
 
 TextBuffer::TextBuffer() : line_starts_{0} {}
@@ -61,7 +69,20 @@ void TextBuffer::reserve_gap(std::size_t needed) {
     buffer_.swap(grown);
 }
 
-void TextBuffer::insert(std::size_t pos, std::string_view bytes) {
+std::vector<LineEnd> TextBuffer::line_ends(std::size_t pos, std::size_t count) const {
+    const auto first = static_cast<std::ptrdiff_t>(line_of(pos));
+    const auto last = static_cast<std::ptrdiff_t>(line_of(pos + count));
+    return {line_ends_.begin() + first, line_ends_.begin() + last};
+}
+
+std::size_t TextBuffer::crlf_count(std::size_t pos, std::size_t count) const {
+    const auto first = static_cast<std::ptrdiff_t>(line_of(pos));
+    const auto last = static_cast<std::ptrdiff_t>(line_of(pos + count));
+    return static_cast<std::size_t>(
+        std::count(line_ends_.begin() + first, line_ends_.begin() + last, LineEnd::CrLf));
+}
+
+void TextBuffer::insert(std::size_t pos, std::string_view bytes, LineEnds ends) {
     assert(pos <= size());
     if (bytes.empty()) return;
     reserve_gap(bytes.size());
@@ -78,6 +99,7 @@ void TextBuffer::insert(std::size_t pos, std::string_view bytes) {
         auto at =
             line_starts_.insert(line_starts_.begin() + static_cast<std::ptrdiff_t>(line + 1), breaks, 0);
         write_line_starts(bytes, pos, at);
+        insert_line_ends(line_ends_, line, breaks, ends);
     }
 }
 
@@ -101,21 +123,26 @@ void TextBuffer::erase(std::size_t pos, std::size_t count) {
     auto hi = std::upper_bound(lo, line_starts_.end(), static_cast<std::uint32_t>(pos + count));
     auto delta = static_cast<std::uint32_t>(count);
     for (auto it = hi; it != line_starts_.end(); ++it) *it -= delta;
+    // The line break before line start i ends line i - 1.
+    const auto first_break = line_ends_.begin() + (lo - line_starts_.begin() - 1);
+    line_ends_.erase(first_break, first_break + (hi - lo));
     line_starts_.erase(lo, hi);
 }
 
-void TextBuffer::replace(std::size_t pos, std::size_t count, std::string_view bytes) {
+void TextBuffer::replace(std::size_t pos, std::size_t count, std::string_view bytes, LineEnds ends) {
     erase(pos, count);
-    insert(pos, bytes);
+    insert(pos, bytes, ends);
 }
 
-void TextBuffer::assign(std::string_view bytes) {
+void TextBuffer::assign(std::string_view bytes, LineEnds ends) {
     buffer_.assign(bytes.begin(), bytes.end());
     buffer_.resize(bytes.size() + kMinGap);
     gap_begin_ = bytes.size();
     gap_end_ = buffer_.size();
     line_starts_.assign(1, 0);
     write_line_starts(bytes, 0, std::back_inserter(line_starts_));
+    line_ends_.clear();
+    insert_line_ends(line_ends_, 0, line_starts_.size() - 1, ends);
 }
 
 TextPieces TextBuffer::pieces(std::size_t pos, std::size_t count) const {

@@ -1,5 +1,5 @@
-// The edit control's text: a gap buffer of code page 850 bytes with an index of line starts
-// that every insertion and removal keeps up to date.
+// The edit control's text: a gap buffer of code page 850 bytes with an index of line starts,
+// and the line end of each line break, that every insertion and removal keeps up to date.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "pm/mle/line_end.h"
 
 namespace pm::mle {
 
@@ -36,10 +38,17 @@ public:
     // The line that holds a position (0 to size()).
     std::size_t line_of(std::size_t pos) const;
 
-    void insert(std::size_t pos, std::string_view bytes);
+    // The line end of the line break that ends a line (any line but the last).
+    LineEnd line_end_kind(std::size_t line) const { return line_ends_[line]; }
+    // The line ends of the line breaks in [pos, pos + count), in order.
+    std::vector<LineEnd> line_ends(std::size_t pos, std::size_t count) const;
+    // How many of the line breaks in [pos, pos + count) are CR LF.
+    std::size_t crlf_count(std::size_t pos, std::size_t count) const;
+
+    void insert(std::size_t pos, std::string_view bytes, LineEnds ends = {});
     void erase(std::size_t pos, std::size_t count);
-    void replace(std::size_t pos, std::size_t count, std::string_view bytes);
-    void assign(std::string_view bytes);
+    void replace(std::size_t pos, std::size_t count, std::string_view bytes, LineEnds ends = {});
+    void assign(std::string_view bytes, LineEnds ends = {});
 
     std::string copy(std::size_t pos, std::size_t count) const;
     TextPieces pieces(std::size_t pos, std::size_t count) const;
@@ -55,6 +64,8 @@ private:
     std::size_t gap_begin_ = 0;
     std::size_t gap_end_ = 0;
     std::vector<std::uint32_t> line_starts_;
+    // line_ends_[k] is the line end of the line break that ends line k.
+    std::vector<LineEnd> line_ends_;
 };
 
 }  // namespace pm::mle

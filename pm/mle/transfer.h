@@ -1,13 +1,14 @@
-// The edit control's transfer forms. In MLFIE_CFTEXT a line break is CR LF: on import CR LF
-// and a lone LF become a line break and a lone CR stays a character of the text, so that
-// every CR LF file comes back byte for byte; on export each line break is written as CR LF.
-// In MLFIE_NOTRANS the bytes pass unchanged and LF is the line break.
+// The edit control's transfer forms. In MLFIE_CFTEXT CR LF and a lone LF each become a line
+// break on import, remembered with the line end it had, and a lone CR stays a character of the
+// text; in MLFIE_NOTRANS the bytes pass unchanged and LF is the line break. On export every line
+// break is written with its own line end, so that a file comes back byte for byte.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pm/mle/text_buffer.h"
 
@@ -15,25 +16,31 @@ namespace pm::mle {
 
 enum class TransferFormat { CfText, NoTrans };
 
-// The text that the transfer bytes stand for.
-std::string import_text(std::string_view bytes, TransferFormat format);
+// The line end that line breaks made in the control (typed, pasted, inserted) take.
+LineEnd new_line_end(TransferFormat format);
+
+// The text that the transfer bytes stand for; line_ends, when given, receives the line end of
+// each of its line breaks.
+std::string import_text(std::string_view bytes, TransferFormat format,
+                        std::vector<LineEnd>* line_ends = nullptr);
 
 // Text pasted into the terminal: CR LF, a lone CR (what terminals send for Enter) and a lone
 // LF each become a line break.
 std::string pasted_text(std::string_view bytes);
 
 // The size in transfer form of count characters from pos.
-std::size_t format_length(const TextBuffer& text, std::size_t pos, std::size_t count, TransferFormat format);
+std::size_t format_length(const TextBuffer& text, std::size_t pos, std::size_t count);
 
 struct ExportResult {
     std::size_t bytes = 0;  // written to the buffer
     std::size_t chars = 0;  // characters of the text they stand for
 };
 
-// A piece of text in transfer form, whole (for the clipboard and MLM_QUERYSELTEXT).
+// A piece of text in transfer form, whole, every line break as the format writes one (for the
+// clipboard and MLM_QUERYSELTEXT).
 std::string export_string(std::string_view text, TransferFormat format);
 
 // Writes the text from pos on into out, as much as fits; a CR LF is never split.
-ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char> out, TransferFormat format);
+ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char> out);
 
 }  // namespace pm::mle

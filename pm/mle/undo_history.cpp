@@ -16,6 +16,10 @@ std::size_t step_bytes(const UndoStep& s) {
     return s.edit.removed.size() + s.edit.inserted.size();
 }
 
+void append(std::vector<LineEnd>& to, const std::vector<LineEnd>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
 }  // namespace
 
 bool UndoHistory::join(const TextEdit& edit, EditKind kind) {
@@ -33,17 +37,21 @@ bool UndoHistory::join(const TextEdit& edit, EditKind kind) {
                 return false;
             last.removed += edit.removed;
             last.inserted += edit.inserted;
+            append(last.removed_line_ends, edit.removed_line_ends);
             return true;
         case EditKind::Backspace:
             if (!last.inserted.empty() || !edit.inserted.empty() ||
                 edit.pos + edit.removed.size() != last.pos)
                 return false;
             last.removed.insert(0, edit.removed);
+            last.removed_line_ends.insert(last.removed_line_ends.begin(), edit.removed_line_ends.begin(),
+                                          edit.removed_line_ends.end());
             last.pos = edit.pos;
             return true;
         case EditKind::Delete:
             if (!last.inserted.empty() || !edit.inserted.empty() || edit.pos != last.pos) return false;
             last.removed += edit.removed;
+            append(last.removed_line_ends, edit.removed_line_ends);
             return true;
         case EditKind::Command:
             break;

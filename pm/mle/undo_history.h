@@ -6,6 +6,9 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "pm/mle/line_end.h"
 
 namespace pm::mle {
 
@@ -18,11 +21,13 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 };
 
-// One change of the text: at pos, removed was replaced by inserted.
+// One change of the text: at pos, removed was replaced by inserted. removed_line_ends keeps the
+// line ends of the removed line breaks, which undoing the change gives back.
 struct TextEdit {
     std::size_t pos = 0;
     std::string removed;
     std::string inserted;
+    std::vector<LineEnd> removed_line_ends;
 };
 
 // How a change was made; only typing and runs of Backspace or Del join earlier steps.

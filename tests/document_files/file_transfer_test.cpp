@@ -30,9 +30,9 @@ protected:
 };
 
 TEST_F(FileTransfer, ReadingGivesTheSizeAndTheBytesOrACode) {
-    enum class Kind { File, Directory, Missing, Sparse };
+    enum class Kind { File, Directory, NamedPipe, Missing, Sparse };
     const struct {
-        const char* name;
+        std::string name;
         Kind kind;
         std::string bytes;
         LONG result;
@@ -42,13 +42,17 @@ TEST_F(FileTransfer, ReadingGivesTheSizeAndTheBytesOrACode) {
         {"riesig.txt", Kind::Sparse, "", RC_TOOBIG},  // past 4 GiB
         {"leer.txt", Kind::File, "", 0},
         {"bytes.txt", Kind::File, all_bytes(), static_cast<LONG>(all_bytes().size())},
-        {"ordner", Kind::Directory, "", RC_NOFILE},
+        {"ordner", Kind::Directory, "", RC_READERR},
+        {"rohr", Kind::NamedPipe, "", RC_READERR},  // without a writer: never waits for one
         {"fehlt.txt", Kind::Missing, "", RC_NOFILE},
+        {"fehlt\\unter.txt", Kind::Missing, "", RC_NOFILE},
+        {std::string(256, 'n') + ".txt", Kind::Missing, "", RC_NOFILE},  // too long to exist
     };
     for (const auto& c : cases) {
         std::string path = scratch.path(c.name);
         if (c.kind == Kind::File) test_files::write(path, c.bytes);
         if (c.kind == Kind::Directory) ::mkdir(path.c_str(), 0755);
+        if (c.kind == Kind::NamedPipe) ::mkfifo(path.c_str(), 0644);
         if (c.kind == Kind::Sparse) {
             test_files::write(path, "");
             ASSERT_EQ(::truncate(path.c_str(), 0x100000000LL + 100), 0);
@@ -67,17 +71,21 @@ TEST_F(FileTransfer, ReadingGivesTheSizeAndTheBytesOrACode) {
     }
 }
 
-TEST_F(FileTransfer, AFileTheUserMayNotReadIsNoFile) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+TEST_F(FileTransfer, AFileTheUserMayNotReadIsAReadError) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
     test_files::write(scratch.path("geheim.txt"), "geheim", 0600);
+    test_files::write(scratch.path("nurschreiben.txt"), "geheim", 0222);
     ::chmod(scratch.root().c_str(), 0755);
     std::string report = test_files::run_in_child([&] {
         std::string failures;
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
             return std::string("no user change");
-        PVOID buffer = nullptr;
-        LONG result = ReadFileToBuffer(scratch.dos_name("geheim.txt").c_str(), &buffer);
-        test_files::check(failures, result == RC_NOFILE, "result " + std::to_string(result));
+        for (const char* name : {"geheim.txt", "nurschreiben.txt"}) {
+            PVOID buffer = nullptr;
+            LONG result = ReadFileToBuffer(scratch.dos_name(name).c_str(), &buffer);
+            test_files::check(failures, result == RC_READERR,
+                              std::string(name) + ": " + std::to_string(result));
+        }
         return failures;
     });
     EXPECT_EQ(report, "");

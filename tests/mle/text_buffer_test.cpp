@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,24 +82,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBufferEdits,
                                                     std::string(20000, 'q') + "\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextBuffer, SeededEditSequenceKeepsTextAndIndexRight) {
+// A model of text with line ends: '\n' stands for a CR LF line break and '\v' for a lone LF.
+constexpr char kLfBreak = '\v';
+
+std::string text_of(std::string model) {
+    std::replace(model.begin(), model.end(), kLfBreak, '\n');
+    return model;
+}
+
+std::vector<LineEnd> line_ends_of(std::string_view model) {
+    std::vector<LineEnd> ends;
+    for (char ch : model)
+        if (ch == '\n' || ch == kLfBreak) ends.push_back(ch == '\n' ? LineEnd::CrLf : LineEnd::Lf);
+    return ends;
+}
+
+TEST(TextBuffer, SeededEditSequenceKeepsTextIndexAndLineEndsRight) {
     std::mt19937 rng(1234);
     TextBuffer buffer;
     std::string model;
-    const std::string alphabet = "ab \n\x84\x81";
+    const std::string alphabet = "ab \n\v\x84\x81";
     for (int step = 0; step < 400; ++step) {
         std::size_t pos = model.empty() ? 0 : rng() % (model.size() + 1);
         if (rng() % 3 == 0 && pos < model.size()) {
             std::size_t count = rng() % std::min<std::size_t>(model.size() - pos, 40) + 1;
+            ASSERT_EQ(buffer.line_ends(pos, count), line_ends_of(model.substr(pos, count)))
+                << "step " << step;
             model.erase(pos, count);
             buffer.erase(pos, count);
         } else {
             std::string add;
             for (std::size_t n = rng() % 30 + 1; n > 0; --n) add += alphabet[rng() % alphabet.size()];
-            model.insert(pos, add);
-            buffer.insert(pos, add);
+            // Some line ends listed, the rest all of one kind.
+            std::vector<LineEnd> listed = line_ends_of(add);
+            const LineEnd others = rng() % 2 ? LineEnd::Lf : LineEnd::CrLf;
+            listed.resize(listed.empty() ? 0 : rng() % (listed.size() + 1));
+            std::size_t index = 0;
+            std::string marked = add;
+            for (char& ch : marked)
+                if ((ch == '\n' || ch == kLfBreak) && index++ >= listed.size())
+                    ch = others == LineEnd::CrLf ? '\n' : kLfBreak;
+            model.insert(pos, marked);
+            buffer.insert(pos, text_of(add), {others, listed});
         }
-        ASSERT_NO_FATAL_FAILURE(expect_same(buffer, model)) << "step " << step;
+        ASSERT_NO_FATAL_FAILURE(expect_same(buffer, text_of(model))) << "step " << step;
+        ASSERT_EQ(buffer.line_ends(0, buffer.size()), line_ends_of(model)) << "step " << step;
+        ASSERT_EQ(buffer.crlf_count(0, buffer.size()),
+                  static_cast<std::size_t>(std::count(model.begin(), model.end(), '\n')));
     }
 }
 
