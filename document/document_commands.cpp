@@ -7,6 +7,7 @@
 #include "app/busy_pointer.h"
 #include "app/editor_state.h"
 #include "document/file_transfer.h"
+#include "document/recovery_file.h"
 #include "document/working_directory.h"
 #include "resources/ids.h"
 
@@ -190,6 +191,7 @@ void SaveDocument(void) {
     FreeFileBuffer(pBuffer);
     if (lResult == 0) {
         fsDocument = fsNow;
+        RemoveRecoveryFile();
         WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
         usSaveResult = RESULT_DONE;
     }
