@@ -48,10 +48,9 @@ APIRET open_place(ULONG place, PCSZ name, UniqueFd& dir, std::string& dir_path, 
     }
     if (path.find('/') != std::string::npos || path == "." || path == "..") return ERROR_INVALID_NAME;
     file_name = path;
-    int err = place == NEWFILE_STATE  ? open_state_directory(dir, dir_path)
-              : place == NEWFILE_TEMP ? open_temporary_directory(dir, dir_path)
-                                      : EINVAL;
-    return err == EINVAL ? ERROR_INVALID_PARAMETER : write_error(err);
+    if (place == NEWFILE_STATE) return write_error(open_state_directory(dir, dir_path));
+    if (place == NEWFILE_TEMP) return write_error(open_temporary_directory(dir, dir_path));
+    return ERROR_INVALID_PARAMETER;
 }
 
 }  // namespace

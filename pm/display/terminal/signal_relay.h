@@ -1,5 +1,5 @@
-// Signals while the terminal is in use: resize, shutdown and hang-up are passed on through a
-// self-pipe; fatal signals and stops first put the terminal back as it was.
+// Signals while the terminal is in use: resize, shutdown, hang-up and interrupts are passed on
+// through a self-pipe; fatal signals and stops first put the terminal back as it was.
 #pragma once
 
 #include <termios.h>
