@@ -41,15 +41,19 @@ protected:
     ScopedVariable temp{"TMPDIR", (dir / "temp").string()};
 };
 
-// What the user answers at the exit question a shutdown brought, and what is left afterwards.
+// What ends the exit question a shutdown brought (MBID_ERROR: the terminal hangs up instead),
+// and what is left afterwards.
 struct ShutdownAnswer {
     ULONG answer;
     const char* document_after;
+    bool recovery_left;
 };
 
 TEST_F(RecoveryFile, AShutdownWritesItAtOnceAndSavingOrNeinRemovesIt) {
-    const ShutdownAnswer cases[] = {
-        {MBID_NO, "alt\r\n"}, {MBID_YES, "neu alt\r\n"}, {MBID_CANCEL, "neu alt\r\n"}};
+    const ShutdownAnswer cases[] = {{MBID_NO, "alt\r\n", false},
+                                    {MBID_YES, "neu alt\r\n", false},
+                                    {MBID_CANCEL, "neu alt\r\n", false},
+                                    {MBID_ERROR, "alt\r\n", true}};
     for (const ShutdownAnswer& c : cases) {
         SCOPED_TRACE(c.answer);
         const fs::path document = dir / "hier/texte/brief.txt";
@@ -60,7 +64,10 @@ TEST_F(RecoveryFile, AShutdownWritesItAtOnceAndSavingOrNeinRemovesIt) {
         user.shutdown();
         user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
         user.check([&](test_support::Screen&) { EXPECT_EQ(read_file(recovery), "neu alt\r\n"); });
-        user.expectBox("Datei vor dem Verlassen sichern?").answer(c.answer);
+        if (c.answer == MBID_ERROR)
+            user.hangup();
+        else
+            user.expectBox("Datei vor dem Verlassen sichern?").answer(c.answer);
         if (c.answer == MBID_CANCEL) {
             user.check(
                 [&](test_support::Screen&) { EXPECT_TRUE(fs::exists(recovery)) << "kept while it runs"; });
@@ -69,8 +76,25 @@ TEST_F(RecoveryFile, AShutdownWritesItAtOnceAndSavingOrNeinRemovesIt) {
         }
         EXPECT_EQ(user.run({"morvex", document.string()}), 0);
         EXPECT_EQ(read_file(document), c.document_after);
-        EXPECT_EQ(files_left(), std::vector<std::string>{});
+        const auto left = c.recovery_left ? std::vector<std::string>{"hier/texte/brief.txt.save"}
+                                          : std::vector<std::string>{};
+        EXPECT_EQ(files_left(), left) << "one recovery file, or none";
+        fs::remove(recovery);
     }
+}
+
+TEST_F(RecoveryFile, AShutdownWhileADialogIsOpenWritesItToo) {
+    const fs::path recovery = dir / "hier/texte/brief.txt.save";
+    ScriptedUser user;
+    user.type("neu ");
+    user.ctrl('f');
+    user.expectDialog("Suchen");
+    user.shutdown();
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+    user.check([&](test_support::Screen&) { EXPECT_EQ(read_file(recovery), "neu alt\r\n"); });
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex", (dir / "hier/texte/brief.txt").string()}), 0);
+    EXPECT_FALSE(fs::exists(recovery));
 }
 
 // Which places cannot take the file, and where it goes then.
