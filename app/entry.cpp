@@ -30,6 +30,7 @@ static void RecordCurrentDrive(void) {
 static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow, const QMSG* pqmsgQuit) {
     BOOL fShutdown = LONGFROMMP(pqmsgQuit->mp1) == QUIT_SHUTDOWN;
     ULONG ulAnswer;
+    QMSG qmsgNext;
 
     if (!fModified) return TRUE;
     if (fShutdown) WriteRecoveryFile();
@@ -48,6 +49,10 @@ static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow, const QMSG* pqmsgQuit) {
             if (!fShutdown) WriteRecoveryFile();
             return TRUE;
         default:
+            /* A shutdown that came while the question was up closed it: it is asked anew. */
+            if (WinPeekMsg(hab, &qmsgNext, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE) &&
+                LONGFROMMP(qmsgNext.mp1) == QUIT_SHUTDOWN)
+                return FALSE;
             break;
     }
     WinCancelShutdown(hmq, TRUE);

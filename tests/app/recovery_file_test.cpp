@@ -83,6 +83,25 @@ TEST_F(RecoveryFile, AShutdownWritesItAtOnceAndSavingOrNeinRemovesIt) {
     }
 }
 
+TEST_F(RecoveryFile, AShutdownWhileTheExitQuestionIsUpWritesItAndAsksAnew) {
+    const fs::path recovery = dir / "hier/texte/brief.txt.save";
+    ScriptedUser user;
+    user.type("neu ");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+    user.check([&](test_support::Screen&) { EXPECT_FALSE(fs::exists(recovery)) << "asked by the user"; });
+    user.shutdown();
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+    user.check([&](test_support::Screen&) { EXPECT_EQ(read_file(recovery), "neu alt\r\n"); });
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_CANCEL);
+    user.shutdown();  // refused for good after Cancel
+    user.type("x");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex", (dir / "hier/texte/brief.txt").string()}), 0);
+    EXPECT_FALSE(fs::exists(recovery));
+}
+
 TEST_F(RecoveryFile, AShutdownWhileADialogIsOpenWritesItToo) {
     const fs::path recovery = dir / "hier/texte/brief.txt.save";
     ScriptedUser user;
