@@ -18,6 +18,7 @@ char szReplaceText[60];
 char szLineText[20];
 SHORT fModified;
 BOOL fNamed;
+FILESTAMP fsDocument;
 BOOL fUndoDone;
 SHORT usNewResult;
 SHORT usSaveResult;

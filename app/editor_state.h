@@ -20,6 +20,7 @@ extern char szReplaceText[60];
 extern char szLineText[20];
 extern SHORT fModified;
 extern BOOL fNamed;
+extern FILESTAMP fsDocument; /* the document's file as last loaded or saved */
 extern BOOL fUndoDone;
 extern SHORT usNewResult;
 extern SHORT usSaveResult;

@@ -25,11 +25,15 @@ static void RecordCurrentDrive(void) {
 }
 
 /* Asks whether to save before the program ends. Returns TRUE when the loop may end, FALSE when
-   the quit is refused and the loop goes on. */
-static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow) {
+   the quit is refused and the loop goes on. A shutdown may end the program before anyone
+   answers, so the text is kept in a recovery file first; it goes once the user saves or says No. */
+static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow, const QMSG* pqmsgQuit) {
+    BOOL fShutdown = LONGFROMMP(pqmsgQuit->mp1) == QUIT_SHUTDOWN;
     ULONG ulAnswer;
+    QMSG qmsgNext;
 
     if (!fModified) return TRUE;
+    if (fShutdown) WriteRecoveryFile();
     ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClientWindow, "Datei vor dem Verlassen sichern?",
                              "Editor beenden", 0, MB_QUESTIONBOX);
     switch (ulAnswer) {
@@ -38,12 +42,17 @@ static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow) {
             if (usSaveResult == RESULT_DONE) return TRUE;
             break; /* a Save that did not write keeps the text: the quit is refused */
         case MBID_NO:
+            RemoveRecoveryFile();
             return TRUE;
         case MBID_ERROR:
-            /* No answer can come (the terminal is gone): keep the text in a recovery file. */
-            WriteRecoveryFile();
+            /* No answer can come (the terminal is gone, or an interrupt): keep the text. */
+            if (!fShutdown) WriteRecoveryFile();
             return TRUE;
         default:
+            /* A shutdown that came while the question was up closed it: it is asked anew. */
+            if (WinPeekMsg(hab, &qmsgNext, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE) &&
+                LONGFROMMP(qmsgNext.mp1) == QUIT_SHUTDOWN)
+                return FALSE;
             break;
     }
     WinCancelShutdown(hmq, TRUE);
@@ -72,7 +81,7 @@ int MorvexMain(int argc, char** argv) {
 
     do {
         while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
-    } while (!ConfirmQuit(hmq, hwndClientWindow));
+    } while (!ConfirmQuit(hmq, hwndClientWindow, &qmsg));
 
     DestroyHelpInstance();
     WinStopTimer(hab, hwndClientWindow, ID_STATUSTIMER);

@@ -8,6 +8,7 @@
 #include "app/editor_state.h"
 #include "document/file_form.h"
 #include "document/file_transfer.h"
+#include "document/recovery_file.h"
 #include "document/working_directory.h"
 #include "resources/ids.h"
 
@@ -58,6 +59,8 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     BOOL fLfOnly;
 
     BusyPointerOn();
+    /* Taken before the read: a change in between makes Save ask, never overwrite unasked. */
+    DosQueryFileStamp(szFileName, &fsDocument);
     lResult = ReadFileToBuffer(szFileName, &pBuffer);
     BusyPointerOff();
 
@@ -167,12 +170,26 @@ void OpenDocument(void) {
     LoadDocument(hwndClient, hwndFrame, hwndEdit);
 }
 
+/* Asks whether to write over a file that another program changed since it was loaded or saved. */
+static BOOL ConfirmOverwrite(void) {
+    ULONG ulAnswer;
+
+    BusyPointerOff();
+    ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClient,
+                             "Die Datei wurde inzwischen außerhalb des Editors geändert.\n"
+                             "Soll sie überschrieben werden?",
+                             "Sichern", 0, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_MOVEABLE);
+    BusyPointerOn();
+    return ulAnswer == MBID_YES;
+}
+
 void SaveDocument(void) {
     ULONG cbText;
     PVOID pBuffer = NULL;
     IPT iptExport;
     ULONG cbExport;
     LONG lResult;
+    FILESTAMP fsNow;
 
     usSaveResult = RESULT_CANCELLED;
     if (!fNamed) {
@@ -195,12 +212,24 @@ void SaveDocument(void) {
     cbExport = cbText;
     WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
     lResult = EncodeFileText(usFileEncoding, &pBuffer, cbText);
-    if (lResult >= 0) lResult = WriteBufferToFile(szFileName, (ULONG)lResult, pBuffer);
+    if (lResult >= 0) {
+        const ULONG cbFile = (ULONG)lResult;
+        /* A copy: after "Nein" the next Save asks again. */
+        fsNow = fsDocument;
+        do {
+            lResult = WriteBufferToFile(szFileName, cbFile, pBuffer, &fsNow);
+        } while (lResult == RC_CHANGED && ConfirmOverwrite());
+    }
     if (lResult == RC_TOOBIG) ShowError(hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.");
     if (lResult == RC_NOMEM) ShowError(hwndClient, "Speicher kann nicht angefordert werden.");
     if (lResult == RC_WRITEERR) ShowError(hwndClient, "Datei kann nicht gesichert werden.");
+    if (lResult == RC_REPLACED)
+        ShowError(hwndClient,
+                  "Der Dateiname verweist jetzt auf eine andere Datei.\nEs wurde nichts gesichert.");
     FreeFileBuffer(pBuffer);
     if (lResult == 0) {
+        fsDocument = fsNow;
+        RemoveRecoveryFile();
         WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
         usSaveResult = RESULT_DONE;
     }
@@ -213,6 +242,7 @@ void SaveDocumentAs(void) {
     if (!ChooseFile(FDS_SAVEAS_DIALOG, &fd)) return;
     strcpy(szFileName, fd.szFullFile);
     fNamed = 1;
+    fsDocument.ulKind = STAMP_NONE; /* the file dialog asked before a file is replaced */
     SetNamedTitle(hwndFrame);
     SendCommand(IDM_SAVE);
     FollowFileDirectory(hwndClient);

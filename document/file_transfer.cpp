@@ -60,11 +60,20 @@ LONG AllocExportBuffer(ULONG cbSize, PVOID* ppBuffer) {
     return 0;
 }
 
-/* Creates or replaces the file with the buffer's bytes; the old file survives a failed write. */
-LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer) {
+/* Creates or replaces the file with the buffer's bytes; the old file survives a failed write.
+   Nothing is written over a file that is not as its stamp says; a written file's stamp is kept. */
+LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer, PFILESTAMP pStamp) {
     if (cbLength > FILE_TRANSFER_LIMIT) return RC_WRITEERR;
-    if (DosReplaceFileContents(pszName, pBuffer, cbLength) != NO_ERROR) return RC_WRITEERR;
-    return 0;
+    switch (DosReplaceFileContents(pszName, pBuffer, cbLength, pStamp)) {
+        case NO_ERROR:
+            return 0;
+        case ERROR_FILE_CHANGED:
+            return RC_CHANGED;
+        case ERROR_FILE_REPLACED:
+            return RC_REPLACED;
+        default:
+            return RC_WRITEERR;
+    }
 }
 
 void FreeFileBuffer(PVOID pBuffer) {

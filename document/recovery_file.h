@@ -1,4 +1,6 @@
-/* Keeps unsaved text when no one can be asked any more (the terminal was lost). */
+/* Keeps unsaved text when the program is ended without the user's answer (the terminal was lost,
+   an interrupt, a shutdown that may not wait for one). */
 #pragma once
 
 void WriteRecoveryFile(void);
+void RemoveRecoveryFile(void);

@@ -87,13 +87,65 @@ APIRET DosAllocMem(PPVOID ppb, ULONG cb, ULONG flag);
 APIRET DosFreeMem(PVOID pb);
 
 // Services of our own for saving safely.
+#define ERROR_FILE_CHANGED 0xFF01   // the file changed on disk since its stamp was taken
+#define ERROR_FILE_REPLACED 0xFF02  // the name now leads to another file than its stamp's
+
+// What a stamp knows of a file name.
+#define STAMP_NONE 0    // nothing: a write under the name checks nothing
+#define STAMP_ABSENT 1  // no file had the name
+#define STAMP_FILE 2    // the file described by the stamp had it
+
+#define CCHMAXSTAMPPATH 4096
+
+// The identity and state of the file a name led to when it was read or written: a later write
+// under that name compares it with what is there then.
+typedef struct _FILESTAMP {
+    ULONG ulKind;  // STAMP_
+    ULONG ulMode;  // the file's permission bits
+    std::uint64_t ullDevice;
+    std::uint64_t ullInode;
+    std::int64_t llSize;
+    std::int64_t llModified;  // modification time, seconds and nanoseconds
+    LONG lModifiedNs;
+    CHAR szResolved[CCHMAXSTAMPPATH];  // the absolute host path of the file, all links followed
+} FILESTAMP;
+typedef FILESTAMP* PFILESTAMP;
+typedef const FILESTAMP* PCFILESTAMP;
+
+// Where DosWriteNewFile puts a file.
+#define NEWFILE_AS_NAMED 0  // at the name as it stands
+#define NEWFILE_STATE \
+    1                   // the user's own directory of the program ($XDG_STATE_HOME/morvex, else
+                        // ~/.local/state/morvex), made when it is missing
+#define NEWFILE_TEMP 2  // the temporary directory ($TMPDIR, else /tmp)
+
+// Symbolic links are followed as the kernel follows them: one in a sticky directory that others
+// may write is followed only when it belongs to the user or to the directory's owner.
+
+// The stamp of what the name leads to now (STAMP_ABSENT when nothing, STAMP_NONE when that
+// cannot be found out).
+APIRET DosQueryFileStamp(PCSZ pszFileName, PFILESTAMP pStamp);
 // Replaces the contents of a file, or creates it, without ever losing the old contents when the
 // write fails: symbolic links are followed to the real file, a file without any write bit is
-// refused with ERROR_ACCESS_DENIED, and the old bytes stay until the new ones are on disk.
-APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer);
+// refused with ERROR_ACCESS_DENIED, and the old bytes stay until the new ones are on disk. A file
+// in a directory the user cannot write is written in place after a backup copy in a private
+// directory. With a stamp other than STAMP_NONE, nothing is written when the name now leads to
+// another file (ERROR_FILE_REPLACED) or the file changed (ERROR_FILE_CHANGED: the stamp is then
+// that of the file as it is now, so that a second call with it writes). After a write the stamp
+// is that of the file written. Without a stamp nothing is checked or kept.
+APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer,
+                              PFILESTAMP pStamp = nullptr);
 // Writes the bytes to a new file that must not exist yet (ERROR_FILE_EXISTS otherwise, also for
-// a symbolic link of that name); on failure nothing of the new file is left.
-APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer);
+// a symbolic link of that name); on failure nothing of the new file is left. For NEWFILE_STATE
+// and NEWFILE_TEMP the name is a plain file name. The file gets the permission bits of the model
+// file less the group's and others' write bits, never more than the model file has now, and
+// 0600 without a model (pModel NULL or not STAMP_FILE); the umask applies too. pWritten, when
+// not NULL, gets the new file's stamp.
+APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer,
+                       ULONG ulPlace = NEWFILE_AS_NAMED, PCFILESTAMP pModel = nullptr,
+                       PFILESTAMP pWritten = nullptr);
+// Deletes the file of a stamp taken by DosWriteNewFile when it is still as it was written.
+APIRET DosDeleteStampedFile(PCFILESTAMP pStamp);
 
 // A service of our own for the process's start-up: points each argument, given by the host as
 // its bytes, at its form in the program's code page, kept for the whole process. What the code

@@ -445,6 +445,8 @@ BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULO
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinCancelShutdown(HMQ hmq, BOOL fCancelAlways);
+// Our own: the first parameter of a WM_QUIT posted because the system asks the program to end.
+#define QUIT_SHUTDOWN 1
 HAB WinQueryAnchorBlock(HWND hwnd);
 
 // Classes and windows

@@ -90,12 +90,9 @@ int copy_file_contents(int from, int to, off_t size) {
     return 0;
 }
 
-int flush_directory(const std::string& directory) {
-    UniqueFd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir) return errno;
+int flush_directory(int directory) {
     // A file system that cannot flush directories (EINVAL) keeps nothing to flush.
-    if (::fsync(dir.get()) != 0 && errno != EINVAL) return errno;
-    return dir.close();
+    return ::fsync(directory) != 0 && errno != EINVAL ? errno : 0;
 }
 
 std::string parent_directory(std::string_view path) {

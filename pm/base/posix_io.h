@@ -48,7 +48,7 @@ IoResult read_fully(int fd, std::span<std::byte> bytes);
 int copy_file_contents(int from, int to, off_t size);
 
 // Flushes a directory so that a file created, renamed or removed in it stays so; 0 or an errno.
-int flush_directory(const std::string& directory);
+int flush_directory(int directory);
 
 // The directory part of a host path ("." for a bare name, "/" for the root) and its last part.
 std::string parent_directory(std::string_view path);

@@ -129,7 +129,7 @@ void on_close() {
 void on_shutdown() {
     State& s = state();
     if (s.cancel_shutdown_always) return;
-    WinPostMsg(0, WM_QUIT, MPVOID, MPVOID);
+    WinPostMsg(0, WM_QUIT, MPFROMLONG(QUIT_SHUTDOWN), MPVOID);
     s.posted.back().reserved = kShutdownQuit;
 }
 

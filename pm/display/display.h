@@ -111,7 +111,9 @@ struct ResizeEvent {
     bool operator==(const ResizeEvent&) const = default;
 };
 
-struct HangupEvent {  // the terminal is gone (SIGHUP, end of input, read error)
+// Nobody can answer any more: the terminal is gone (SIGHUP, end of input, read error), or the
+// program is told to end at once (SIGINT, SIGQUIT).
+struct HangupEvent {
     bool operator==(const HangupEvent&) const = default;
 };
 

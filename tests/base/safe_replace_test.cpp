@@ -316,11 +316,11 @@ protected:
     }
 };
 
-TEST_F(NewFile, IsCreatedWithTheBytes) {
+TEST_F(NewFile, IsCreatedWithTheBytesForTheUserAlone) {
     ::umask(022);
     ASSERT_EQ(write_new("brief.txt.save", kNew), NO_ERROR);
     EXPECT_EQ(contents(scratch.path("brief.txt.save")), kNew);
-    EXPECT_EQ(status(scratch.path("brief.txt.save")).st_mode & 07777, 0644u);
+    EXPECT_EQ(status(scratch.path("brief.txt.save")).st_mode & 07777, 0600u);
 }
 
 TEST_F(NewFile, NeverReplacesAnythingOfThatName) {

@@ -179,6 +179,15 @@ TEST(TerminalDisplay, HangupIsReportedAndWaitingAfterItDoesNotSpin) {
     EXPECT_EQ(s->exit_status(), 0);
 }
 
+TEST(TerminalDisplay, InterruptsAreReportedAsNobodyAnsweringAndTheProgramEndsItself) {
+    for (int sig : {SIGINT, SIGQUIT}) {
+        auto s = echo_session();
+        s->send_signal(sig);
+        EXPECT_EQ(s->exit_status(), 0) << "ended by signal " << sig << " instead of by itself";
+        expect_terminal_restored(*s);
+    }
+}
+
 TEST(TerminalDisplay, SighupRestoresTheTerminalAtOnce) {
     auto s = echo_session();
     s->send_signal(SIGHUP);
@@ -226,7 +235,7 @@ TEST(TerminalDisplay, FatalSignalsRestoreTheTerminalFirst) {
     const FatalCase cases[] = {
         {"abort", [] { std::abort(); }},
         {"SIGSEGV", [] { std::raise(SIGSEGV); }},
-        {"SIGINT from outside", [] { std::raise(SIGINT); }},
+        {"SIGBUS from outside", [] { std::raise(SIGBUS); }},
     };
     for (const auto& c : cases) {
         auto die = c.die;

@@ -14,8 +14,8 @@
 namespace pm::terminal {
 namespace {
 
-constexpr std::array relayed_signals = {SIGWINCH, SIGTERM, SIGHUP};
-constexpr std::array fatal_signals = {SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array relayed_signals = {SIGWINCH, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // What the handlers use; filled before they are installed.
 struct HandlerState {
@@ -33,6 +33,7 @@ struct HandlerState {
     std::atomic<bool> resized{false};
     std::atomic<bool> shutdown{false};
     std::atomic<bool> hangup{false};
+    std::atomic<bool> interrupted{false};
     std::atomic<bool> resumed{false};
     std::array<struct sigaction, NSIG> previous{};
     std::array<bool, NSIG> installed{};
@@ -60,6 +61,7 @@ void relay_handler(int sig) {
     const int saved_errno = errno;
     if (sig == SIGWINCH) state.resized = true;
     if (sig == SIGTERM) state.shutdown = true;
+    if (sig == SIGINT || sig == SIGQUIT) state.interrupted = true;
     if (sig == SIGHUP) {
         state.hangup = true;
         SignalRelay::restore_terminal();
@@ -102,8 +104,7 @@ void fatal_handler(int sig, siginfo_t* info, void*) {
     ::sigaction(sig, &state.previous[static_cast<std::size_t>(sig)], nullptr);
     // A fault the processor raised happens again on return, now reaching the previous
     // handler with its real details; a sent signal has to be sent again.
-    const bool from_kernel =
-        info != nullptr && info->si_code > 0 && sig != SIGABRT && sig != SIGINT && sig != SIGQUIT;
+    const bool from_kernel = info != nullptr && info->si_code > 0 && sig != SIGABRT;
     if (!from_kernel) ::raise(sig);
 }
 
@@ -111,6 +112,7 @@ void clear_flags() {
     state.resized = false;
     state.shutdown = false;
     state.hangup = false;
+    state.interrupted = false;
     state.resumed = false;
 }
 
@@ -195,6 +197,7 @@ SignalRelay::Pending SignalRelay::take() {
     pending.resized = state.resized.exchange(false);
     pending.shutdown = state.shutdown.exchange(false);
     pending.hangup = state.hangup.exchange(false);
+    pending.interrupted = state.interrupted.exchange(false);
     pending.resumed = state.resumed.exchange(false);
     return pending;
 }

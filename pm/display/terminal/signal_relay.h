@@ -1,5 +1,5 @@
-// Signals while the terminal is in use: resize, shutdown and hang-up are passed on through a
-// self-pipe; fatal signals and stops first put the terminal back as it was.
+// Signals while the terminal is in use: resize, shutdown, hang-up and interrupts are passed on
+// through a self-pipe; fatal signals and stops first put the terminal back as it was.
 #pragma once
 
 #include <termios.h>
@@ -8,8 +8,8 @@
 
 namespace pm::terminal {
 
-// One at a time. While it lives: SIGWINCH, SIGTERM and SIGHUP set flags and wake wake_fd();
-// SIGHUP also restores the terminal at once. SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL
+// One at a time. While it lives: SIGWINCH, SIGTERM, SIGHUP, SIGINT and SIGQUIT set flags and
+// wake wake_fd(); SIGHUP also restores the terminal at once. SIGSEGV, SIGBUS, SIGFPE, SIGILL
 // and SIGABRT write the restore string and the saved terminal modes and then take their
 // previous course (default action or the handler installed before). SIGTSTP restores, stops,
 // and on continuing sets the raw modes and the enter string again and reports `resumed`; so
@@ -28,6 +28,7 @@ public:
         bool resized = false;
         bool shutdown = false;
         bool hangup = false;
+        bool interrupted = false;  // SIGINT or SIGQUIT
         bool resumed = false;
     };
     // Hands over the signals that came since the last call.

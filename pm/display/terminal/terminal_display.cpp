@@ -202,6 +202,8 @@ void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
         }
     }
     if (pending.shutdown) events.emplace_back(ShutdownEvent{});
+    // The program is to end at once; the terminal stays usable until it is put back.
+    if (pending.interrupted) events.emplace_back(HangupEvent{});
     if (pending.hangup) lose_terminal(events);
 }
 

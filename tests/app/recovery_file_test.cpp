@@ -1,0 +1,225 @@
+// The recovery file: written when the program is ended without the user's answer, at once for
+// a shutdown (and removed again when the user then saves or says Nein), in the first place that
+// takes it, never hidden, never more open than the document.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "tests/app/app_fixture.h"
+#include "tests/support/process_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::read_file;
+using test_support::ScopedVariable;
+using test_support::ScriptedUser;
+using test_support::TempDir;
+
+// A scratch directory as the user's whole world: his state and temporary directories, and the
+// working directory "hier" with the document "texte/brief.txt" in it.
+class RecoveryFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir / "zustand");
+        fs::create_directories(dir / "temp");
+        dir.write("hier/texte/brief.txt", "alt\r\n");
+    }
+    // Every file in the scratch directory but the document, by its path below it.
+    std::vector<std::string> files_left() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+            if (entry.is_regular_file() && entry.path().filename() != "brief.txt")
+                files.push_back(fs::relative(entry.path(), dir.path()).string());
+        return files;
+    }
+
+    TempDir dir;
+    ScopedVariable state_home{"XDG_STATE_HOME", (dir / "zustand").string()};
+    ScopedVariable temp{"TMPDIR", (dir / "temp").string()};
+};
+
+// What ends the exit question a shutdown brought (MBID_ERROR: the terminal hangs up instead),
+// and what is left afterwards.
+struct ShutdownAnswer {
+    ULONG answer;
+    const char* document_after;
+    bool recovery_left;
+};
+
+TEST_F(RecoveryFile, AShutdownWritesItAtOnceAndSavingOrNeinRemovesIt) {
+    const ShutdownAnswer cases[] = {{MBID_NO, "alt\r\n", false},
+                                    {MBID_YES, "neu alt\r\n", false},
+                                    {MBID_CANCEL, "neu alt\r\n", false},
+                                    {MBID_ERROR, "alt\r\n", true}};
+    for (const ShutdownAnswer& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const fs::path document = dir / "hier/texte/brief.txt";
+        const fs::path recovery = dir / "hier/texte/brief.txt.save";
+        dir.write("hier/texte/brief.txt", "alt\r\n");
+        ScriptedUser user;
+        user.type("neu ");
+        user.shutdown();
+        user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+        user.check([&](test_support::Screen&) { EXPECT_EQ(read_file(recovery), "neu alt\r\n"); });
+        if (c.answer == MBID_ERROR)
+            user.hangup();
+        else
+            user.expectBox("Datei vor dem Verlassen sichern?").answer(c.answer);
+        if (c.answer == MBID_CANCEL) {
+            user.check(
+                [&](test_support::Screen&) { EXPECT_TRUE(fs::exists(recovery)) << "kept while it runs"; });
+            user.ctrl('s');
+            user.press(VK_F3);
+        }
+        EXPECT_EQ(user.run({"morvex", document.string()}), 0);
+        EXPECT_EQ(read_file(document), c.document_after);
+        const auto left = c.recovery_left ? std::vector<std::string>{"hier/texte/brief.txt.save"}
+                                          : std::vector<std::string>{};
+        EXPECT_EQ(files_left(), left) << "one recovery file, or none";
+        fs::remove(recovery);
+    }
+}
+
+TEST_F(RecoveryFile, AShutdownWhileTheExitQuestionIsUpWritesItAndAsksAnew) {
+    const fs::path recovery = dir / "hier/texte/brief.txt.save";
+    ScriptedUser user;
+    user.type("neu ");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+    user.check([&](test_support::Screen&) { EXPECT_FALSE(fs::exists(recovery)) << "asked by the user"; });
+    user.shutdown();
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+    user.check([&](test_support::Screen&) { EXPECT_EQ(read_file(recovery), "neu alt\r\n"); });
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_CANCEL);
+    user.shutdown();  // refused for good after Cancel
+    user.type("x");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex", (dir / "hier/texte/brief.txt").string()}), 0);
+    EXPECT_FALSE(fs::exists(recovery));
+}
+
+TEST_F(RecoveryFile, AShutdownWhileADialogIsOpenWritesItToo) {
+    const fs::path recovery = dir / "hier/texte/brief.txt.save";
+    ScriptedUser user;
+    user.type("neu ");
+    user.ctrl('f');
+    user.expectDialog("Suchen");
+    user.shutdown();
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+    user.check([&](test_support::Screen&) { EXPECT_EQ(read_file(recovery), "neu alt\r\n"); });
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex", (dir / "hier/texte/brief.txt").string()}), 0);
+    EXPECT_FALSE(fs::exists(recovery));
+}
+
+// Which places cannot take the file, and where it goes then.
+struct Fallback {
+    const char* what;
+    const char* removed;  // below the scratch directory, before the hang-up
+    bool state_directory_usable;
+    const char* recovery;  // below the scratch directory
+};
+
+class RecoveryFileFallback : public RecoveryFile {
+protected:
+    // Runs the editor, with the document or unnamed, through each case.
+    void run_cases(std::initializer_list<Fallback> cases, bool named) {
+        for (const Fallback& c : cases) {
+            SCOPED_TRACE(c.what);
+            dir.write("hier/texte/brief.txt", "alt\r\n");
+            test_support::WorkingDirectory here(dir / "hier");
+            // A device where the directory would have to be made.
+            std::optional<ScopedVariable> no_state;
+            if (!c.state_directory_usable) no_state.emplace("XDG_STATE_HOME", "/dev/null");
+            ScriptedUser user;
+            user.type("neu ");
+            if (c.removed) user.check([&](test_support::Screen&) { fs::remove_all(dir / c.removed); });
+            user.hangup();
+            std::vector<std::string> args = {"morvex"};
+            if (named) args.push_back("texte/brief.txt");
+            EXPECT_EQ(user.run(args), 0);
+            EXPECT_EQ(read_file(dir / c.recovery), named ? "neu alt\r\n" : "neu ");
+            EXPECT_EQ(files_left(), std::vector<std::string>{c.recovery});
+            fs::remove(dir / c.recovery);
+        }
+    }
+};
+
+TEST_F(RecoveryFileFallback, FromBesideTheDocumentToTheWorkingStateAndTemporaryDirectories) {
+    run_cases({{"beside the document", nullptr, true, "hier/texte/brief.txt.save"},
+               {"working directory", "hier/texte", true, "hier/morvex.save"},
+               {"state directory", "hier", true, "zustand/morvex/morvex.save"},
+               {"temporary directory", "hier", false, "temp/morvex.save"}},
+              true);
+}
+
+TEST_F(RecoveryFileFallback, ForAnUnnamedDocumentFromTheWorkingDirectoryOn) {
+    run_cases({{"working directory", nullptr, true, "hier/morvex.save"},
+               {"state directory", "hier", true, "zustand/morvex/morvex.save"},
+               {"temporary directory", "hier", false, "temp/morvex.save"}},
+              false);
+}
+
+TEST_F(RecoveryFile, AnEmptyUnnamedDocumentLeavesNothing) {
+    test_support::WorkingDirectory here(dir / "hier");
+    ScriptedUser user;
+    user.type("x\b");  // changed, and empty again
+    user.hangup();
+    EXPECT_EQ(user.run({"morvex"}), 0);
+    EXPECT_EQ(files_left(), std::vector<std::string>{});
+}
+
+TEST_F(RecoveryFile, ANameEndingInASeparatorGivesNoHiddenFile) {
+    for (const char* name : {"ordner/", "ordner\\", "ordner/."}) {
+        SCOPED_TRACE(name);
+        test_support::WorkingDirectory here(dir / "hier");
+        ScriptedUser user;
+        user.expectBox("Angegebene Datei ist nicht vorhanden.", "Neue Datei").answer(MBID_OK);
+        user.type("neu");
+        user.check([&](test_support::Screen&) { fs::create_directory(dir / "hier/ordner"); });
+        user.hangup();
+        EXPECT_EQ(user.run({"morvex", name}), 0);
+        EXPECT_EQ(files_left(), std::vector<std::string>{"hier/morvex.save"});
+        fs::remove_all(dir / "hier/ordner");
+        fs::remove(dir / "hier/morvex.save");
+    }
+}
+
+struct RecoveryMode {
+    fs::perms document;
+    fs::perms recovery;
+};
+
+TEST_F(RecoveryFile, IsNoMoreOpenThanTheDocument) {
+    using fs::perms;
+    test_support::ScopedUmask no_mask(0);
+    const RecoveryMode cases[] = {
+        {perms(0600), perms(0600)}, {perms(0664), perms(0644)}, {perms(0640), perms(0640)}};
+    for (const RecoveryMode& c : cases) {
+        const fs::path recovery = dir / "hier/texte/brief.txt.save";
+        fs::permissions(dir / "hier/texte/brief.txt", c.document);
+        test_support::WorkingDirectory here(dir / "hier");
+        ScriptedUser user;
+        user.type("geheim");
+        user.hangup();
+        EXPECT_EQ(user.run({"morvex", "texte/brief.txt"}), 0);
+        EXPECT_EQ(fs::status(recovery).permissions(), c.recovery);
+        fs::remove(recovery);
+    }
+}
+
+TEST_F(RecoveryFile, OfAnUnnamedDocumentIsForTheUserAlone) {
+    test_support::ScopedUmask no_mask(0);
+    test_support::WorkingDirectory here(dir / "hier");
+    ScriptedUser user;
+    user.type("geheim");
+    user.hangup();
+    EXPECT_EQ(user.run({"morvex"}), 0);
+    EXPECT_EQ(fs::status(dir / "hier/morvex.save").permissions(), fs::perms(0600));
+}
+
+}  // namespace
