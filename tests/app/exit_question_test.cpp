@@ -100,12 +100,16 @@ TEST(ExitQuestion, HangUpWithChangesKeepsTheTextInARecoveryFile) {
 
 TEST(ExitQuestion, TheRecoveryFileOfAUtf8DocumentIsUtf8) {
     test_support::TempDir dir;
-    const std::string name = dir.write("gruss.txt", "Gr\xC3\xBC\xC3\x9F" "e\r\n");  // "Grüße" in UTF-8
+    const std::string name = dir.write("gruss.txt",
+                                       "Gr\xC3\xBC\xC3\x9F"
+                                       "e\r\n");  // "Grüße" in UTF-8
     ScriptedUser user;
     user.type("\x84");  // ä
     user.hangup();
     EXPECT_EQ(user.run({"morvex", name}), 0);
-    EXPECT_EQ(test_support::read_file(name + ".save"), "\xC3\xA4Gr\xC3\xBC\xC3\x9F" "e\r\n");
+    EXPECT_EQ(test_support::read_file(name + ".save"),
+              "\xC3\xA4Gr\xC3\xBC\xC3\x9F"
+              "e\r\n");
 }
 
 TEST(ExitQuestion, RecoveryFileNeverReplacesAnExistingFile) {
