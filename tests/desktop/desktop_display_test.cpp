@@ -65,6 +65,38 @@ TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGly
         }
 }
 
+TEST(DesktopDisplayScale, EachFontPixelIsASquareOfTheScale) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto display = pm::desktop::open_desktop_display({2, 10, 4}, error);
+    ASSERT_TRUE(display) << error;
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 64; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(window);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, 10 * 8 * 2);
+    EXPECT_EQ(height, 4 * 16 * 2);
+    EXPECT_EQ(display->grid().cols(), 10);
+    display->grid().set(1, 1, Cell{0xDB, Attr{Color::Yellow, Color::Blue, 0}});  // a full block
+    display->flush();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t value = 0;
+        std::memcpy(&value,
+                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch +
+                        x * surface->format->BytesPerPixel,
+                    sizeof value);
+        return value;
+    };
+    const std::uint32_t yellow = SDL_MapRGB(surface->format, 0xFF, 0xFF, 0x55);
+    EXPECT_EQ(pixel(16, 32), yellow);  // the cell's first pixel
+    EXPECT_EQ(pixel(31, 63), yellow);  // and its last, two by two
+    EXPECT_NE(pixel(32, 63), yellow);
+    display.reset();
+    ::unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST_F(DesktopDisplayTest, KeysAndTextArriveAsKeyEvents) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
