@@ -28,6 +28,9 @@ extern USHORT usColumn;
 extern SHORT fShownModified;
 extern HELPINIT HelpInit;
 
+/* Sets every variable above back to zero or empty, as at the start of the process. */
+void ResetEditorState(void);
+
 /* Outcomes kept in usNewResult and usSaveResult. */
 #define RESULT_DONE 1
 #define RESULT_CANCELLED 2
