@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/saved_environment.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 using pm::terminal::DesktopClipboard;
 using test_support::TempDir;
 
-// A directory of stand-in tools that record their arguments and input beside themselves.
+// A directory of stand-in tools that record their arguments and input beside themselves, found
+// first on the path while the object lives.
 struct FakeTools {
     FakeTools() {
         ::setenv("PATH", (dir.path().string() + ":/usr/bin:/bin").c_str(), 1);
@@ -30,6 +32,7 @@ struct FakeTools {
     std::string recorded(const std::string& file) const {
         return test_support::read_file(dir / file).value_or("(none)");
     }
+    test_support::SavedEnvironment environment{"PATH", "DISPLAY", "WAYLAND_DISPLAY"};
     TempDir dir;
 };
 
