@@ -37,12 +37,12 @@ int item_columns(HWND hwnd, const ListModel& model) {
 }
 
 void draw_scroll_bar(Painter& painter, const ListModel& model, int col, int rows) {
-    painter.fill(col, 0, 1, rows, kTrack, theme::scrollbar);
+    painter.fill(col, 0, 1, rows, kTrack, theme::kScrollbar);
     if (rows < 3) return;
-    painter.put(col, 0, kArrowUp, theme::scrollbar_thumb);
-    painter.put(col, rows - 1, kArrowDown, theme::scrollbar_thumb);
+    painter.put(col, 0, kArrowUp, theme::kScrollbarThumb);
+    painter.put(col, rows - 1, kArrowDown, theme::kScrollbarThumb);
     const int track = rows - 2, hidden = std::max(1, model.count() - rows);
-    painter.put(col, 1 + (track - 1) * model.top() / hidden, kThumb, theme::scrollbar_thumb);
+    painter.put(col, 1 + (track - 1) * model.top() / hidden, kThumb, theme::kScrollbarThumb);
 }
 
 // The item the keys start from: the selected one, else the first.
@@ -54,12 +54,12 @@ void draw(Painter& painter, Window& w) {
     const ListModel& model = data_of(w).model;
     const bool focused = WinQueryFocus(HWND_DESKTOP) == w.handle;
     const int rows = painter.rows(), cols = item_columns(w.handle, model);
-    painter.fill(0, 0, painter.cols(), rows, ' ', theme::list);
+    painter.fill(0, 0, painter.cols(), rows, ' ', theme::kList);
     for (int row = 0; row < rows && model.top() + row < model.count(); ++row) {
         const int index = model.top() + row;
         const bool selected = index == model.selected();
         const display::Attr attr =
-            selected ? (focused ? theme::list_selected : theme::list_selected_unfocused) : theme::list;
+            selected ? (focused ? theme::kListSelected : theme::kListSelectedUnfocused) : theme::kList;
         painter.fill(0, row, cols, 1, ' ', attr);
         painter.text(1, row, std::string_view(model.item(index)).substr(0, std::max(0, cols - 1)), attr);
         // The focused list marks its cursor item and holds the terminal cursor there.

@@ -170,8 +170,8 @@ void paint(HWND hwnd, HelpView& v) {
         const int total = static_cast<int>(v.lines.size());
         if (total > rows && rows > 0) {
             const int bar = p->cols() - 1;
-            p->fill(bar, kBodyTop, 1, rows, 0xB0, theme::scrollbar);
-            p->put(bar, kBodyTop + thumb_row(v, rows), 0xDB, theme::scrollbar_thumb);
+            p->fill(bar, kBodyTop, 1, rows, 0xB0, theme::kScrollbar);
+            p->put(bar, kBodyTop + thumb_row(v, rows), 0xDB, theme::kScrollbarThumb);
         }
         p->fill(0, p->rows() - 1, p->cols(), 1, ' ', kHint);
         int col = 1;

@@ -36,12 +36,12 @@ struct FakeTools {
     TempDir dir;
 };
 
-constexpr const char* records_input = "cat > \"$d/copied\"";
-constexpr const char* prints_text = "printf 'Gr\\303\\274\\303\\237e\\r\\nzwei'";
+constexpr const char* kRecordsInput = "cat > \"$d/copied\"";
+constexpr const char* kPrintsText = "printf 'Gr\\303\\274\\303\\237e\\r\\nzwei'";
 
 TEST(DesktopClipboard, NoDesktopNoTool) {
     FakeTools tools;
-    tools.add("xclip", prints_text);
+    tools.add("xclip", kPrintsText);
     DesktopClipboard clipboard;
     EXPECT_FALSE(clipboard.available());
     EXPECT_FALSE(clipboard.copy("x"));
@@ -52,7 +52,7 @@ TEST(DesktopClipboard, XclipWithFixedArguments) {
     FakeTools tools;
     ::setenv("DISPLAY", ":0", 1);
     tools.add("xclip",
-              std::string("case \"$*\" in *-out*) ") + prints_text + " ;; *) " + records_input + " ;; esac");
+              std::string("case \"$*\" in *-out*) ") + kPrintsText + " ;; *) " + kRecordsInput + " ;; esac");
     DesktopClipboard clipboard;
     ASSERT_TRUE(clipboard.available());
     EXPECT_TRUE(
@@ -73,8 +73,8 @@ TEST(DesktopClipboard, WaylandToolsComeFirst) {
     ::setenv("DISPLAY", ":0", 1);
     ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
     tools.add("xclip", "exit 1");
-    tools.add("wl-copy", records_input);
-    tools.add("wl-paste", prints_text);
+    tools.add("wl-copy", kRecordsInput);
+    tools.add("wl-paste", kPrintsText);
     DesktopClipboard clipboard;
     EXPECT_TRUE(clipboard.copy("eins"));
     EXPECT_EQ(tools.recorded("copied"), "eins");
