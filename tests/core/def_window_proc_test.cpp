@@ -14,6 +14,7 @@ class DefaultProcedure : public CoreTest {};
 struct OwnerCase {
     const char* name;
     ULONG msg;
+    friend void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PassedToOwner : public CoreTest, public ::testing::WithParamInterface<OwnerCase> {};

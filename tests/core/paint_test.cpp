@@ -173,6 +173,7 @@ struct DrawCase {
     const char* name;
     ULONG flags;
     std::vector<std::string> rows;  // the 8 x 3 window afterwards
+    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawText : public Painting, public ::testing::WithParamInterface<DrawCase> {};
@@ -298,6 +299,9 @@ struct ColourCase {
     LONG clr;
     bool background;
     pm::display::Color expected;
+    friend void PrintTo(const ColourCase& c, std::ostream* os) {
+        *os << "colour " << c.clr << (c.background ? " as background" : " as foreground");
+    }
 };
 
 class Colours : public ::testing::TestWithParam<ColourCase> {};

@@ -170,6 +170,7 @@ struct PosCase {
     ULONG fl;
     LONG x, y, cx, cy;
     std::vector<ULONG> messages;
+    friend void PrintTo(const PosCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Positions : public CoreTest, public ::testing::WithParamInterface<PosCase> {};
