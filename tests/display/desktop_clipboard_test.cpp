@@ -3,8 +3,10 @@
 #include "pm/display/terminal/desktop_clipboard.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -94,24 +96,53 @@ TEST(DesktopClipboard, FailingToolGivesNothing) {
     EXPECT_EQ(clipboard.paste(), std::nullopt);
 }
 
+// Whether SIGPIPE is blocked, waiting, and left to its default action (ending the program).
+struct SigpipeState {
+    bool blocked = false;
+    bool pending = false;
+    bool default_action = false;
+    bool operator==(const SigpipeState&) const = default;
+};
+
+SigpipeState sigpipe_state() {
+    sigset_t mask, pending;
+    ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    ::sigpending(&pending);
+    struct sigaction action {};
+    ::sigaction(SIGPIPE, nullptr, &action);
+    return {sigismember(&mask, SIGPIPE) == 1, sigismember(&pending, SIGPIPE) == 1,
+            action.sa_handler == SIG_DFL};
+}
+
 TEST(DesktopClipboard, ToolThatReadsNothingDoesNotEndTheProgram) {
     FakeTools tools;
     ::setenv("DISPLAY", ":0", 1);
     tools.add("xclip", "exit 0");
     DesktopClipboard clipboard;
-    clipboard.copy(
-        std::string(std::size_t{1} << 20, 'x'));  // more than a pipe holds: the write fails, no SIGPIPE
-    SUCCEED();
+    struct sigaction ends_the_program {};
+    ends_the_program.sa_handler = SIG_DFL;
+    struct sigaction saved {};
+    ::sigaction(SIGPIPE, &ends_the_program, &saved);
+    const SigpipeState before = sigpipe_state();
+    EXPECT_EQ(before, (SigpipeState{false, false, true}));
+    // More than a pipe holds: the write fails with SIGPIPE raised, which must not reach the
+    // program and must not stay behind, while SIGPIPE keeps its ordinary action.
+    clipboard.copy(std::string(std::size_t{1} << 20, 'x'));
+    EXPECT_EQ(sigpipe_state(), before);
+    ::sigaction(SIGPIPE, &saved, nullptr);
 }
 
 TEST(DesktopClipboard, HangingToolIsStoppedWithinItsTime) {
     FakeTools tools;
     ::setenv("DISPLAY", ":0", 1);
     tools.add("xclip", "exec sleep 30");
-    DesktopClipboard clipboard;
+    const auto limit = std::chrono::milliseconds(50);
+    DesktopClipboard clipboard(limit);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(clipboard.paste(), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, limit);
+    EXPECT_LT(took, std::chrono::seconds(5));
 }
 
 }  // namespace
