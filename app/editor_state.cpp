@@ -1,5 +1,7 @@
-/* The editor state's storage. */
+/* The editor state's storage, and its reset to the start of a run. */
 #include "app/editor_state.h"
+
+#include <string.h>
 
 HAB hab;
 HWND hwndFrame;
@@ -27,3 +29,30 @@ USHORT usColumn;
 SHORT fShownModified;
 USHORT usFileEncoding;
 HELPINIT HelpInit;
+
+void ResetEditorState(void) {
+    hab = NULLHANDLE;
+    hwndFrame = NULLHANDLE;
+    hwndClient = NULLHANDLE;
+    hwndMenu = NULLHANDLE;
+    hwndEdit = NULLHANDLE;
+    hwndHelp = NULLHANDLE;
+    pfnEditProc = NULL;
+    cyStatus = 0;
+    cxClient = 0;
+    cyClient = 0;
+    memset(szFileName, 0, sizeof szFileName);
+    memset(szDrive, 0, sizeof szDrive);
+    memset(szFindText, 0, sizeof szFindText);
+    memset(szReplaceText, 0, sizeof szReplaceText);
+    memset(szLineText, 0, sizeof szLineText);
+    fModified = 0;
+    fNamed = FALSE;
+    fUndoDone = FALSE;
+    usNewResult = 0;
+    usSaveResult = 0;
+    usLine = 0;
+    usColumn = 0;
+    fShownModified = 0;
+    memset(&HelpInit, 0, sizeof HelpInit);
+}

@@ -30,6 +30,9 @@ extern SHORT fShownModified;
 extern USHORT usFileEncoding; /* the encoding of the document's file (ENCODING_ in document/file_form.h) */
 extern HELPINIT HelpInit;
 
+/* Sets every variable above back to zero or empty, as at the start of the process. */
+void ResetEditorState(void);
+
 /* Outcomes kept in usNewResult and usSaveResult. */
 #define RESULT_DONE 1
 #define RESULT_CANCELLED 2

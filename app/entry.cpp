@@ -65,6 +65,7 @@ int MorvexMain(int argc, char** argv) {
     HWND hwndClientWindow = NULLHANDLE;
     QMSG qmsg;
 
+    ResetEditorState();
     RecordCurrentDrive();
     hab = WinInitialize(0);
     hmq = WinCreateMsgQueue(hab, 0);

@@ -7,13 +7,15 @@
 #include <cstring>
 #include <vector>
 
+#include "tools/sample_document/sample_document.h"
+
 namespace bench {
 namespace {
 
 const std::string& document(int which) {
     static const std::string sixty = sixty_column_document();
-    static const std::string shared = shared_document();
-    return which == 0 ? sixty : shared;
+    static const std::string sample = sample_document::read();
+    return which == 0 ? sixty : sample;
 }
 
 void document_label(benchmark::State& state) {

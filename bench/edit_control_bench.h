@@ -14,8 +14,6 @@ namespace bench {
 
 // 65535 bytes of 60-byte lines (58 characters and CR LF), the last one cut short.
 std::string sixty_column_document();
-// The shared full-size document (code page 850, CR LF, 65535 bytes).
-std::string shared_document();
 
 class EditBench {
 public:

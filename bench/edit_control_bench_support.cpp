@@ -1,8 +1,4 @@
 // The benchmarks' window system, edit control and documents.
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "bench/edit_control_bench.h"
 #include "pm/core/state.h"
 #include "pm/display/memory/memory_display.h"
@@ -18,12 +14,6 @@ std::string sixty_column_document() {
     }
     text.resize(65535);
     return text;
-}
-
-std::string shared_document() {
-    std::ifstream in(MORVEX_SHARED_DATA "/brief-64k.txt", std::ios::binary);
-    if (!in) throw std::runtime_error("shared document missing");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 EditBench::EditBench() : terminal_(std::make_shared<pm::display::MemoryTerminal>(80, 25)) {

@@ -1,4 +1,4 @@
-// The desktop window benchmark: starts the editor's window program on the 64 KiB document and
+// The desktop window benchmark: starts the editor's window program on the 64 KiB sample document and
 // the one-frame SDL program side by side on an X server ($DISPLAY, else a virtual one it
 // starts), and prints median and 90th percentile of the start to the window's first shown
 // frame (the window is shown once its first frame is presented), the wake-ups of the idle
@@ -25,6 +25,7 @@
 #include "bench/terminal/process_probe.h"
 #include "bench/terminal/statistics.h"
 #include "pm/display/desktop/desktop_display.h"
+#include "tools/sample_document/sample_document.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
     try {
         int runs = 20;
         const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        std::string document = MORVEX_BENCH_DOCUMENT;
+        std::string document = sample_document::path().string();
         for (int i = 1; i + 1 < argc; i += 2) {
             const std::string arg = argv[i];
             if (arg == "--runs")

@@ -15,7 +15,7 @@ Run run_baseline(const RunSettings& settings) {
         run.keys.push_back(type_key(program, i).sample);
     }
     run.idle = stay_idle(program, settings.idle_ms);
-    const Ending ending = end_with(program, f3_key, seconds(5));
+    const Ending ending = end_with(program, kF3Key, seconds(5));
     run.memory = ending.memory;
     run.exit_status = ending.exit_status;
     return run;

@@ -11,8 +11,8 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr std::string_view exit_question = "Datei vor dem Verlassen sichern?";
-constexpr std::string_view answer_no = "n";
+constexpr std::string_view kExitQuestion = "Datei vor dem Verlassen sichern?";
+constexpr std::string_view kAnswerNo = "n";
 
 }  // namespace
 
@@ -35,11 +35,11 @@ Run run_editor(const RunSettings& settings) {
     run.idle = stay_idle(program, settings.idle_ms);
 
     // The typed keys changed the document, so F3 asks first.
-    std::string_view last_key = f3_key;
+    std::string_view last_key = kF3Key;
     if (settings.keys > 0) {
-        program.child().send(f3_key);
-        program.await(shows_text(std::string(exit_question)), seconds(2), "exit question");
-        last_key = answer_no;
+        program.child().send(kF3Key);
+        program.await(shows_text(std::string(kExitQuestion)), seconds(2), "exit question");
+        last_key = kAnswerNo;
     }
     const Ending ending = end_with(program, last_key, seconds(5));
     run.memory = ending.memory;

@@ -13,7 +13,7 @@ namespace {
 
 // The first characters of a line compared with the screen; enough to tell lines apart and
 // short enough to fit beside any border and scroll bar.
-constexpr std::size_t compared_chars = 30;
+constexpr std::size_t kComparedChars = 30;
 
 std::string cp850_to_utf8(const std::string& cp850) {
     iconv_t cd = ::iconv_open("UTF-8", "CP850");
@@ -89,7 +89,7 @@ ScreenPredicate shows_text(std::string text) {
 
 ScreenPredicate editor_first_screen(std::vector<std::string> document_lines) {
     std::vector<std::string> prefixes;
-    for (const auto& line : document_lines) prefixes.push_back(utf8_prefix(line, compared_chars));
+    for (const auto& line : document_lines) prefixes.push_back(utf8_prefix(line, kComparedChars));
     const std::string status = status_text(1, 1, false);
     // The bottom row first: the cheapest test, and it fails on every screen drawn only part way.
     return [prefixes = std::move(prefixes), status](const TerminalScreen& screen) {

@@ -12,7 +12,7 @@
 //   build/bench/bin/morvex_terminal_bench [--runs N] [--keys K] [--idle-ms MS]
 //       [--editor PATH] [--baseline PATH] [--document PATH]
 // The editor and the one-screen program are looked for beside this program; the document is
-// ../shared/data/brief-64k.txt beside the source tree. On a busy machine, run it under
+// the sample document the build writes. On a busy machine, run it under
 // `chrt -f 10` (the programs inherit the policy) so that other work does not queue before them;
 // the rows "waiting for a processor" show how much it did. Ends with 0 after printing the table,
 // with 1 when a step does not come in time (the program under measurement is killed then).
@@ -26,6 +26,7 @@
 #include "bench/terminal/expected_screens.h"
 #include "bench/terminal/report.h"
 #include "bench/terminal/runs.h"
+#include "tools/sample_document/sample_document.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Options parse_options(int argc, char** argv) {
     auto& s = options.settings;
     s.editor = (here / "morvex").string();
     s.baseline = (here / "one_screen").string();
-    s.document = MORVEX_SHARED_DATA "/brief-64k.txt";
+    s.document = sample_document::path().string();
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) throw std::invalid_argument("unknown or incomplete option " + std::string(arg));

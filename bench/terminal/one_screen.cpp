@@ -18,9 +18,9 @@ using pm::display::Cell;
 using pm::display::CellGrid;
 using pm::display::Color;
 
-constexpr std::uint64_t tick_ms = 200;
-constexpr int text_top = 4;  // the first text row and column, where the editor's cursor starts
-constexpr int text_left = 1;
+constexpr std::uint64_t kTickMs = 200;
+constexpr int kTextTop = 4;  // the first text row and column, where the editor's cursor starts
+constexpr int kTextLeft = 1;
 
 // Fills a whole row with the text, repeated as often as it fits, in one look.
 void fill_row(CellGrid& grid, int row, std::string_view text, Attr attr) {
@@ -39,7 +39,7 @@ void draw_screen(CellGrid& grid) {
     fill_row(grid, 1, " Datei  Editieren  Hilfe ", menu);
     fill_row(grid, 2, "  Zeile: 1       Spalte: 1       ", menu);
     fill_row(grid, 3, "-", text);
-    for (int row = text_top; row < last; ++row)
+    for (int row = kTextTop; row < last; ++row)
         fill_row(grid, row, "Sehr geehrte Damen und Herren, wir danken Ihnen. ", text);
     fill_row(grid, last, "<#>", menu);
 }
@@ -55,12 +55,12 @@ bool is_echoed(const pm::display::KeyEvent& key) {
 int main() {
     auto display = pm::terminal::open_terminal_display();
     CellGrid& grid = display->grid();
-    pm::display::CursorState cursor{true, text_left, text_top, false};
+    pm::display::CursorState cursor{true, kTextLeft, kTextTop, false};
     draw_screen(grid);
     display->set_cursor(cursor);
     display->flush();
     for (;;) {
-        for (const auto& event : display->wait_input(tick_ms)) {
+        for (const auto& event : display->wait_input(kTickMs)) {
             if (std::holds_alternative<pm::display::HangupEvent>(event) ||
                 std::holds_alternative<pm::display::ShutdownEvent>(event))
                 return 0;

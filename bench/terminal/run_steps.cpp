@@ -14,7 +14,7 @@ namespace {
 using std::chrono::seconds;
 
 // The pause between two looks at /proc while waiting for the program's state to change.
-constexpr auto probe_interval = std::chrono::microseconds(50);
+constexpr auto kProbeInterval = std::chrono::microseconds(50);
 
 struct Counters {
     IoCounters io;
@@ -56,7 +56,7 @@ void await_sleep(TerminalProgram& program, Clock::duration timeout) {
     const Clock::time_point deadline = Clock::now() + timeout;
     while (!is_sleeping(program.child().pid())) {
         if (Clock::now() >= deadline) program.fail("it did not go back to waiting for input");
-        std::this_thread::sleep_for(probe_interval);
+        std::this_thread::sleep_for(kProbeInterval);
     }
 }
 
@@ -65,7 +65,7 @@ void await_wakeup(TerminalProgram& program, Clock::duration timeout) {
     const std::uint64_t before = cpu_of(program).times_run;
     while (cpu_of(program).times_run == before || !is_sleeping(program.child().pid())) {
         if (Clock::now() >= deadline) program.fail("it was not woken by its timer");
-        std::this_thread::sleep_for(probe_interval);
+        std::this_thread::sleep_for(kProbeInterval);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace bench {
 
 // The F3 key as an xterm sends it: it ends both programs.
-inline constexpr std::string_view f3_key = "\x1bOR";
+inline constexpr std::string_view kF3Key = "\x1bOR";
 
 double microseconds(Clock::duration d);
 

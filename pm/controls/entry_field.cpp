@@ -87,13 +87,13 @@ void draw(Painter& painter, Window& w) {
     const int width = text_columns(w), left = margin(w);
     const std::size_t first = data.edit.scroll_to_cursor(static_cast<std::size_t>(width));
     const std::string& text = data.edit.text();
-    painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::entry);
+    painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::kEntry);
     const std::size_t shown = std::min(text.size() - first, static_cast<std::size_t>(width));
     for (std::size_t i = 0; i < shown; ++i) {
         const std::size_t at = first + i;
         const bool selected = focused && at >= data.edit.selection_start() && at < data.edit.selection_end();
         const auto ch = (w.style & ES_UNREADABLE) ? std::uint8_t{'*'} : static_cast<std::uint8_t>(text[at]);
-        painter.put(left + static_cast<int>(i), 0, ch, selected ? theme::entry_selected : theme::entry);
+        painter.put(left + static_cast<int>(i), 0, ch, selected ? theme::kEntrySelected : theme::kEntry);
     }
     if (focused)
         painter.set_cursor(left + static_cast<int>(data.edit.cursor() - first), 0, data.edit.overtype());

@@ -53,12 +53,12 @@ void draw(Painter& painter, Window& w) {
     const ListModel& model = data_of(w).model;
     const bool focused = WinQueryFocus(HWND_DESKTOP) == w.handle;
     const int rows = painter.rows(), cols = item_columns(w.handle, model);
-    painter.fill(0, 0, painter.cols(), rows, ' ', theme::list);
+    painter.fill(0, 0, painter.cols(), rows, ' ', theme::kList);
     for (int row = 0; row < rows && model.top() + row < model.count(); ++row) {
         const int index = model.top() + row;
         const bool selected = index == model.selected();
         const display::Attr attr =
-            selected ? (focused ? theme::list_selected : theme::list_selected_unfocused) : theme::list;
+            selected ? (focused ? theme::kListSelected : theme::kListSelectedUnfocused) : theme::kList;
         painter.fill(0, row, cols, 1, ' ', attr);
         painter.text(1, row, std::string_view(model.item(index)).substr(0, std::max(0, cols - 1)), attr);
         // The focused list marks its cursor item and holds the terminal cursor there.

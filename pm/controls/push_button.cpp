@@ -30,17 +30,17 @@ ButtonData& data_of(Window& w) {
 void draw(Painter& painter, const Window& w, const ButtonData& data) {
     const bool enabled = !(w.style & WS_DISABLED);
     const bool focused = WinQueryFocus(HWND_DESKTOP) == w.handle;
-    Attr bar = theme::button, mnemonic = kMnemonic;
+    Attr bar = theme::kButton, mnemonic = kMnemonic;
     if (!enabled) {
-        bar = mnemonic = theme::button_disabled;
+        bar = mnemonic = theme::kButtonDisabled;
     } else if (data.pressed) {
         bar = mnemonic = kPressed;
     } else if (focused) {
-        bar = theme::button_focused;
+        bar = theme::kButtonFocused;
         mnemonic = kFocusedMnemonic;
     }
     const int cols = painter.cols(), row = (painter.rows() - 1) / 2;
-    painter.fill(0, 0, cols, painter.rows(), ' ', theme::dialog);
+    painter.fill(0, 0, cols, painter.rows(), ' ', theme::kDialog);
     painter.fill(0, row, cols, 1, ' ', bar);
     if (w.style & static_cast<ULONG>(BS_DEFAULT) && cols >= 2) {
         painter.put(0, row, '[', bar);

@@ -86,7 +86,7 @@ std::uint8_t ScrollBar::glyph_at(int index, bool vertical) const {
 void ScrollBar::draw(Painter& painter, int col, int row, bool vertical) const {
     for (int i = 0; i < length_; ++i) {
         std::uint8_t glyph = glyph_at(i, vertical);
-        display::Attr attr = glyph == kThumb ? theme::scrollbar_thumb : theme::scrollbar;
+        display::Attr attr = glyph == kThumb ? theme::kScrollbarThumb : theme::kScrollbar;
         if (vertical) {
             painter.put(col, row + i, glyph, attr);
         } else {

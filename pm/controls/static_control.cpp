@@ -34,24 +34,24 @@ int aligned_col(const Window& w, int cols, int width) {
 }
 
 void draw_text(Painter& painter, const Window& w) {
-    painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::dialog);
+    painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::kDialog);
     if (w.style & DT_WORDBREAK) {
         int row = 0;
         for (std::string_view line : wrap_text(w.text, painter.cols())) {
             painter.text(aligned_col(w, painter.cols(), static_cast<int>(line.size())), row++, line,
-                         theme::dialog);
+                         theme::kDialog);
         }
         return;
     }
     const int col = aligned_col(w, painter.cols(), label_width(w.text));
-    painter.mnemonic_text(col, 0, w.text, theme::dialog, theme::dialog_mnemonic);
+    painter.mnemonic_text(col, 0, w.text, theme::kDialog, theme::kDialogMnemonic);
 }
 
 void draw_icon(Painter& painter, const Window& w) {
-    painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::dialog);
+    painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::kDialog);
     const auto& data = static_cast<const StaticData&>(*w.data);
     if (data.icon)
-        gpi::draw_icon(painter, *data.icon, 0, 0, painter.cols(), painter.rows(), theme::dialog.bg);
+        gpi::draw_icon(painter, *data.icon, 0, 0, painter.cols(), painter.rows(), theme::kDialog.bg);
 }
 
 }  // namespace

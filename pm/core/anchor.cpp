@@ -9,6 +9,7 @@ namespace pm {
 
 namespace {
 std::unique_ptr<State> g_state;
+PartStates g_next_run_parts;
 
 void init_root(Window& root, HWND handle, ULONG style, const display::CellGrid& grid) {
     root.handle = handle;
@@ -23,6 +24,14 @@ State& state() {
 }
 State* state_if_any() {
     return g_state.get();
+}
+
+PartStates& part_states() {
+    return g_state ? g_state->parts : g_next_run_parts;
+}
+
+Hooks& hooks() {
+    return g_state->hooks;
 }
 
 Window* find_window_or_root(HWND hwnd) {
@@ -59,6 +68,8 @@ HAB WinInitialize(ULONG /*flOptions*/) {
     init_root(s->desktop, HWND_DESKTOP, WS_VISIBLE, grid);
     init_root(s->object, HWND_OBJECT, 0, grid);
     s->owners.assign(static_cast<std::size_t>(grid.cols() * grid.rows()), kUnknownOwner);
+    s->parts = std::move(g_next_run_parts);
+    g_next_run_parts.clear();
     g_state = std::move(s);
     install_builtin_classes();
     connect_host_window();

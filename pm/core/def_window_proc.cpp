@@ -49,7 +49,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_PAINT: {
             RECTL area;
             const HPS hps = WinBeginPaint(hwnd, 0, &area);
-            if (Painter* p = painter_from_hps(hps)) p->fill(0, 0, p->cols(), p->rows(), ' ', theme::window);
+            if (Painter* p = painter_from_hps(hps)) p->fill(0, 0, p->cols(), p->rows(), ' ', theme::kWindow);
             WinEndPaint(hps);
             return nullptr;
         }

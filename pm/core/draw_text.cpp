@@ -15,12 +15,12 @@ display::Color color_from_clr(LONG clr, bool background) {
         Color::LightBlue, Color::LightRed,  Color::LightMagenta, Color::LightGreen, Color::LightCyan,
         Color::Yellow,    Color::LightGray, Color::DarkGray,     Color::Blue,       Color::Red,
         Color::Magenta,   Color::Green,     Color::Cyan,         Color::Brown,      Color::LightGray};
-    if (clr == CLR_BACKGROUND) return theme::window.bg;
-    if (clr == CLR_NEUTRAL) return theme::window.fg;
+    if (clr == CLR_BACKGROUND) return theme::kWindow.bg;
+    if (clr == CLR_NEUTRAL) return theme::kWindow.fg;
     if (clr == CLR_WHITE) return Color::White;
     if (clr == CLR_BLACK) return Color::Black;
     if (clr >= CLR_BLUE && clr <= CLR_PALEGRAY) return kPalette[clr - CLR_BLUE];
-    return background ? theme::window.bg : theme::window.fg;  // CLR_DEFAULT and unknown colours
+    return background ? theme::kWindow.bg : theme::kWindow.fg;  // CLR_DEFAULT and unknown colours
 }
 
 namespace {
@@ -105,6 +105,6 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor) {
     if (!painter || !prcl) return FALSE;
     const CellRect box = window_rect_to_cells(window_from_hps(hps), *prcl);
     painter->fill(box.col, box.row, box.cols, box.rows, ' ',
-                  display::Attr{theme::window.fg, color_from_clr(lColor, true), 0});
+                  display::Attr{theme::kWindow.fg, color_from_clr(lColor, true), 0});
     return TRUE;
 }

@@ -42,7 +42,7 @@ void place(Window& w, const CellRect& clip, std::vector<HWND>& map, int cols) {
 void invalidate_screen_run(HWND hwnd, int col, int row, int cols) {
     State& s = state();
     if (hwnd == 0) {
-        const display::Cell desktop_cell{' ', theme::desktop};
+        const display::Cell desktop_cell{' ', theme::kDesktop};
         for (int c = col; c < col + cols; ++c) s.display->grid().set(c, row, desktop_cell);
         return;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,12 @@ inline constexpr HWND kUnknownOwner = ~HWND{0};
 
 // Marks a WM_QUIT that a shutdown request posted, so that WinCancelShutdown can take it back.
 inline constexpr ULONG kShutdownQuit = 1;
+
+// What a part of the window system above core keeps for one run (see part_state).
+struct PartState {
+    virtual ~PartState() = default;
+};
+using PartStates = std::map<std::type_index, std::unique_ptr<PartState>>;
 
 struct State {
     std::unique_ptr<display::Display> display;
@@ -84,12 +91,26 @@ struct State {
     int pointer_level = 0;  // shown while >= 0
     std::vector<testing::PointerRecord> pointer_history;
 
+    Hooks hooks;
+    PartStates parts;  // last, so that it goes first
+
     LHANDLE new_handle() { return next_handle++; }
 };
 
 // The state of the running window system; only valid between WinInitialize and WinTerminate.
 State& state();
 State* state_if_any();
+
+// The parts' states of the running window system; before WinInitialize, those the next run
+// takes over (what a test sets up for it).
+PartStates& part_states();
+// A part's state of one type, made on first use.
+template <class Part>
+Part& part_state() {
+    std::unique_ptr<PartState>& part = part_states()[std::type_index(typeid(Part))];
+    if (!part) part = std::make_unique<Part>();
+    return static_cast<Part&>(*part);
+}
 
 // A window record or the desktop's / object window's record for their handles.
 Window* find_window_or_root(HWND hwnd);

@@ -8,31 +8,31 @@ namespace pm::theme {
 using display::Attr;
 using display::Color;
 
-inline constexpr Attr desktop{Color::LightGray, Color::Blue};
-inline constexpr Attr window{Color::Black, Color::White};  // CLR_NEUTRAL on CLR_BACKGROUND
-inline constexpr Attr title_active{Color::White, Color::Blue, display::Bold};
-inline constexpr Attr title_inactive{Color::Black, Color::LightGray};
-inline constexpr Attr frame_border{Color::Black, Color::LightGray};
-inline constexpr Attr menu{Color::Black, Color::LightGray};
-inline constexpr Attr menu_mnemonic{Color::Red, Color::LightGray, display::Underline};
-inline constexpr Attr menu_selected{Color::White, Color::Black};
-inline constexpr Attr menu_selected_mnemonic{Color::Yellow, Color::Black, display::Underline};
-inline constexpr Attr menu_disabled{Color::DarkGray, Color::LightGray};
-inline constexpr Attr menu_disabled_selected{Color::DarkGray, Color::Black};
-inline constexpr Attr dialog{Color::Black, Color::LightGray};
-inline constexpr Attr dialog_mnemonic{Color::Red, Color::LightGray, display::Underline};
-inline constexpr Attr button{Color::Black, Color::White};
-inline constexpr Attr button_focused{Color::White, Color::Blue, display::Bold};
-inline constexpr Attr button_disabled{Color::DarkGray, Color::LightGray};
-inline constexpr Attr entry{Color::Black, Color::White};
-inline constexpr Attr entry_selected{Color::White, Color::Blue};
-inline constexpr Attr list{Color::Black, Color::White};
-inline constexpr Attr list_selected{Color::White, Color::Blue};
-inline constexpr Attr list_selected_unfocused{Color::Black, Color::LightGray};
-inline constexpr Attr text{Color::Black, Color::White};
-inline constexpr Attr text_selected{Color::White, Color::Blue};
-inline constexpr Attr scrollbar{Color::DarkGray, Color::LightGray};
-inline constexpr Attr scrollbar_thumb{Color::Black, Color::LightGray};
-inline constexpr Attr shadow{Color::DarkGray, Color::Black};
+inline constexpr Attr kDesktop{Color::LightGray, Color::Blue};
+inline constexpr Attr kWindow{Color::Black, Color::White};  // CLR_NEUTRAL on CLR_BACKGROUND
+inline constexpr Attr kTitleActive{Color::White, Color::Blue, display::Bold};
+inline constexpr Attr kTitleInactive{Color::Black, Color::LightGray};
+inline constexpr Attr kFrameBorder{Color::Black, Color::LightGray};
+inline constexpr Attr kMenu{Color::Black, Color::LightGray};
+inline constexpr Attr kMenuMnemonic{Color::Red, Color::LightGray, display::Underline};
+inline constexpr Attr kMenuSelected{Color::White, Color::Black};
+inline constexpr Attr kMenuSelectedMnemonic{Color::Yellow, Color::Black, display::Underline};
+inline constexpr Attr kMenuDisabled{Color::DarkGray, Color::LightGray};
+inline constexpr Attr kMenuDisabledSelected{Color::DarkGray, Color::Black};
+inline constexpr Attr kDialog{Color::Black, Color::LightGray};
+inline constexpr Attr kDialogMnemonic{Color::Red, Color::LightGray, display::Underline};
+inline constexpr Attr kButton{Color::Black, Color::White};
+inline constexpr Attr kButtonFocused{Color::White, Color::Blue, display::Bold};
+inline constexpr Attr kButtonDisabled{Color::DarkGray, Color::LightGray};
+inline constexpr Attr kEntry{Color::Black, Color::White};
+inline constexpr Attr kEntrySelected{Color::White, Color::Blue};
+inline constexpr Attr kList{Color::Black, Color::White};
+inline constexpr Attr kListSelected{Color::White, Color::Blue};
+inline constexpr Attr kListSelectedUnfocused{Color::Black, Color::LightGray};
+inline constexpr Attr kText{Color::Black, Color::White};
+inline constexpr Attr kTextSelected{Color::White, Color::Blue};
+inline constexpr Attr kScrollbar{Color::DarkGray, Color::LightGray};
+inline constexpr Attr kScrollbarThumb{Color::Black, Color::LightGray};
+inline constexpr Attr kShadow{Color::DarkGray, Color::Black};
 
 }  // namespace pm::theme

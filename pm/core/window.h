@@ -115,6 +115,7 @@ struct Hooks {
     // WM_COMMAND for a frame. Answers whether it changed the message.
     bool (*translate_accelerator)(QMSG& msg) = nullptr;
 };
+// The running window system's hooks; they end with its run.
 Hooks& hooks();
 
 }  // namespace pm

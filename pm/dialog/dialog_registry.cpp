@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <memory>
 
+#include "pm/core/state.h"
 #include "pm/dialog/dialog_manager.h"
 
 namespace pm {
 namespace {
 
+struct DialogRegistry : PartState {
+    std::vector<std::unique_ptr<DialogRecord>> records;
+};
+
 std::vector<std::unique_ptr<DialogRecord>>& dialogs() {
-    static std::vector<std::unique_ptr<DialogRecord>> records;
-    return records;
+    return part_state<DialogRegistry>().records;
 }
 
 }  // namespace

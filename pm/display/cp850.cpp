@@ -9,7 +9,7 @@ namespace pm::display {
 namespace {
 
 // Characters of the bytes 0x80-0xFF.
-constexpr std::array<char16_t, 128> upper_half = {
+constexpr std::array<char16_t, 128> kUpperHalf = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 0x80
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 0x88
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 0x90
@@ -33,8 +33,8 @@ using ReverseEntry = std::pair<char32_t, std::uint8_t>;
 const std::array<ReverseEntry, 128>& reverse_table() {
     static const std::array<ReverseEntry, 128> table = [] {
         std::array<ReverseEntry, 128> entries{};
-        for (std::size_t i = 0; i < upper_half.size(); ++i)
-            entries[i] = {upper_half[i], static_cast<std::uint8_t>(0x80 + i)};
+        for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+            entries[i] = {kUpperHalf[i], static_cast<std::uint8_t>(0x80 + i)};
         std::sort(entries.begin(), entries.end());
         return entries;
     }();
@@ -44,7 +44,7 @@ const std::array<ReverseEntry, 128>& reverse_table() {
 }  // namespace
 
 char32_t cp850_to_unicode(std::uint8_t byte) {
-    return byte < 0x80 ? char32_t{byte} : char32_t{upper_half[byte - 0x80u]};
+    return byte < 0x80 ? char32_t{byte} : char32_t{kUpperHalf[byte - 0x80u]};
 }
 
 std::optional<std::uint8_t> unicode_to_cp850(char32_t code_point) {

@@ -24,7 +24,7 @@ constexpr std::uint8_t kSizeGrip = 0xBC;  // a heavier corner where the frame is
 
 void paint_border(Painter& p, const FrameLayout& layout, bool dialog) {
     const int cols = p.cols(), rows = p.rows();
-    const Attr attr = theme::frame_border;
+    const Attr attr = theme::kFrameBorder;
     const std::uint8_t vertical = dialog ? kDoubleVertical : kVertical;
     p.fill(0, 1, 1, rows - 2, vertical, attr);
     p.fill(cols - 1, 1, 1, rows - 2, vertical, attr);
@@ -36,11 +36,11 @@ void paint_border(Painter& p, const FrameLayout& layout, bool dialog) {
 // The icon box, the icon in it, and the title centred under it.
 void paint_icon(Painter& p, HWND frame, const FrameData& data) {
     const int cols = p.cols(), rows = p.rows();
-    p.fill(0, 0, cols, rows, ' ', theme::desktop);
+    p.fill(0, 0, cols, rows, ' ', theme::kDesktop);
     const int box_cols = std::min(10, cols), box_rows = std::min(4, rows - 1);
     const int left = (cols - box_cols) / 2;
     if (box_rows >= 2 && box_cols >= 2) {
-        const Attr attr = theme::frame_border;
+        const Attr attr = theme::kFrameBorder;
         p.fill(left, 0, box_cols, box_rows, ' ', attr);
         p.put(left, 0, kTopLeft, attr);
         p.fill(left + 1, 0, box_cols - 2, 1, kHorizontal, attr);
@@ -56,7 +56,7 @@ void paint_icon(Painter& p, HWND frame, const FrameData& data) {
     const Window* w = find_window(frame);
     if (!w || rows < 1) return;
     const std::string_view title = std::string_view(w->text).substr(0, static_cast<std::size_t>(cols));
-    const Attr attr = frame_looks_active(frame) ? theme::title_active : theme::desktop;
+    const Attr attr = frame_looks_active(frame) ? theme::kTitleActive : theme::kDesktop;
     p.text((cols - static_cast<int>(title.size())) / 2, rows - 1, title, attr);
 }
 
@@ -72,7 +72,7 @@ void paint_frame(HWND frame) {
             paint_icon(*p, frame, *data);
         } else {
             const bool dialog = (data->create_flags & FCF_DLGBORDER) != 0;
-            p->fill(0, 0, p->cols(), p->rows(), ' ', dialog ? theme::dialog : theme::window);
+            p->fill(0, 0, p->cols(), p->rows(), ' ', dialog ? theme::kDialog : theme::kWindow);
             const FrameLayout layout = frame_layout(*data, p->cols(), p->rows());
             if (layout.border) paint_border(*p, layout, dialog);
         }

@@ -16,7 +16,7 @@ void paint_title(HWND hwnd) {
     const Window* w = find_window(hwnd);
     if (Painter* p = painter_from_hps(hps); p && w) {
         const display::Attr attr =
-            frame_looks_active(WinQueryWindow(hwnd, QW_PARENT)) ? theme::title_active : theme::title_inactive;
+            frame_looks_active(WinQueryWindow(hwnd, QW_PARENT)) ? theme::kTitleActive : theme::kTitleInactive;
         p->fill(0, 0, p->cols(), p->rows(), ' ', attr);
         const std::string_view title =
             std::string_view(w->text).substr(0, static_cast<std::size_t>(p->cols()));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pm/core/paint.h"
+#include "pm/core/state.h"
 
 namespace pm::gpi {
 namespace {
@@ -21,10 +22,13 @@ std::string_view name_of(const CHAR (&name)[FACESIZE]) {
     return {name, strnlen(name, FACESIZE)};
 }
 
-// The testing switch; empty means the built-in list.
+// The testing switch, for one run; empty means the built-in list.
+struct TestingFonts : PartState {
+    std::optional<std::vector<FONTMETRICS>> fonts;
+};
+
 std::optional<std::vector<FONTMETRICS>>& fonts_for_testing() {
-    static std::optional<std::vector<FONTMETRICS>> fonts;
-    return fonts;
+    return part_state<TestingFonts>().fonts;
 }
 
 }  // namespace

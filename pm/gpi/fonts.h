@@ -20,7 +20,7 @@ FONTMETRICS system_font_metrics();
 std::span<const FONTMETRICS> public_fonts();
 
 // For tests: replaces the public font list (zero, one or several records) until it is
-// given back with std::nullopt. It outlives WinInitialize and WinTerminate.
+// given back with std::nullopt or the run ends; set before WinInitialize, for the next run.
 void set_public_fonts_for_testing(std::optional<std::vector<FONTMETRICS>> fonts);
 
 // The public font that a logical font names: by its match number and face name, or, with a

@@ -22,26 +22,26 @@ bool header_is(std::span<const std::uint8_t> b, std::size_t at, int cx, int cy, 
 
 // The VGA colour nearest to an RGB value.
 display::Color nearest_color(int r, int g, int b) {
-    static constexpr std::array<std::array<int, 3>, 16> vga{{{0, 0, 0},
-                                                             {0, 0, 170},
-                                                             {0, 170, 0},
-                                                             {0, 170, 170},
-                                                             {170, 0, 0},
-                                                             {170, 0, 170},
-                                                             {170, 85, 0},
-                                                             {170, 170, 170},
-                                                             {85, 85, 85},
-                                                             {85, 85, 255},
-                                                             {85, 255, 85},
-                                                             {85, 255, 255},
-                                                             {255, 85, 85},
-                                                             {255, 85, 255},
-                                                             {255, 255, 85},
-                                                             {255, 255, 255}}};
+    static constexpr std::array<std::array<int, 3>, 16> kVga{{{0, 0, 0},
+                                                              {0, 0, 170},
+                                                              {0, 170, 0},
+                                                              {0, 170, 170},
+                                                              {170, 0, 0},
+                                                              {170, 0, 170},
+                                                              {170, 85, 0},
+                                                              {170, 170, 170},
+                                                              {85, 85, 85},
+                                                              {85, 85, 255},
+                                                              {85, 255, 85},
+                                                              {85, 255, 255},
+                                                              {255, 85, 85},
+                                                              {255, 85, 255},
+                                                              {255, 255, 85},
+                                                              {255, 255, 255}}};
     int best = 0;
     int best_distance = 1 << 30;
     for (int i = 0; i < 16; ++i) {
-        const int dr = r - vga[i][0], dg = g - vga[i][1], db = b - vga[i][2];
+        const int dr = r - kVga[i][0], dg = g - kVga[i][1], db = b - kVga[i][2];
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < best_distance) best = i, best_distance = distance;
     }

@@ -52,7 +52,8 @@ bool show_previous_panel(HWND instance);
 void close_help_window(HWND instance);
 
 // For tests: makes the next WinCreateHelpInstance fail (a help manager that is unavailable), and
-// looks for help libraries in one directory instead of searching for them.
+// looks for help libraries in one directory instead of searching for them. Each holds for the
+// running window system, or when called before WinInitialize for the next run.
 void refuse_next_instance_for_testing();
 void use_library_directory_for_testing(std::filesystem::path directory);
 

@@ -17,12 +17,20 @@ namespace pm::help {
 namespace {
 
 constexpr const char* kInstanceClass = "#HelpInstance";
-bool refuse_next_instance = false;
-std::optional<std::filesystem::path> library_directory_for_testing;
+
+// What tests set up for one run.
+struct TestingSwitches : PartState {
+    bool refuse_next_instance = false;
+    std::optional<std::filesystem::path> library_directory;
+};
+
+TestingSwitches& switches() {
+    return part_state<TestingSwitches>();
+}
 
 // The help library: in the test's folder when a test chose one, else where the search finds it.
 std::optional<std::filesystem::path> find_library(const std::string& name) {
-    if (library_directory_for_testing) return *library_directory_for_testing / name;
+    if (switches().library_directory) return *switches().library_directory / name;
     return find_library_file(name, this_program_places());
 }
 
@@ -226,10 +234,10 @@ void close_help_window(HWND instance_window) {
 }
 
 void refuse_next_instance_for_testing() {
-    refuse_next_instance = true;
+    switches().refuse_next_instance = true;
 }
 void use_library_directory_for_testing(std::filesystem::path directory) {
-    library_directory_for_testing = std::move(directory);
+    switches().library_directory = std::move(directory);
 }
 
 }  // namespace pm::help
@@ -237,7 +245,7 @@ void use_library_directory_for_testing(std::filesystem::path directory) {
 using namespace pm::help;
 
 HWND WinCreateHelpInstance(HAB hab, PHELPINIT init) {
-    if (std::exchange(refuse_next_instance, false) || !init || init->cb != HELPINIT_CB) return 0;
+    if (std::exchange(switches().refuse_next_instance, false) || !init || init->cb != HELPINIT_CB) return 0;
     const auto reference = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(init->phtHelpTable));
     auto table = load_help_table(reference);
     if (!table) return 0;

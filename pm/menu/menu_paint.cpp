@@ -25,18 +25,18 @@ struct ItemLook {
 
 ItemLook look_of(const MenuItemData& item, bool highlighted) {
     if (item.is_disabled())
-        return highlighted ? ItemLook{theme::menu_disabled_selected, theme::menu_disabled_selected}
-                           : ItemLook{theme::menu_disabled, theme::menu_disabled};
-    return highlighted ? ItemLook{theme::menu_selected, theme::menu_selected_mnemonic}
-                       : ItemLook{theme::menu, theme::menu_mnemonic};
+        return highlighted ? ItemLook{theme::kMenuDisabledSelected, theme::kMenuDisabledSelected}
+                           : ItemLook{theme::kMenuDisabled, theme::kMenuDisabled};
+    return highlighted ? ItemLook{theme::kMenuSelected, theme::kMenuSelectedMnemonic}
+                       : ItemLook{theme::kMenu, theme::kMenuMnemonic};
 }
 
 void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
     const bool buttons = data.is_title_button();
-    Attr base = theme::menu;
+    Attr base = theme::kMenu;
     if (buttons)
         base =
-            frame_looks_active(WinQueryWindow(hwnd, QW_OWNER)) ? theme::title_active : theme::title_inactive;
+            frame_looks_active(WinQueryWindow(hwnd, QW_OWNER)) ? theme::kTitleActive : theme::kTitleInactive;
     p.fill(0, 0, p.cols(), p.rows(), ' ', base);
     const auto texts = item_texts(data);
     const auto spans = bar_spans(texts, !buttons);
@@ -55,7 +55,7 @@ void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
 void paint_pulldown(Painter& p, const MenuData& data) {
     const auto texts = item_texts(data);
     const PulldownMetrics m = pulldown_metrics(texts);
-    const Attr frame = theme::menu;
+    const Attr frame = theme::kMenu;
     p.fill(0, 0, p.cols(), p.rows(), ' ', frame);
     p.put(0, 0, kTopLeft, frame);
     p.fill(1, 0, m.cols - 2, 1, kHorizontal, frame);

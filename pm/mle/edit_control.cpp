@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "pm/core/messages.h"
@@ -273,7 +274,8 @@ MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
 }
 
-MRESULT look_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM /*mp2*/) {
+// The requests about the control's look and settings; no answer for the others.
+std::optional<MRESULT> look_message(EditWindow& e, ULONG msg, MPARAM mp1) {
     switch (msg) {
         case MLM_SETTABSTOP: {
             const LONG pixels = LONGFROMMP(mp1);
@@ -329,29 +331,7 @@ MRESULT look_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM /*mp2*/) {
             repaint(e);
             return yes_no(true);
         default:
-            return nullptr;
-    }
-}
-
-bool is_text_message(ULONG msg) {
-    switch (msg) {
-        case MLM_SETTABSTOP:
-        case MLM_QUERYTABSTOP:
-        case MLM_SETTEXTCOLOR:
-        case MLM_QUERYTEXTCOLOR:
-        case MLM_SETBACKCOLOR:
-        case MLM_QUERYBACKCOLOR:
-        case MLM_SETFONT:
-        case MLM_QUERYFONT:
-        case MLM_SETREADONLY:
-        case MLM_SETCHANGED:
-        case MLM_QUERYCHANGED:
-        case MLM_SETWRAP:
-        case MLM_DISABLEREFRESH:
-        case MLM_ENABLEREFRESH:
-            return false;
-        default:
-            return true;
+            return std::nullopt;
     }
 }
 
@@ -364,8 +344,10 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     EditWindow* e = edit_window(hwnd);
     if (!e) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg >= MLM_SETTEXTLIMIT && msg <= MLM_DISABLEREFRESH)
-        return is_text_message(msg) ? text_message(*e, msg, mp1, mp2) : look_message(*e, msg, mp1, mp2);
+    if (msg >= MLM_SETTEXTLIMIT && msg <= MLM_DISABLEREFRESH) {
+        if (std::optional<MRESULT> answer = look_message(*e, msg, mp1)) return *answer;
+        return text_message(*e, msg, mp1, mp2);
+    }
     switch (msg) {
         case WM_PAINT:
             edit_paint(*e);

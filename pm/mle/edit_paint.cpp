@@ -65,7 +65,7 @@ void draw_bars(Painter& p, EditWindow& e, const EditLayout& layout) {
     if (!v.empty()) ScrollBar(v.rows, vertical_range(e)).draw(p, v.col, v.row, true);
     if (!h.empty()) ScrollBar(h.cols, horizontal_range(e)).draw(p, h.col, h.row, false);
     // Without a border the corner between the two bars stays blank.
-    if (!layout.border && !v.empty() && !h.empty()) p.put(v.col, h.row, ' ', theme::scrollbar);
+    if (!layout.border && !v.empty() && !h.empty()) p.put(v.col, h.row, ' ', theme::kScrollbar);
 }
 
 void place_cursor(Painter& p, EditWindow& e, const EditLayout& layout) {
@@ -92,7 +92,7 @@ void edit_paint(EditWindow& e) {
         const RowRange rows{cells.row, cells.row + cells.rows};
         const display::Attr look{color_from_clr(e.text_color, false), color_from_clr(e.back_color, true)};
         if (layout.border) draw_border(*p, layout, rows, look);
-        draw_text(*p, e, layout, rows, RenderLook{look, theme::text_selected});
+        draw_text(*p, e, layout, rows, RenderLook{look, theme::kTextSelected});
         draw_bars(*p, e, layout);
         place_cursor(*p, e, layout);
         e.painted_selection = selected_lines(e.model);

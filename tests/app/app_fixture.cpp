@@ -1,4 +1,4 @@
-// The running editor's text and the status strip's text for the scenario tests.
+// The running editor's text, the status strip's text and quitting for the scenario tests.
 #include "tests/app/app_fixture.h"
 
 #include <cstdio>
@@ -23,6 +23,11 @@ std::string status_text(int line, int column, bool modified) {
     std::snprintf(text, sizeof text, "  Zeile: %-5d   Spalte: %-5d", line, column);
     if (modified) text[0] = '*';
     return text;
+}
+
+void quit_without_saving(test_support::ScriptedUser& user) {
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
 }
 
 }  // namespace app_test

@@ -1,5 +1,5 @@
 // Shared pieces of the editor's scenario tests: the edit control's text read while the program
-// runs, and the status strip's text.
+// runs, the status strip's text, and ending the program without saving.
 #pragma once
 
 #include <string>
@@ -16,5 +16,8 @@ std::string editor_text();
 // The status strip's row on an 80 x 25 screen, and its text for a line and column (1-based).
 inline constexpr int kStatusRow = 2;
 std::string status_text(int line, int column, bool modified);
+
+// F3, and No to the question whether to save first.
+void quit_without_saving(test_support::ScriptedUser& user);
 
 }  // namespace app_test

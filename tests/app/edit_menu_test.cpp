@@ -36,11 +36,6 @@ void expect_items(ScriptedUser& user, bool cut_copy_clear, bool paste, bool undo
     });
 }
 
-void quit_without_saving(ScriptedUser& user) {
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
-}
-
 TEST(EditMenu, ItemsFollowSelectionClipboardAndUndo) {
     ScriptedUser user;
     open_edit_menu(user);
@@ -54,7 +49,7 @@ TEST(EditMenu, ItemsFollowSelectionClipboardAndUndo) {
     user.press(VK_INSERT, KC_CTRL);  // Kopieren
     open_edit_menu(user);
     expect_items(user, true, true, true);
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -91,7 +86,7 @@ TEST(EditMenu, DeleteKeyIsAPlainKeyWithoutSelectionAndTheDeleteCommandWithOne) {
     user.press(VK_LEFT, KC_SHIFT).press(VK_LEFT, KC_SHIFT);
     user.press(VK_DELETE);  // command 205 through the accelerator table
     user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "b"); });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -103,7 +98,7 @@ TEST(EditMenu, CutAndPasteThroughTheirKeys) {
     user.press(VK_HOME);
     user.press(VK_INSERT, KC_SHIFT);  // Einfügen
     user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "zweieins "); });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -128,7 +123,7 @@ TEST(EditMenu, CtrlVIsFindNextNotPaste) {
         EXPECT_EQ(selection_start(), 3);
         EXPECT_EQ(app_test::editor_text(), "ab ab");
     });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 

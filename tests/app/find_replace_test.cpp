@@ -37,11 +37,6 @@ void start_with(ScriptedUser& user, std::string_view text) {
     user.press(VK_HOME, KC_CTRL);
 }
 
-void quit_without_saving(ScriptedUser& user) {
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
-}
-
 void find(ScriptedUser& user, std::string_view text) {
     user.ctrl('f');
     user.expectDialog("Suchen");
@@ -65,7 +60,7 @@ TEST(Find, IgnoresCaseAlsoOfUmlautsAndEnablesFindNext) {
     user.ctrl('v');
     user.expectBox("Text nicht gefunden.", "Suchen").answer(MBID_OK);
     expect_find_next(user, false);
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -75,7 +70,7 @@ TEST(Find, TextOnlyBeforeTheCursorIsNotFound) {
     find(user, "abc");
     user.expectBox("Text nicht gefunden.", "Suchen").answer(MBID_OK);
     expect_find_next(user, false);
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -91,7 +86,7 @@ TEST(Find, EmptyFieldClosesTheDialogAndEmptiesTheSearchText) {
         EXPECT_STREQ(szFindText, "");
         EXPECT_TRUE(find_next_enabled());  // unchanged
     });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -108,7 +103,7 @@ TEST(Find, BothDialogsShareTheSearchText) {
         EXPECT_STREQ(text, "gesucht");
     });
     user.press(VK_ESC);
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -146,7 +141,7 @@ TEST(Replace, FirstOpeningDisablesReplacingAndReopeningsEnableIt) {
         EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dialog, IDC_CHANGETEXT));
     });
     user.press(VK_ESC);
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -173,7 +168,7 @@ TEST(Replace, ReplaceAllReplacesTheFoundMatchAndEveryLaterOneButNotEarlierOnes) 
     press_button(user, kReplaceAllButton);
     user.expectBox("Ersetzen beendet.", "Ersetzen").answer(MBID_OK);
     user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "Abc x x x"); });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -193,7 +188,7 @@ TEST(Replace, ErsetzenTwiceInARowInsertsTheReplacementAgainAtTheCursor) {
     user.expectDialog("Ersetzen");
     user.press(VK_ESC);
     user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "11 zwei"); });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -217,7 +212,7 @@ TEST(Replace, AChangedSearchFieldIsNotTakenByReplaceAll) {
         EXPECT_EQ(app_test::editor_text(), "cc bb cc bb");
         EXPECT_STREQ(szFindText, "aa");
     });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -244,7 +239,7 @@ TEST(Replace, CancelKeepsTheReplacementTextAndEmptyFieldsEndTheCommand) {
         EXPECT_STREQ(szFindText, "");
         EXPECT_EQ(app_test::editor_text(), "aa");
     });
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
@@ -257,7 +252,7 @@ TEST(Replace, NotFoundEndsTheCommandWithItsOwnTitle) {
     user.press(VK_NEWLINE);
     user.expectBox("Text nicht gefunden.", "Ersetzen").answer(MBID_OK);
     user.expectScreenLacks("Datei nach Text durchsuchen und ersetzen...");
-    quit_without_saving(user);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 

@@ -1,6 +1,7 @@
 // The Tab key inserts spaces up to the next multiple of three columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -16,8 +17,12 @@ struct TabCase {
     std::string after;
 };
 
+// "4 characters typed", "2 characters typed on line 2": what the line holds before the Tab.
 void PrintTo(const TabCase& c, std::ostream* os) {
-    *os << c.before.size() << " characters typed";
+    const std::size_t line_start = c.before.rfind('\n') + 1;  // 0 when there is one line
+    const auto lines = std::count(c.before.begin(), c.before.end(), '\n') + 1;
+    *os << c.before.size() - line_start << " characters typed";
+    if (lines > 1) *os << " on line " << lines;
 }
 
 class TabExpansion : public ::testing::TestWithParam<TabCase> {};

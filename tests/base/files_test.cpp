@@ -6,6 +6,7 @@
 #include "platform/base.h"
 #include "tests/base/scratch_dir.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(Files, InvalidRequestsAreRefused) {
 }
 
 TEST_F(Files, BothSeparatorsAndRelativeNamesReachTheFile) {
-    ASSERT_EQ(::chdir(scratch.root().c_str()), 0);
+    const test_support::WorkingDirectory here(scratch.root());
     std::string slashed = "C:" + scratch.path("da.txt");
     for (const std::string& name : {scratch.dos_name("da.txt"), slashed, std::string("da.txt"),
                                     std::string("C:da.txt"), std::string(".\\ordner\\..\\da.txt")}) {

@@ -167,6 +167,12 @@ enum class FullDisk { SmallFileSystem, FileSizeLimit };
 struct FullDiskCase {
     FullDisk way;
     bool hard_linked;  // replaced in place instead of by a rename
+
+    std::string name() const {
+        return std::string(way == FullDisk::SmallFileSystem ? "SmallFileSystem" : "FileSizeLimit") +
+               (hard_linked ? "HardLinked" : "Single");
+    }
+    friend void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name(); }
 };
 
 class SafeReplaceOnAFullDisk : public SafeReplace, public ::testing::WithParamInterface<FullDiskCase> {};
@@ -223,12 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SafeReplaceOnAFullDisk,
                                            FullDiskCase{FullDisk::SmallFileSystem, true},
                                            FullDiskCase{FullDisk::FileSizeLimit, false},
                                            FullDiskCase{FullDisk::FileSizeLimit, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.way == FullDisk::SmallFileSystem
-                                                    ? "SmallFileSystem"
-                                                    : "FileSizeLimit") +
-                                    (info.param.hard_linked ? "HardLinked" : "Single");
-                         });
+                         [](const auto& info) { return info.param.name(); });
 
 TEST_F(SafeReplace, AMountedFileIsWrittenInPlace) {
     test_files::write(scratch.path("quelle.txt"), kOld);

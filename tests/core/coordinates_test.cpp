@@ -14,6 +14,7 @@ struct PlaceCase {
     const char* name;
     LONG x, y, cx, cy;
     pm::CellRect cells;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Placement : public CoreTest, public ::testing::WithParamInterface<PlaceCase> {};
@@ -70,6 +71,7 @@ struct RectCase {
     const char* name;
     RECTL rect;
     pm::CellRect cells;  // in the window's own cells
+    friend void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Rectangles : public CoreTest, public ::testing::WithParamInterface<RectCase> {};

@@ -14,6 +14,7 @@ class DefaultProcedure : public CoreTest {};
 struct OwnerCase {
     const char* name;
     ULONG msg;
+    friend void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PassedToOwner : public CoreTest, public ::testing::WithParamInterface<OwnerCase> {};
@@ -49,8 +50,8 @@ TEST_F(DefaultProcedure, PaintFillsTheWindowBackground) {
     pm::refresh_display();
     const auto& screen = terminal_->screen();
     for (int row : {0, 1})
-        for (int col : {0, 1}) EXPECT_EQ(screen.at(col, row), (pm::display::Cell{' ', pm::theme::window}));
-    EXPECT_EQ(screen.at(2, 0).attr, pm::theme::desktop);
+        for (int col : {0, 1}) EXPECT_EQ(screen.at(col, row), (pm::display::Cell{' ', pm::theme::kWindow}));
+    EXPECT_EQ(screen.at(2, 0).attr, pm::theme::kDesktop);
 }
 
 TEST_F(DefaultProcedure, OtherMessagesAnswerZero) {

@@ -40,6 +40,7 @@ struct HitCase {
     int col, row;
     int target;  // 0 back, 1 child, 2 front, -1 nothing
     LONG x, y;   // in the target's pixels
+    friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HitTest : public Input, public ::testing::WithParamInterface<HitCase> {};
@@ -99,6 +100,7 @@ struct ClickCase {
     int second_col;
     std::uint64_t gap_ms;
     ULONG second;
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Clicks : public Input, public ::testing::WithParamInterface<ClickCase> {};

@@ -22,7 +22,7 @@ protected:
             if (msg != WM_PAINT) return WinDefWindowProc(h, msg, mp1, mp2);
             HPS hps = WinBeginPaint(h, 0, nullptr);
             pm::Painter* p = pm::painter_from_hps(hps);
-            p->fill(0, 0, p->cols(), p->rows(), std::uint8_t(ch), pm::theme::window);
+            p->fill(0, 0, p->cols(), p->rows(), std::uint8_t(ch), pm::theme::kWindow);
             WinEndPaint(hps);
             return nullptr;
         });
@@ -76,7 +76,7 @@ TEST_F(Painting, TheTopmostWindowOwnsTheCellsAndTheDesktopShowsElsewhere) {
     settle();
     EXPECT_EQ(row(0).substr(0, 8), "aaaaaa  ");
     EXPECT_EQ(row(1).substr(0, 8), "aabbaa  ");
-    EXPECT_EQ(terminal_->screen().at(7, 1).attr, pm::theme::desktop);
+    EXPECT_EQ(terminal_->screen().at(7, 1).attr, pm::theme::kDesktop);
     // Hiding the upper window gives its cells back to the lower one, which paints them.
     WinShowWindow(upper, FALSE);
     settle();
@@ -160,7 +160,7 @@ TEST_F(Painting, OnlyChangedCellsGoOut) {
     on(w, [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
         if (msg != WM_PAINT) return WinDefWindowProc(h, msg, mp1, mp2);
         HPS hps = WinBeginPaint(h, 0, nullptr);
-        pm::painter_from_hps(hps)->put(1, 3, 'y', pm::theme::window);
+        pm::painter_from_hps(hps)->put(1, 3, 'y', pm::theme::kWindow);
         WinEndPaint(hps);
         return nullptr;
     });
@@ -173,6 +173,7 @@ struct DrawCase {
     const char* name;
     ULONG flags;
     std::vector<std::string> rows;  // the 8 x 3 window afterwards
+    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawText : public Painting, public ::testing::WithParamInterface<DrawCase> {};
@@ -183,7 +184,7 @@ TEST_P(DrawText, PlacesTextInItsRectangle) {
     on(w, [&c](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
         if (msg != WM_PAINT) return WinDefWindowProc(h, msg, mp1, mp2);
         HPS hps = WinBeginPaint(h, 0, nullptr);
-        pm::painter_from_hps(hps)->fill(0, 0, 8, 3, '.', pm::theme::window);
+        pm::painter_from_hps(hps)->fill(0, 0, 8, 3, '.', pm::theme::kWindow);
         RECTL r;
         WinQueryWindowRect(h, &r);
         WinDrawText(hps, -1, "~Ab", &r, CLR_NEUTRAL, CLR_BACKGROUND, c.flags);
@@ -255,7 +256,7 @@ TEST_F(Painting, MnemonicIsUnderlinedAndColoursFollowTheTheme) {
     const auto& screen = terminal_->screen();
     EXPECT_EQ(row(0).substr(0, 5), "Datei");
     EXPECT_EQ(screen.at(0, 0).attr.flags & pm::display::Underline, pm::display::Underline);
-    EXPECT_EQ(screen.at(1, 0).attr, pm::theme::window);
+    EXPECT_EQ(screen.at(1, 0).attr, pm::theme::kWindow);
 }
 
 TEST_F(Painting, TheCursorFollowsTheFocusWindowsPainting) {
@@ -298,6 +299,9 @@ struct ColourCase {
     LONG clr;
     bool background;
     pm::display::Color expected;
+    friend void PrintTo(const ColourCase& c, std::ostream* os) {
+        *os << "colour " << c.clr << (c.background ? " as background" : " as foreground");
+    }
 };
 
 class Colours : public ::testing::TestWithParam<ColourCase> {};
@@ -308,11 +312,11 @@ TEST_P(Colours, MapToTheThemeOrThePalette) {
 
 using pm::display::Color;
 INSTANTIATE_TEST_SUITE_P(Clr, Colours,
-                         ::testing::Values(ColourCase{CLR_BACKGROUND, true, pm::theme::window.bg},
-                                           ColourCase{CLR_BACKGROUND, false, pm::theme::window.bg},
-                                           ColourCase{CLR_NEUTRAL, false, pm::theme::window.fg},
-                                           ColourCase{CLR_DEFAULT, false, pm::theme::window.fg},
-                                           ColourCase{CLR_DEFAULT, true, pm::theme::window.bg},
+                         ::testing::Values(ColourCase{CLR_BACKGROUND, true, pm::theme::kWindow.bg},
+                                           ColourCase{CLR_BACKGROUND, false, pm::theme::kWindow.bg},
+                                           ColourCase{CLR_NEUTRAL, false, pm::theme::kWindow.fg},
+                                           ColourCase{CLR_DEFAULT, false, pm::theme::kWindow.fg},
+                                           ColourCase{CLR_DEFAULT, true, pm::theme::kWindow.bg},
                                            ColourCase{CLR_BLUE, false, Color::LightBlue},
                                            ColourCase{CLR_DARKBLUE, true, Color::Blue},
                                            ColourCase{CLR_PALEGRAY, true, Color::LightGray},

@@ -130,6 +130,7 @@ struct ShutdownCase {
     bool cancel;
     BOOL always;
     bool second_quit;  // a second shutdown request still ends the loop
+    friend void PrintTo(const ShutdownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Shutdown : public CoreTest, public ::testing::WithParamInterface<ShutdownCase> {};

@@ -14,6 +14,9 @@ class Services : public CoreTest {};
 struct ValueCase {
     LONG id;
     LONG value;
+    friend void PrintTo(const ValueCase& c, std::ostream* os) {
+        *os << "value " << c.id << " is " << c.value;
+    }
 };
 
 class SystemValues : public CoreTest, public ::testing::WithParamInterface<ValueCase> {};

@@ -13,8 +13,9 @@ namespace {
 class Windows : public CoreTest {};
 
 TEST_F(Windows, CreateTellsTheWindowItsControlDataAndParameters) {
-    static int control_data = 5;
+    static int control_data;
     static pm::CreateParams params;
+    control_data = 5;
     HWND parent = make(HWND_DESKTOP, 0, 0, 160, 160);
     WinRegisterClass(
         hab_, "Probe",
@@ -147,7 +148,8 @@ TEST_F(Windows, SettingTheTextNotifiesTheWindow) {
 TEST_F(Windows, SubclassingPutsTheNewProcedureFirst) {
     HWND w = make(HWND_DESKTOP, 0, 0, 8, 16);
     static PFNWP old = nullptr;
-    static int through_subclass = 0;
+    static int through_subclass;
+    through_subclass = 0;
     old = WinSubclassWindow(w, [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
         if (msg == WM_USER) {
             ++through_subclass;
@@ -168,6 +170,7 @@ struct PosCase {
     ULONG fl;
     LONG x, y, cx, cy;
     std::vector<ULONG> messages;
+    friend void PrintTo(const PosCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Positions : public CoreTest, public ::testing::WithParamInterface<PosCase> {};

@@ -330,7 +330,7 @@ TEST_F(DialogBoxTest, TheProductInformationShowsTheProgramIcon) {
         for (int row = cells.row; row < cells.row + cells.rows; ++row)
             for (int col = cells.col; col < cells.col + cells.cols; ++col)
                 drawn +=
-                    screen().cell(col, row).attr != pm::theme::dialog || screen().cell(col, row).ch != ' ';
+                    screen().cell(col, row).attr != pm::theme::kDialog || screen().cell(col, row).ch != ' ';
         EXPECT_GT(drawn, 0) << screen().dump();
         return Events{key(VK_ENTER)};
     });

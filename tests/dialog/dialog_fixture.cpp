@@ -85,10 +85,10 @@ MRESULT DialogTest::dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
-HWND DialogTest::make_dialog(int cols, int rows, const std::vector<ControlSpec>& controls) {
+HWND DialogTest::make_dialog(int cols, int rows, const std::vector<ControlDescription>& controls) {
     const HWND dialog =
         pm::create_dialog(owner_, "Probe", pm::place_centred(owner_, cols, rows), dialog_proc, 1);
-    for (const ControlSpec& c : controls)
+    for (const ControlDescription& c : controls)
         pm::add_dialog_control(dialog, c.window_class, c.text, c.style, c.cells, c.id);
     return dialog;
 }

@@ -59,14 +59,14 @@ protected:
     static HWND top_dialog();
 
     // A dialog built in code, run by dialog_proc: its client area and controls in cells.
-    struct ControlSpec {
+    struct ControlDescription {
         PCSZ window_class;
         std::string text;
         ULONG style;
         pm::CellRect cells;
         USHORT id;
     };
-    HWND make_dialog(int cols, int rows, const std::vector<ControlSpec>& controls);
+    HWND make_dialog(int cols, int rows, const std::vector<ControlDescription>& controls);
     // Runs it modally with the focus first on the control of that id, then destroys it.
     ULONG run_dialog(HWND dialog, USHORT focus_id);
 

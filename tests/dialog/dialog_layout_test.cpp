@@ -70,11 +70,11 @@ TEST(DialogLayout, ALabelOneUnitAboveItsFieldSharesItsRow) {
 }
 
 TEST(DialogLayout, ReportsWhatMakesALayoutIllegible) {
-    using test::ItemSpec;
-    const ItemSpec frame{1, "T", test::kFrameStyle, 0, 0, 100, 40, 300};
+    using test::TemplateItem;
+    const TemplateItem frame{1, "T", test::kFrameStyle, 0, 0, 100, 40, 300};
     struct Case {
         const char* what;
-        std::vector<ItemSpec> controls;
+        std::vector<TemplateItem> controls;
         std::vector<std::string> problems;
     };
     const Case cases[] = {

@@ -168,7 +168,7 @@ TEST_F(ListBoxTest, ItemsAreDrawnWithTheSelectionAndAScrollBarWhenTheyDoNotFit) 
     then([&] {
         const pm::CellRect c = cells();
         EXPECT_EQ(screen().line(c.row).substr(c.col, 10), " Eintrag 0");
-        EXPECT_EQ(screen().cell(c.col + 1, c.row + 1).attr, pm::theme::list_selected);
+        EXPECT_EQ(screen().cell(c.col + 1, c.row + 1).attr, pm::theme::kListSelected);
         EXPECT_EQ(screen().cell(c.col + c.cols - 1, c.row).ch, 0x1E);
         EXPECT_EQ(screen().cell(c.col + c.cols - 1, c.row + kRows - 1).ch, 0x1F);
         return Events{key(VK_ESC)};

@@ -7,7 +7,7 @@
 
 namespace test {
 
-struct ItemSpec {
+struct TemplateItem {
     std::uint16_t class_number;
     std::string text;
     std::uint32_t style;
@@ -18,8 +18,8 @@ struct ItemSpec {
 // The bytes of a template: header, the frame item and its controls, then the frame's title, the
 // frame's control data (the creation flags) and each control's text, every text but an icon
 // reference ending in a NUL.
-inline std::vector<std::uint8_t> template_bytes(const ItemSpec& frame, std::uint32_t frame_flags,
-                                                const std::vector<ItemSpec>& controls) {
+inline std::vector<std::uint8_t> template_bytes(const TemplateItem& frame, std::uint32_t frame_flags,
+                                                const std::vector<TemplateItem>& controls) {
     std::vector<std::uint8_t> out;
     auto u16 = [&](std::size_t at, std::uint16_t v) {
         out[at] = static_cast<std::uint8_t>(v);
@@ -44,7 +44,7 @@ inline std::vector<std::uint8_t> template_bytes(const ItemSpec& frame, std::uint
         if (!reference) out.push_back(0);
         return at;
     };
-    auto write_item = [&](std::size_t index, const ItemSpec& item, std::uint16_t children) {
+    auto write_item = [&](std::size_t index, const TemplateItem& item, std::uint16_t children) {
         const std::size_t at = 14 + 30 * index;
         u16(at + 0, 0);
         u16(at + 2, children);

@@ -3,11 +3,14 @@
 #include "pm/display/terminal/desktop_clipboard.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/saved_environment.h"
 #include "tests/support/temp_files.h"
 
 namespace {
@@ -15,7 +18,8 @@ namespace {
 using pm::terminal::DesktopClipboard;
 using test_support::TempDir;
 
-// A directory of stand-in tools that record their arguments and input beside themselves.
+// A directory of stand-in tools that record their arguments and input beside themselves, found
+// first on the path while the object lives.
 struct FakeTools {
     FakeTools() {
         ::setenv("PATH", (dir.path().string() + ":/usr/bin:/bin").c_str(), 1);
@@ -30,15 +34,16 @@ struct FakeTools {
     std::string recorded(const std::string& file) const {
         return test_support::read_file(dir / file).value_or("(none)");
     }
+    test_support::SavedEnvironment environment{"PATH", "DISPLAY", "WAYLAND_DISPLAY"};
     TempDir dir;
 };
 
-constexpr const char* records_input = "cat > \"$d/copied\"";
-constexpr const char* prints_text = "printf 'Gr\\303\\274\\303\\237e\\r\\nzwei'";
+constexpr const char* kRecordsInput = "cat > \"$d/copied\"";
+constexpr const char* kPrintsText = "printf 'Gr\\303\\274\\303\\237e\\r\\nzwei'";
 
 TEST(DesktopClipboard, NoDesktopNoTool) {
     FakeTools tools;
-    tools.add("xclip", prints_text);
+    tools.add("xclip", kPrintsText);
     DesktopClipboard clipboard;
     EXPECT_FALSE(clipboard.available());
     EXPECT_FALSE(clipboard.copy("x"));
@@ -49,7 +54,7 @@ TEST(DesktopClipboard, XclipWithFixedArguments) {
     FakeTools tools;
     ::setenv("DISPLAY", ":0", 1);
     tools.add("xclip",
-              std::string("case \"$*\" in *-out*) ") + prints_text + " ;; *) " + records_input + " ;; esac");
+              std::string("case \"$*\" in *-out*) ") + kPrintsText + " ;; *) " + kRecordsInput + " ;; esac");
     DesktopClipboard clipboard;
     ASSERT_TRUE(clipboard.available());
     EXPECT_TRUE(
@@ -70,8 +75,8 @@ TEST(DesktopClipboard, WaylandToolsComeFirst) {
     ::setenv("DISPLAY", ":0", 1);
     ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
     tools.add("xclip", "exit 1");
-    tools.add("wl-copy", records_input);
-    tools.add("wl-paste", prints_text);
+    tools.add("wl-copy", kRecordsInput);
+    tools.add("wl-paste", kPrintsText);
     DesktopClipboard clipboard;
     EXPECT_TRUE(clipboard.copy("eins"));
     EXPECT_EQ(tools.recorded("copied"), "eins");
@@ -91,24 +96,53 @@ TEST(DesktopClipboard, FailingToolGivesNothing) {
     EXPECT_EQ(clipboard.paste(), std::nullopt);
 }
 
+// Whether SIGPIPE is blocked, waiting, and left to its default action (ending the program).
+struct SigpipeState {
+    bool blocked = false;
+    bool pending = false;
+    bool default_action = false;
+    bool operator==(const SigpipeState&) const = default;
+};
+
+SigpipeState sigpipe_state() {
+    sigset_t mask, pending;
+    ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    ::sigpending(&pending);
+    struct sigaction action {};
+    ::sigaction(SIGPIPE, nullptr, &action);
+    return {sigismember(&mask, SIGPIPE) == 1, sigismember(&pending, SIGPIPE) == 1,
+            action.sa_handler == SIG_DFL};
+}
+
 TEST(DesktopClipboard, ToolThatReadsNothingDoesNotEndTheProgram) {
     FakeTools tools;
     ::setenv("DISPLAY", ":0", 1);
     tools.add("xclip", "exit 0");
     DesktopClipboard clipboard;
-    clipboard.copy(
-        std::string(std::size_t{1} << 20, 'x'));  // more than a pipe holds: the write fails, no SIGPIPE
-    SUCCEED();
+    struct sigaction ends_the_program {};
+    ends_the_program.sa_handler = SIG_DFL;
+    struct sigaction saved {};
+    ::sigaction(SIGPIPE, &ends_the_program, &saved);
+    const SigpipeState before = sigpipe_state();
+    EXPECT_EQ(before, (SigpipeState{false, false, true}));
+    // More than a pipe holds: the write fails with SIGPIPE raised, which must not reach the
+    // program and must not stay behind, while SIGPIPE keeps its ordinary action.
+    clipboard.copy(std::string(std::size_t{1} << 20, 'x'));
+    EXPECT_EQ(sigpipe_state(), before);
+    ::sigaction(SIGPIPE, &saved, nullptr);
 }
 
 TEST(DesktopClipboard, HangingToolIsStoppedWithinItsTime) {
     FakeTools tools;
     ::setenv("DISPLAY", ":0", 1);
     tools.add("xclip", "exec sleep 30");
-    DesktopClipboard clipboard;
+    const auto limit = std::chrono::milliseconds(50);
+    DesktopClipboard clipboard(limit);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(clipboard.paste(), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, limit);
+    EXPECT_LT(took, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ struct Case {
 
 constexpr std::uint16_t S = KC_SHIFT, C = KC_CTRL, A = KC_ALT;
 
-const std::vector<Case> key_cases = {
+const std::vector<Case> kKeyCases = {
     // Function keys in the encodings of xterm, the Linux console, rxvt and tmux.
     {"xterm F1", "\x1bOP", {vkey(VK_F1)}},
     {"xterm F4", "\x1bOS", {vkey(VK_F4)}},
@@ -196,7 +196,7 @@ const std::vector<Case> key_cases = {
     {"sideways wheel", "\x1b[<66;1;1M", {}},
 };
 
-const std::vector<Case> mouse_cases = {
+const std::vector<Case> kMouseCases = {
     {"SGR left press", "\x1b[<0;10;5M", {mouse(Kind::Press, 1, 9, 4)}},
     {"SGR left release", "\x1b[<0;10;5m", {mouse(Kind::Release, 1, 9, 4)}},
     {"SGR right press", "\x1b[<2;1;1M", {mouse(Kind::Press, 2, 0, 0)}},
@@ -215,7 +215,7 @@ const std::vector<Case> mouse_cases = {
     {"X10 wheel down", "\x1b[Ma!!", {mouse(Kind::WheelDown, 0, 0, 0)}},
 };
 
-const std::vector<Case> paste_cases = {
+const std::vector<Case> kPasteCases = {
     {"paste", "\x1b[200~Hallo\x1b[201~", {PasteEvent{"Hallo"}}},
     {"paste converts to the code page",
      "\x1b[200~Gr\xc3\xbc\xc3\x9f"
@@ -242,18 +242,18 @@ void check(const std::vector<Case>& cases) {
 }
 
 TEST(InputParser, Keys) {
-    check(key_cases);
+    check(kKeyCases);
 }
 TEST(InputParser, MouseReports) {
-    check(mouse_cases);
+    check(kMouseCases);
 }
 TEST(InputParser, BracketedPaste) {
-    check(paste_cases);
+    check(kPasteCases);
 }
 
 // Every case gives the same events when its bytes arrive one at a time.
 TEST(InputParser, SequencesSplitAcrossReadsGiveTheSameEvents) {
-    for (const auto* cases : {&key_cases, &mouse_cases, &paste_cases}) {
+    for (const auto* cases : {&kKeyCases, &kMouseCases, &kPasteCases}) {
         for (const auto& c : *cases) {
             InputParser parser;
             std::vector<InputEvent> events;

@@ -10,7 +10,7 @@ using namespace pm::display;
 using pm::terminal::profile_for;
 using pm::terminal::ScreenWriter;
 
-const std::string default_look = "\x1b[0;38;5;16;48;5;248m";  // black on light grey
+const std::string kDefaultLook = "\x1b[0;38;5;16;48;5;248m";  // black on light grey
 
 // A grid already shown once, its changes cleared.
 struct Shown {
@@ -37,7 +37,7 @@ Cell cell(char ch, Attr attr = {}) {
 
 TEST(ScreenWriter, FirstRenderDrawsEveryCellRowByRowAndHidesTheCursor) {
     Shown s(4, 2);
-    EXPECT_EQ(s.first, "\x1b[1H" + default_look + "    \x1b[2H    \x1b[?25l");
+    EXPECT_EQ(s.first, "\x1b[1H" + kDefaultLook + "    \x1b[2H    \x1b[?25l");
 }
 
 TEST(ScreenWriter, NothingChangedWritesNothing) {
@@ -154,7 +154,7 @@ TEST(ScreenWriter, CursorOutsideTheGridIsKeptInside) {
 TEST(ScreenWriter, InvalidateRepaintsEverythingWithFullAttributes) {
     Shown s(3, 1);
     s.writer.invalidate();
-    EXPECT_EQ(s.render(), "\x1b[1H" + default_look + "   \x1b[?25l");
+    EXPECT_EQ(s.render(), "\x1b[1H" + kDefaultLook + "   \x1b[?25l");
 }
 
 TEST(ScreenWriter, ResizedGridIsRepaintedWhole) {

@@ -11,39 +11,39 @@ using namespace pm::terminal;
 using pm::display::PointerShape;
 using Colors = TerminalProfile::Colors;
 
-const TerminalProfile xterm = profile_for("xterm-256color", 256);
-const TerminalProfile tmux = profile_for("tmux-256color", 256);
-const TerminalProfile linux_console = profile_for("linux", 8);
+const TerminalProfile kXterm = profile_for("xterm-256color", 256);
+const TerminalProfile kTmux = profile_for("tmux-256color", 256);
+const TerminalProfile kLinuxConsole = profile_for("linux", 8);
 
 TEST(TerminalSequences, EnterTurnsOnWhatRestoreTurnsOff) {
-    EXPECT_EQ(enter_sequence(xterm),
+    EXPECT_EQ(enter_sequence(kXterm),
               "\x1b[22;0t\x1b[?1036s\x1b[?1036h\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?"
               "25l\x1b[0m\x1b[H\x1b[2J");
-    EXPECT_EQ(restore_sequence(xterm),
+    EXPECT_EQ(restore_sequence(kXterm),
               "\x1b[0m\x1b[0 "
               "q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[?"
               "1036r\x1b[23;0t");
 }
 
 TEST(TerminalSequences, RestoreOnTmuxLeavesTheAlternateScreen) {
-    EXPECT_EQ(restore_sequence(tmux),
+    EXPECT_EQ(restore_sequence(kTmux),
               "\x1b[0m\x1b[0 q\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l");
 }
 
 TEST(TerminalSequences, RestoreOnTheLinuxConsoleWipesTheDrawing) {
-    EXPECT_EQ(restore_sequence(linux_console),
+    EXPECT_EQ(restore_sequence(kLinuxConsole),
               "\x1b[0m\x1b[?0c\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[H\x1b[2J");
 }
 
 TEST(TerminalSequences, TitleIsFilteredLikeTheScreen) {
-    EXPECT_EQ(title_sequence(xterm, "MORVEX"), "\x1b]2;MORVEX\a");
-    EXPECT_EQ(title_sequence(xterm, "MORVEX -- C:\\\x84.txt"), "\x1b]2;MORVEX -- C:\\\xc3\xa4.txt\a");
+    EXPECT_EQ(title_sequence(kXterm, "MORVEX"), "\x1b]2;MORVEX\a");
+    EXPECT_EQ(title_sequence(kXterm, "MORVEX -- C:\\\x84.txt"), "\x1b]2;MORVEX -- C:\\\xc3\xa4.txt\a");
     // A file name carrying BEL and ESC cannot end the title or start a sequence.
-    const std::string title = title_sequence(xterm, "x\a\x1b]52;c;AA==\a");
+    const std::string title = title_sequence(kXterm, "x\a\x1b]52;c;AA==\a");
     EXPECT_EQ(title, "\x1b]2;x\xe2\x80\xa2\xe2\x86\x90]52;c;AA==\xe2\x80\xa2\a");
     EXPECT_EQ(title.find('\a'), title.size() - 1);
     EXPECT_EQ(title.find('\x1b', 1), std::string::npos);
-    EXPECT_EQ(title_sequence(linux_console, "MORVEX"), "");
+    EXPECT_EQ(title_sequence(kLinuxConsole, "MORVEX"), "");
 }
 
 TEST(TerminalSequences, PointerShapesOnlyWhereSupported) {
@@ -52,20 +52,20 @@ TEST(TerminalSequences, PointerShapesOnlyWhereSupported) {
         {PointerShape::Size, "sizing"},    {PointerShape::Move, "fleur"},
     };
     for (const auto& [shape, name] : names) {
-        EXPECT_EQ(pointer_sequence(xterm, shape), "\x1b]22;" + name + "\a");
-        EXPECT_EQ(pointer_sequence(linux_console, shape), "");
-        EXPECT_EQ(pointer_sequence(tmux, shape), "");
+        EXPECT_EQ(pointer_sequence(kXterm, shape), "\x1b]22;" + name + "\a");
+        EXPECT_EQ(pointer_sequence(kLinuxConsole, shape), "");
+        EXPECT_EQ(pointer_sequence(kTmux, shape), "");
     }
 }
 
 TEST(TerminalSequences, ClipboardIsBase64OfUtf8) {
-    EXPECT_EQ(clipboard_sequence(xterm,
+    EXPECT_EQ(clipboard_sequence(kXterm,
                                  "Gr\x81\xe1"
                                  "e"),
               "\x1b]52;c;R3LDvMOfZQ==\a");
-    EXPECT_EQ(clipboard_sequence(tmux, "a"), "\x1b]52;c;YQ==\a");
-    EXPECT_EQ(clipboard_sequence(linux_console, "a"), "");
-    EXPECT_EQ(clipboard_sequence(xterm, std::string(200000, 'x')), "") << "too long for terminals";
+    EXPECT_EQ(clipboard_sequence(kTmux, "a"), "\x1b]52;c;YQ==\a");
+    EXPECT_EQ(clipboard_sequence(kLinuxConsole, "a"), "");
+    EXPECT_EQ(clipboard_sequence(kXterm, std::string(200000, 'x')), "") << "too long for terminals";
 }
 
 TEST(TerminalSequences, Base64) {

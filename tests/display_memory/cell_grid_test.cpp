@@ -39,6 +39,7 @@ struct SetCase {
     const char* name;
     std::vector<std::pair<int, Cell>> sets;  // column and cell, all on row 1
     Range expected;
+    friend void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CellGridRowRange : public testing::TestWithParam<SetCase> {};

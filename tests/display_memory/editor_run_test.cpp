@@ -20,6 +20,7 @@ TEST(EditorRun, StartsAndEndsWithF3) {
 struct ExitCase {
     const char* name;
     bool mouse;
+    friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EditorExitQuestion : public testing::TestWithParam<ExitCase> {};

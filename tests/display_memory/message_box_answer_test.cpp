@@ -36,6 +36,7 @@ struct AnswerCase {
     const char* name;
     bool mouse;
     ULONG answer;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MessageBoxAnswer : public testing::TestWithParam<AnswerCase> {};

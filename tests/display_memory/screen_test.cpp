@@ -40,6 +40,7 @@ struct WrappedCase {
     const char* text;
     std::optional<Position> at;
     int last_row;
+    friend void PrintTo(const WrappedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScreenFindWrapped : public testing::TestWithParam<WrappedCase> {};

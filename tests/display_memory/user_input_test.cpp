@@ -27,6 +27,7 @@ struct KeyCase {
     const char* name;
     KeyEvent made;
     KeyEvent expected;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UserKeys : public testing::TestWithParam<KeyCase> {};

@@ -168,7 +168,7 @@ TEST_F(FileDialog, ListsReachedWithTabShowTheirCursorItem) {
     user.check(cursor_at(36, 11));
     user.press(VK_DOWN).expectScreenText(35, 12, mark + "liste.csv").check(cursor_at(36, 12));
     user.check(
-        [](test_support::Screen& screen) { EXPECT_EQ(screen.cell(36, 12).attr, pm::theme::list_selected); });
+        [](test_support::Screen& screen) { EXPECT_EQ(screen.cell(36, 12).attr, pm::theme::kListSelected); });
     user.press(VK_ESC);
     run(user, kOpen);
     EXPECT_EQ(fd.lReturn, DID_CANCEL);

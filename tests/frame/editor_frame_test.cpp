@@ -19,7 +19,7 @@ V frame_cells() {
 
 // Whether the system menu's item on that row (0 the first) is drawn disabled; the menu is open.
 bool system_item_disabled(const test_support::Screen& screen, int item) {
-    return screen.cell(2, 2 + item).attr == pm::theme::menu_disabled;
+    return screen.cell(2, 2 + item).attr == pm::theme::kMenuDisabled;
 }
 
 // Restores the frame with the system menu's "Wiederherstellen".

@@ -29,8 +29,8 @@ TEST_F(FrameWindow, StandardWindowStartsMaximisedWithTitleRowMenuBarAndClient) {
     EXPECT_EQ(row(0).substr(36, 5), "Titel");
     EXPECT_EQ(row(0).substr(74), "[_][\xFE]");  // the restore button
     EXPECT_EQ(row(1).substr(0, 26), "  Datei  Editieren  Hilfe ");
-    EXPECT_EQ(cell(0, 0).attr, pm::theme::title_active);
-    EXPECT_EQ(cell(2, 1).attr, pm::theme::menu_mnemonic);  // the D of "~Datei"
+    EXPECT_EQ(cell(0, 0).attr, pm::theme::kTitleActive);
+    EXPECT_EQ(cell(2, 1).attr, pm::theme::kMenuMnemonic);  // the D of "~Datei"
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client_);
     // The client was created inside the call and got its size.
     const auto created = client_messages({WM_CREATE, WM_SIZE});
@@ -143,8 +143,8 @@ TEST_F(FrameWindow, CloseCommandsReachTheClientAsWmClose) {
 TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     create();
     press(VK_SPACE, KC_ALT);
-    EXPECT_NE(cell(2, 2).attr, pm::theme::menu_disabled);  // a maximised frame can be restored
-    for (int item : {1, 2, 4}) EXPECT_EQ(cell(2, 2 + item).attr, pm::theme::menu_disabled) << item;
+    EXPECT_NE(cell(2, 2).attr, pm::theme::kMenuDisabled);  // a maximised frame can be restored
+    for (int item : {1, 2, 4}) EXPECT_EQ(cell(2, 2 + item).attr, pm::theme::kMenuDisabled) << item;
     press(VK_ESC), press(VK_ESC);
     place(0, 0, 80, 25);
     press(VK_SPACE, KC_ALT);
@@ -156,9 +156,9 @@ TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     EXPECT_EQ(row(8).substr(2, 9),
               "Schlie\xE1"
               "en");
-    EXPECT_EQ(cell(2, 2).attr, pm::theme::menu_disabled);  // a normal frame cannot be restored
+    EXPECT_EQ(cell(2, 2).attr, pm::theme::kMenuDisabled);  // a normal frame cannot be restored
     press(VK_DOWN);
-    EXPECT_EQ(cell(2, 4).attr, pm::theme::menu_selected_mnemonic);  // from "Verschieben" to "Größe ändern"
+    EXPECT_EQ(cell(2, 4).attr, pm::theme::kMenuSelectedMnemonic);  // from "Verschieben" to "Größe ändern"
     press(VK_ESC);
     press(VK_ESC);
     EXPECT_EQ(row(2).substr(1, 6), std::string(6, ' '));  // the menu is gone
@@ -302,13 +302,13 @@ TEST_F(FrameWindow, HelpCommandsGoToTheHelpManager) {
 TEST_F(FrameWindow, TitleRowShowsActiveWhileItsMenuIsOpenAndInactiveBehindAnotherWindow) {
     create();
     type('d', KC_ALT);
-    EXPECT_EQ(cell(10, 0).attr, pm::theme::title_active);
+    EXPECT_EQ(cell(10, 0).attr, pm::theme::kTitleActive);
     press(VK_ESC), press(VK_ESC);
     HWND other = WinCreateWindow(HWND_DESKTOP, kClientClass, "", WS_VISIBLE, 0, 0, 160, 64, client_, HWND_TOP,
                                  1, nullptr, nullptr);
     WinSetFocus(HWND_DESKTOP, other);
     drain();
-    EXPECT_EQ(cell(10, 0).attr, pm::theme::title_inactive);
+    EXPECT_EQ(cell(10, 0).attr, pm::theme::kTitleInactive);
     EXPECT_EQ(terminal_->title(), "Titel");  // an owned window does not take the terminal's title
 }
 

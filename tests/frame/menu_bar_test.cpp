@@ -32,8 +32,8 @@ protected:
     // The highlighted item's text in the Edit pull-down (its labels start at column 10).
     std::string highlighted_edit_item() const {
         for (int r = 3; r < 15; ++r)
-            if (cell(10, r).attr == pm::theme::menu_selected ||
-                cell(10, r).attr == pm::theme::menu_selected_mnemonic)
+            if (cell(10, r).attr == pm::theme::kMenuSelected ||
+                cell(10, r).attr == pm::theme::kMenuSelectedMnemonic)
                 return row(r).substr(10, 14);
         return {};
     }
@@ -53,7 +53,7 @@ TEST_F(MenuBar, InitMenuComesBeforeThePulldownShows) {
     });
     press(VK_F10);
     EXPECT_TRUE(init_menus().empty());  // F10 only highlights the first item
-    EXPECT_EQ(cell(2, 1).attr, pm::theme::menu_selected_mnemonic);
+    EXPECT_EQ(cell(2, 1).attr, pm::theme::kMenuSelectedMnemonic);
     press(VK_DOWN);
     EXPECT_EQ(init_menus(), (std::vector<USHORT>{100}));
     EXPECT_FALSE(shown_at_init);
@@ -76,7 +76,7 @@ TEST_F(MenuBar, ArrowsSkipSeparatorsAndDisabledItemsAndEnterChooses) {
     EXPECT_EQ(highlighted_edit_item(), "Widerrufen    ");
     press(VK_DOWN);  // past the separator and the disabled "Ausschneiden"
     EXPECT_EQ(highlighted_edit_item(), "Kopieren      ");
-    EXPECT_EQ(cell(10, pulldown_row("Ausschneiden")).attr, pm::theme::menu_disabled);
+    EXPECT_EQ(cell(10, pulldown_row("Ausschneiden")).attr, pm::theme::kMenuDisabled);
     press(VK_UP);
     press(VK_UP);  // wraps to the last item
     EXPECT_EQ(highlighted_edit_item(), "Gehe zu Zeile.");
@@ -124,7 +124,7 @@ TEST_F(MenuBar, DisabledItemIsDimmedAndCannotBeChosen) {
         "Suche N\x84"
         "chsten");
     ASSERT_GT(r, 0);
-    EXPECT_EQ(cell(10, r).attr, pm::theme::menu_disabled);
+    EXPECT_EQ(cell(10, r).attr, pm::theme::kMenuDisabled);
     type('n');  // its mnemonic
     click(12, r);
     EXPECT_TRUE(commands().empty());

@@ -1,22 +1,16 @@
 // The edit control's MLM_ requests: line and position queries, transfer, deletion, insertion,
 // selection, search and replace all, the clipboard, undo and the font.
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "pm/core/messages.h"
 #include "pm/core/window.h"
 #include "pm/gpi/fonts.h"
 #include "tests/mle/edit_control_fixture.h"
+#include "tools/sample_document/sample_document.h"
 
 namespace mle_test {
 namespace {
-
-std::string shared_document() {
-    std::ifstream in(MORVEX_SHARED_DATA "/brief-64k.txt", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST_F(EditControlTest, LinesAndPositions) {
     load("eins\r\nzwei\r\n\r\ndrei");  // "eins\nzwei\n\ndrei": 15 characters, 4 lines
@@ -54,8 +48,8 @@ TEST_F(EditControlTest, SelectionQueries) {
     EXPECT_EQ(sel_max(), 8);
 }
 
-TEST_F(EditControlTest, SharedDocumentRoundTripsThroughImportAndExport) {
-    const std::string bytes = shared_document();
+TEST_F(EditControlTest, SampleDocumentRoundTripsThroughImportAndExport) {
+    const std::string bytes = sample_document::read();
     ASSERT_EQ(bytes.size(), 65535u);
     send(MLM_SETTEXTLIMIT, MPFROMLONG(65535));
     load(bytes);
@@ -163,9 +157,9 @@ TEST_F(EditControlTest, ReplaceAllFromTheCursorIsOneUndoStep) {
     EXPECT_EQ(SHORT1FROMMR(send(MLM_QUERYUNDO)), 0);
 }
 
-TEST_F(EditControlTest, ReplaceAllOnTheSharedDocumentStaysWithinTheLimit) {
+TEST_F(EditControlTest, ReplaceAllOnTheSampleDocumentStaysWithinTheLimit) {
     send(MLM_SETTEXTLIMIT, MPFROMLONG(65535));
-    load(shared_document());
+    load(sample_document::read());
     char find[] = "e", longer[] = "ee", shorter[] = "";
     MLE_SEARCHDATA grow = search_record(find, longer, 0, -1);
     EXPECT_EQ(send_long(MLM_SEARCH, MPFROMLONG(MLFSEARCH_CHANGEALL), MPFROMP(&grow)), 0);

@@ -33,7 +33,7 @@ TEST_F(EditPaint, BorderTextAndScrollBars) {
     EXPECT_EQ(screen_cell(1, 24).ch, 0x11);   // ◄
     EXPECT_EQ(screen_cell(78, 24).ch, 0x10);  // ►
     EXPECT_EQ(screen_cell(79, 10).ch, 0xDB);  // all lines visible: the thumb fills the track
-    EXPECT_EQ(screen_cell(kTextCol, kTextRow).attr, pm::theme::text);
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow).attr, pm::theme::kText);
 }
 
 TEST_F(EditPaint, TabsReachTheTabStops) {
@@ -55,12 +55,12 @@ TEST_F(EditPaint, SelectionIsShownOverTheLineBreak) {
     load("abc\r\ndef");
     select(1, 5);
     settle();
-    EXPECT_EQ(screen_cell(kTextCol + 0, kTextRow).attr, pm::theme::text);
-    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow).attr, pm::theme::text_selected);
-    EXPECT_EQ(screen_cell(kTextCol + 3, kTextRow).attr, pm::theme::text_selected);  // the line break
-    EXPECT_EQ(screen_cell(kTextCol + 4, kTextRow).attr, pm::theme::text);
-    EXPECT_EQ(screen_cell(kTextCol + 0, kTextRow + 1).attr, pm::theme::text_selected);
-    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow + 1).attr, pm::theme::text);
+    EXPECT_EQ(screen_cell(kTextCol + 0, kTextRow).attr, pm::theme::kText);
+    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow).attr, pm::theme::kTextSelected);
+    EXPECT_EQ(screen_cell(kTextCol + 3, kTextRow).attr, pm::theme::kTextSelected);  // the line break
+    EXPECT_EQ(screen_cell(kTextCol + 4, kTextRow).attr, pm::theme::kText);
+    EXPECT_EQ(screen_cell(kTextCol + 0, kTextRow + 1).attr, pm::theme::kTextSelected);
+    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow + 1).attr, pm::theme::kText);
 }
 
 TEST_F(EditPaint, ColoursFromTheColourRequests) {
@@ -137,11 +137,11 @@ TEST_F(EditPaint, CollapsingASelectionUnmarksEveryLineItCovered) {
     load("eins\r\nzwei\r\ndrei\r\nvier");
     select(0, 12);
     settle();
-    EXPECT_EQ(screen_cell(kTextCol, kTextRow + 1).attr, pm::theme::text_selected);
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow + 1).attr, pm::theme::kTextSelected);
     key(VK_RIGHT);
     for (int line = 0; line < 4; ++line)
         for (int col = 0; col < 6; ++col)
-            EXPECT_EQ(screen_cell(kTextCol + col, kTextRow + line).attr, pm::theme::text)
+            EXPECT_EQ(screen_cell(kTextCol + col, kTextRow + line).attr, pm::theme::kText)
                 << line << "/" << col;
 }
 
@@ -217,7 +217,7 @@ TEST_F(EditPaint, UndoRedrawsWhatItRestores) {
     send(MLM_UNDO);
     EXPECT_EQ(text_at(0, 5), "eins ");
     EXPECT_EQ(text_at(2, 5), "drei ");
-    EXPECT_EQ(screen_cell(kTextCol, kTextRow + 1).attr, pm::theme::text_selected);  // the selection is back
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow + 1).attr, pm::theme::kTextSelected);  // the selection is back
 }
 
 TEST_F(EditPaint, UndoElsewhereClearsTheSelectionWhereItWasShown) {
@@ -226,10 +226,10 @@ TEST_F(EditPaint, UndoElsewhereClearsTheSelectionWhereItWasShown) {
     key(VK_DELETE);  // "\ncd\nef\ngh" is left
     select(8, 9);    // the "h" on the last line
     settle();
-    ASSERT_EQ(screen_cell(kTextCol + 1, kTextRow + 3).attr, pm::theme::text_selected);
+    ASSERT_EQ(screen_cell(kTextCol + 1, kTextRow + 3).attr, pm::theme::kTextSelected);
     send(MLM_UNDO);  // the first line back, selected
-    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow + 3).attr, pm::theme::text);
-    EXPECT_EQ(screen_cell(kTextCol, kTextRow).attr, pm::theme::text_selected);
+    EXPECT_EQ(screen_cell(kTextCol + 1, kTextRow + 3).attr, pm::theme::kText);
+    EXPECT_EQ(screen_cell(kTextCol, kTextRow).attr, pm::theme::kTextSelected);
 }
 
 TEST_F(EditPaint, TheHorizontalBarFollowsTheWidestLine) {

@@ -8,7 +8,7 @@
 namespace pm::mle {
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
+constexpr std::size_t kNotFound = std::string::npos;
 
 struct FindCase {
     const char* name;
@@ -16,7 +16,7 @@ struct FindCase {
     std::string needle;
     std::size_t from, stop;
     bool case_sensitive;
-    std::size_t expected;  // npos: not found
+    std::size_t expected;  // kNotFound: not found
     // Listings show the case by its name.
     friend void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -27,27 +27,27 @@ TEST_P(Find, FindsTheFirstMatchInTheRange) {
     const FindCase& c = GetParam();
     std::optional<std::size_t> hit =
         find_text(c.text, c.needle, c.from, std::min(c.stop, c.text.size()), c.case_sensitive);
-    EXPECT_EQ(hit.value_or(npos), c.expected);
+    EXPECT_EQ(hit.value_or(kNotFound), c.expected);
 }
 
 // The test source is compiled to code page 850: "Ä" and "ä" are single bytes.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Find,
-    ::testing::Values(FindCase{"Plain", "eins zwei drei", "zwei", 0, npos, false, 5},
-                      FindCase{"AsciiCaseFolds", "eins ZWEI drei", "Zwei", 0, npos, false, 5},
-                      FindCase{"UmlautsFold", "Größe ÄNDERN", "änDERN", 0, npos, false, 6},
-                      FindCase{"AccentsFold", "CAFÉ", "café", 0, npos, false, 0},
-                      FindCase{"CaseSensitiveDoesNotFold", "ÄNDERN ändern", "ändern", 0, npos, true, 7},
-                      FindCase{"SharpSHasNoCapital", "STRASSE Straße", "straße", 0, npos, false, 8},
-                      FindCase{"StartsAtFrom", "abc abc", "abc", 1, npos, false, 4},
-                      FindCase{"MatchMustEndBeforeStop", "abc abc", "abc", 1, 6, false, npos},
+    ::testing::Values(FindCase{"Plain", "eins zwei drei", "zwei", 0, kNotFound, false, 5},
+                      FindCase{"AsciiCaseFolds", "eins ZWEI drei", "Zwei", 0, kNotFound, false, 5},
+                      FindCase{"UmlautsFold", "Größe ÄNDERN", "änDERN", 0, kNotFound, false, 6},
+                      FindCase{"AccentsFold", "CAFÉ", "café", 0, kNotFound, false, 0},
+                      FindCase{"CaseSensitiveDoesNotFold", "ÄNDERN ändern", "ändern", 0, kNotFound, true, 7},
+                      FindCase{"SharpSHasNoCapital", "STRASSE Straße", "straße", 0, kNotFound, false, 8},
+                      FindCase{"StartsAtFrom", "abc abc", "abc", 1, kNotFound, false, 4},
+                      FindCase{"MatchMustEndBeforeStop", "abc abc", "abc", 1, 6, false, kNotFound},
                       FindCase{"MatchEndingAtStop", "abc abc", "abc", 1, 7, false, 4},
-                      FindCase{"OnlyBeforeFromIsNotFound", "abc xyz", "abc", 1, npos, false, npos},
-                      FindCase{"EmptyNeedleFindsNothing", "abc", "", 0, npos, false, npos},
-                      FindCase{"NeedleLongerThanText", "ab", "abc", 0, npos, false, npos},
-                      FindCase{"AcrossLineBreaks", "ab\ncd", "b\nc", 0, npos, false, 1},
-                      FindCase{"RepeatedPrefix", "aaaaab", "aab", 0, npos, false, 3},
-                      FindCase{"FromPastStop", "abc", "a", 3, 2, false, npos}),
+                      FindCase{"OnlyBeforeFromIsNotFound", "abc xyz", "abc", 1, kNotFound, false, kNotFound},
+                      FindCase{"EmptyNeedleFindsNothing", "abc", "", 0, kNotFound, false, kNotFound},
+                      FindCase{"NeedleLongerThanText", "ab", "abc", 0, kNotFound, false, kNotFound},
+                      FindCase{"AcrossLineBreaks", "ab\ncd", "b\nc", 0, kNotFound, false, 1},
+                      FindCase{"RepeatedPrefix", "aaaaab", "aab", 0, kNotFound, false, 3},
+                      FindCase{"FromPastStop", "abc", "a", 3, 2, false, kNotFound}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReplaceCase {
@@ -76,16 +76,17 @@ TEST_P(ReplaceAllCases, ReplacesEveryMatchInTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceAllCases,
-    ::testing::Values(ReplaceCase{"EveryMatchAnyCase", "Abc abc ABC", "abc", "x", 0, npos, "x x x", 3},
-                      ReplaceCase{"NonOverlapping", "aaaaa", "aa", "b", 0, npos, "bba", 2},
-                      ReplaceCase{"ReplacementHoldsTheNeedle", "a a", "a", "aa", 0, npos, "aa aa", 2},
-                      ReplaceCase{"OnlyFromOn", "ab ab ab", "ab", "X", 1, npos, "ab X X", 2},
+    ::testing::Values(ReplaceCase{"EveryMatchAnyCase", "Abc abc ABC", "abc", "x", 0, kNotFound, "x x x", 3},
+                      ReplaceCase{"NonOverlapping", "aaaaa", "aa", "b", 0, kNotFound, "bba", 2},
+                      ReplaceCase{"ReplacementHoldsTheNeedle", "a a", "a", "aa", 0, kNotFound, "aa aa", 2},
+                      ReplaceCase{"OnlyFromOn", "ab ab ab", "ab", "X", 1, kNotFound, "ab X X", 2},
                       ReplaceCase{"OnlyUpToStop", "ab ab ab", "ab", "X", 0, 5, "X X ab", 2},
-                      ReplaceCase{"Umlauts", "Äpfel äpfel", "ÄPFEL", "Birnen", 0, npos, "Birnen Birnen", 2},
-                      ReplaceCase{"ByNothing", "a-b-c", "-", "", 0, npos, "abc", 2},
-                      ReplaceCase{"LineBreaks", "a\nb\nc", "\n", " ", 0, npos, "a b c", 2},
-                      ReplaceCase{"NoMatch", "abc", "x", "y", 0, npos, "abc", 0},
-                      ReplaceCase{"EmptyNeedle", "abc", "", "y", 0, npos, "abc", 0}),
+                      ReplaceCase{"Umlauts", "Äpfel äpfel", "ÄPFEL", "Birnen", 0, kNotFound, "Birnen Birnen",
+                                  2},
+                      ReplaceCase{"ByNothing", "a-b-c", "-", "", 0, kNotFound, "abc", 2},
+                      ReplaceCase{"LineBreaks", "a\nb\nc", "\n", " ", 0, kNotFound, "a b c", 2},
+                      ReplaceCase{"NoMatch", "abc", "x", "y", 0, kNotFound, "abc", 0},
+                      ReplaceCase{"EmptyNeedle", "abc", "", "y", 0, kNotFound, "abc", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Matches at every place relative to the sixteen-byte blocks the search looks at, near the
@@ -107,11 +108,13 @@ TEST(Find, EveryPlaceInLongTexts) {
                     else if (ch == '\x84' || ch == '\x8e')
                         ch = ch == '\x84' ? '\x8e' : '\x84';  // ä Ä
                 }
-                EXPECT_EQ(find_text(text, needle, 0, size, true).value_or(npos), at) << needle << " " << size;
-                EXPECT_EQ(find_text(upper, needle, 0, size, false).value_or(npos), at)
+                EXPECT_EQ(find_text(text, needle, 0, size, true).value_or(kNotFound), at)
                     << needle << " " << size;
-                EXPECT_EQ(find_text(text, needle, 0, at + needle.size() - 1, true).value_or(npos), npos);
-                EXPECT_EQ(find_text(text, needle, at + 1, size, true).value_or(npos), npos);
+                EXPECT_EQ(find_text(upper, needle, 0, size, false).value_or(kNotFound), at)
+                    << needle << " " << size;
+                EXPECT_EQ(find_text(text, needle, 0, at + needle.size() - 1, true).value_or(kNotFound),
+                          kNotFound);
+                EXPECT_EQ(find_text(text, needle, at + 1, size, true).value_or(kNotFound), kNotFound);
             }
         }
     }
@@ -121,7 +124,7 @@ TEST(Find, CandidatesThatFailStillLetLaterMatchesBeFound) {
     std::string text;
     for (int i = 0; i < 200; ++i) text += "Zeichenkettx ";  // first and last bytes fit, the middle not
     text += "ZEICHENKETTE";
-    EXPECT_EQ(find_text(text, "zeichenkette", 0, text.size(), false).value_or(npos), 200u * 13u);
+    EXPECT_EQ(find_text(text, "zeichenkette", 0, text.size(), false).value_or(kNotFound), 200u * 13u);
 }
 
 TEST(ReplaceAll, LastEndIsBehindTheLastReplacement) {

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/mle/text_buffer_of.h"
+#include "tools/sample_document/sample_document.h"
 
 namespace pm::mle {
 namespace {
@@ -140,10 +139,8 @@ TEST(Transfer, ExportAcrossTheGap) {
     EXPECT_EQ(export_all(b), "ab\r\nX\r\ncd");
 }
 
-TEST(Transfer, SharedFullSizeDocumentRoundTripsByteForByte) {
-    std::ifstream in(MORVEX_SHARED_DATA "/brief-64k.txt", std::ios::binary);
-    ASSERT_TRUE(in) << "shared test document missing";
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+TEST(Transfer, FullSizeSampleDocumentRoundTripsByteForByte) {
+    const std::string bytes = sample_document::read();
     ASSERT_EQ(bytes.size(), 65535u);
     TextBuffer b = imported(bytes, TransferFormat::CfText);
     EXPECT_EQ(b.line_count(), 1037u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "pm/core/testing.h"
@@ -12,6 +13,7 @@
 #include "tests/support/box_finder.h"
 #include "tests/support/names.h"
 #include "tests/support/step_script.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/user_input.h"
 
 namespace test_support {
@@ -291,6 +293,8 @@ int ScriptedUser::run(const EntryRoutine& entry, std::vector<std::string> args, 
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     int result = kAbandoned;
+    // The program follows its documents' directories; the test's own comes back afterwards.
+    const WorkingDirectory restored_afterwards(std::filesystem::current_path());
     try {
         result = entry(static_cast<int>(args.size()), argv.data());
     } catch (const Abandoned&) {

@@ -35,7 +35,7 @@ struct SessionCallbacks {
 
 namespace {
 
-const VTermScreenCallbacks screen_callbacks = {
+const VTermScreenCallbacks kScreenCallbacks = {
     nullptr, nullptr, nullptr, SessionCallbacks::settermprop, nullptr, nullptr, nullptr, nullptr,
 };
 
@@ -73,7 +73,7 @@ TerminalSession::TerminalSession(Options options)
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, SessionCallbacks::output, this);
     screen_ = vterm_obtain_screen(vt_);
-    vterm_screen_set_callbacks(screen_, &screen_callbacks, this);
+    vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
 }

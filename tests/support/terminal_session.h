@@ -44,7 +44,7 @@ struct TerminalOptions {
 class TerminalSession {
 public:
     using Options = TerminalOptions;
-    static constexpr std::chrono::milliseconds default_deadline = 10s;
+    static constexpr std::chrono::milliseconds kDefaultDeadline = 10s;
 
     // Starts the program (by default the built editor) with the arguments in a new
     // pseudo-terminal. The desktop's clipboard is out of reach (DISPLAY and WAYLAND_DISPLAY unset).
@@ -63,9 +63,9 @@ public:
     void pump(std::chrono::milliseconds wait = 0ms);
     // Pumps until the predicate holds or the deadline passes; says whether it held.
     bool wait_for(const std::function<bool()>& predicate,
-                  std::chrono::milliseconds deadline = default_deadline);
+                  std::chrono::milliseconds deadline = kDefaultDeadline);
     // Waits for a text (code page 850) anywhere on the screen.
-    bool wait_for_text(std::string_view cp850, std::chrono::milliseconds deadline = default_deadline);
+    bool wait_for_text(std::string_view cp850, std::chrono::milliseconds deadline = kDefaultDeadline);
 
     int cols() const { return cols_; }
     int rows() const { return rows_; }
@@ -94,7 +94,7 @@ public:
     // Closes the terminal's side of the pseudo-terminal: the program's terminal hangs up.
     void hang_up();
     // The exit status (or 128 + signal number), once the program has ended within the deadline.
-    std::optional<int> exit_status(std::chrono::milliseconds deadline = default_deadline);
+    std::optional<int> exit_status(std::chrono::milliseconds deadline = kDefaultDeadline);
 
 private:
     TerminalSession(Options options);

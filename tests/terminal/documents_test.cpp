@@ -32,13 +32,13 @@ TEST(DocumentsInTerminal, EditedFileIsSavedWithCrLfAndCodePage850Bytes) {
     ASSERT_TRUE(text_row_shows(terminal, 1, "zwei"));
     EXPECT_TRUE(title_names(terminal, "brief.txt"));
     editor->send_keys("null \xc3\xa4\r");
-    editor->send_keys(keys::ctrl_end);
+    editor->send_keys(keys::kCtrlEnd);
     editor->send_keys("drei");
     ASSERT_TRUE(text_row_shows(terminal, 3, "drei"));
     EXPECT_TRUE(status_shows(terminal, 4, 5, true));
     editor->send_keys(keys::ctrl('s'));
     EXPECT_TRUE(status_shows(terminal, 4, 5, false));
-    editor->send_keys(keys::f3);  // clean: no question
+    editor->send_keys(keys::kF3);  // clean: no question
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
     EXPECT_EQ(read_file(file), "null \x84\r\neins\r\nzwei\r\ndrei");  // 0x84 is ä in code page 850
 }
@@ -50,7 +50,7 @@ TEST(DocumentsInTerminal, OpenWithTheKeyboardTypingTheName) {
     editor->send_keys(keys::ctrl('o'));
     ASSERT_TRUE(editor->wait_for_text("Dateiname:")) << editor->dump();
     editor->send_keys("brief.txt");
-    editor->send_keys(keys::enter);
+    editor->send_keys(keys::kEnter);
     EXPECT_TRUE(text_row_shows(terminal, 0, "Lieber Leser,"));
     EXPECT_TRUE(text_row_shows(terminal, 1, "hallo."));
     EXPECT_FALSE(editor->screen_contains("Dateiname:")) << editor->dump();
@@ -91,11 +91,11 @@ TEST(DocumentsInTerminal, SaveAsWritesTheDocumentUnderTheNewName) {
     ASSERT_TRUE(editor->wait_for_text("Dateiname:")) << editor->dump();
     EXPECT_TRUE(editor->screen_contains("Sichern unter")) << editor->dump();
     editor->send_keys("neu.txt");
-    editor->send_keys(keys::enter);
+    editor->send_keys(keys::kEnter);
     EXPECT_TRUE(title_names(terminal, "\\neu.txt"));
     EXPECT_TRUE(status_shows(terminal, 2, 7, false));
     EXPECT_EQ(read_file(editor.directory() / "neu.txt"), "Neuer Text\r\nzweite");
-    editor->send_keys(keys::f3);
+    editor->send_keys(keys::kF3);
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
 }
 
@@ -117,7 +117,7 @@ TEST(DocumentsInTerminal, SaveAsOverAnExistingFileAsksFirst) {
         editor->send_keys(keys::ctrl('a'));
         ASSERT_TRUE(editor->wait_for_text("Dateiname:")) << editor->dump();
         editor->send_keys("alt.txt");
-        editor->send_keys(keys::enter);
+        editor->send_keys(keys::kEnter);
         ASSERT_TRUE(editor->wait_for_text("\"alt.txt\" ist bereits vorhanden.")) << editor->dump();
         EXPECT_TRUE(editor->screen_contains("Soll die Datei ersetzt werden?")) << editor->dump();
         if (answer.click_ja) {
@@ -127,11 +127,11 @@ TEST(DocumentsInTerminal, SaveAsOverAnExistingFileAsksFirst) {
             EXPECT_TRUE(title_names(terminal, "\\alt.txt"));
             EXPECT_TRUE(status_shows(terminal, 1, 4, false));
         } else {
-            editor->send_keys(keys::enter);
+            editor->send_keys(keys::kEnter);
             ASSERT_TRUE(text_gone(terminal, "ist bereits vorhanden.")) << editor->dump();
             EXPECT_TRUE(editor->screen_contains("Dateiname:")) << "the dialog stays for another name\n"
                                                                << editor->dump();
-            editor->send_keys(keys::esc);
+            editor->send_keys(keys::kEsc);
             EXPECT_TRUE(text_gone(terminal, "Dateiname:")) << editor->dump();
             EXPECT_TRUE(status_shows(terminal, 1, 4, true));
             EXPECT_EQ(editor->title(), "MORVEX");
@@ -148,10 +148,10 @@ TEST(DocumentsInTerminal, ExitQuestionAnsweredJaSavesAndEnds) {
     ASSERT_TRUE(text_row_shows(terminal, 0, "alt"));
     editor->send_keys("neu ");
     ASSERT_TRUE(text_row_shows(terminal, 0, "neu alt"));
-    editor->send_keys(keys::f3);
+    editor->send_keys(keys::kF3);
     ASSERT_TRUE(editor->wait_for_text("Datei vor dem Verlassen sichern?")) << editor->dump();
     EXPECT_TRUE(editor->screen_contains("Editor beenden")) << editor->dump();
-    editor->send_keys(keys::enter);  // Ja, the default button
+    editor->send_keys(keys::kEnter);  // Ja, the default button
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
     EXPECT_EQ(read_file(file), "neu alt\r\n");
     EXPECT_EQ(test_support::modes_left_on(terminal), "");

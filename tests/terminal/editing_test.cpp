@@ -31,13 +31,13 @@ TEST(EditingInTerminal, TypedLinesAreShownAndTheStatusStripFollowsTheCursor) {
     EXPECT_TRUE(status_shows(terminal, 3, 7, true));
     // Each umlaut is one character of the text, so one column.
     const std::vector<Move> moves = {
-        {std::string(keys::up), 2, 7},
-        {std::string(keys::end), 2, 13},
-        {std::string(keys::home), 2, 1},
-        {std::string(keys::right) + std::string(keys::right), 2, 3},
-        {std::string(keys::up) + std::string(keys::end), 1, 12},
-        {std::string(keys::down) + std::string(keys::down), 3, 7},
-        {std::string(keys::left), 3, 6},
+        {std::string(keys::kUp), 2, 7},
+        {std::string(keys::kEnd), 2, 13},
+        {std::string(keys::kHome), 2, 1},
+        {std::string(keys::kRight) + std::string(keys::kRight), 2, 3},
+        {std::string(keys::kUp) + std::string(keys::kEnd), 1, 12},
+        {std::string(keys::kDown) + std::string(keys::kDown), 3, 7},
+        {std::string(keys::kLeft), 3, 6},
     };
     for (const auto& move : moves) {
         editor->send_keys(move.keys);
@@ -51,8 +51,8 @@ TEST(EditingInTerminal, ShiftArrowsSelectAndTypingReplacesTheSelection) {
     auto& terminal = editor.terminal();
     editor->send_keys("abcdef");
     ASSERT_TRUE(text_row_shows(terminal, 0, "abcdef"));
-    editor->send_keys(std::string(keys::home) + std::string(keys::shift_right) +
-                      std::string(keys::shift_right) + std::string(keys::shift_right));
+    editor->send_keys(std::string(keys::kHome) + std::string(keys::kShiftRight) +
+                      std::string(keys::kShiftRight) + std::string(keys::kShiftRight));
     EXPECT_TRUE(selection_shows(terminal, 0, "xxx..."));
     // The status strip shows where the selection starts, not the cursor at its end.
     EXPECT_TRUE(status_shows(terminal, 1, 1, true));
@@ -67,10 +67,9 @@ TEST(EditingInTerminal, MouseClickPlacesTheCursorBeforeTheCellAndDraggingSelects
     auto& terminal = editor.terminal();
     editor->send_keys("erste Zeile\rzweite Zeile\rdritte Zeile");
     ASSERT_TRUE(text_row_shows(terminal, 2, "dritte Zeile"));
-    editor->send_keys(keys::click(first_text_col + 7, first_text_row + 1));  // on the "Z" of the second line
+    editor->send_keys(keys::click(kFirstTextCol + 7, kFirstTextRow + 1));  // on the "Z" of the second line
     EXPECT_TRUE(status_shows(terminal, 2, 8, true));
-    editor->send_keys(
-        keys::drag(first_text_col, first_text_row, first_text_col + 5, first_text_row));  // "erste"
+    editor->send_keys(keys::drag(kFirstTextCol, kFirstTextRow, kFirstTextCol + 5, kFirstTextRow));  // "erste"
     EXPECT_TRUE(selection_shows(terminal, 0, "xxxxx......"));
     EXPECT_TRUE(status_shows(terminal, 1, 1, true));
 }
@@ -92,17 +91,17 @@ TEST(EditingInTerminal, ClipboardDeleteAndUndoKeysAsTheTerminalSendsThem) {
     auto& terminal = editor.terminal();
     editor->send_keys("eins zwei");
     ASSERT_TRUE(text_row_shows(terminal, 0, "eins zwei"));
-    const std::string home(keys::home), end(keys::end);
+    const std::string home(keys::kHome), end(keys::kEnd);
     const std::vector<Edit> edits = {
-        {"Umschalt+Entf cuts", home + times(keys::shift_right, 4) + std::string(keys::shift_del), " zwei"},
-        {"Umschalt+Einfg pastes", end + std::string(keys::shift_ins), " zweieins"},
+        {"Umschalt+Entf cuts", home + times(keys::kShiftRight, 4) + std::string(keys::kShiftDel), " zwei"},
+        {"Umschalt+Einfg pastes", end + std::string(keys::kShiftIns), " zweieins"},
         {"Strg+Einfg copies",
-         home + times(keys::shift_right, 5) + std::string(keys::ctrl_ins) + end +
-             std::string(keys::shift_ins),
+         home + times(keys::kShiftRight, 5) + std::string(keys::kCtrlIns) + end +
+             std::string(keys::kShiftIns),
          " zweieins zwei"},
-        {"Entf deletes the selection", home + times(keys::shift_right, 5) + std::string(keys::del),
+        {"Entf deletes the selection", home + times(keys::kShiftRight, 5) + std::string(keys::kDel),
          "eins zwei"},
-        {"Alt+Rücktaste undoes", std::string(keys::alt_backspace), " zweieins zwei"},
+        {"Alt+Rücktaste undoes", std::string(keys::kAltBackspace), " zweieins zwei"},
     };
     for (const auto& edit : edits) {
         editor->send_keys(edit.keys);
@@ -128,14 +127,14 @@ TEST(EditingInTerminal, EndAndHomeScrollALongLineSideways) {
     auto& terminal = editor.terminal();
     ASSERT_TRUE(editor->wait_for_text("Anfang")) << editor->dump();
     EXPECT_TRUE(status_shows(terminal, 1, 1, false));
-    editor->send_keys(keys::end);
+    editor->send_keys(keys::kEnd);
     EXPECT_TRUE(status_shows(terminal, 1, 201, false));
     EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).ends_with("..Schluss"); }))
         << editor->dump();
     EXPECT_FALSE(editor->screen_contains("Anfang")) << editor->dump();
     EXPECT_FALSE(editor->screen_contains("kurz")) << "the second line scrolls with the first\n"
                                                   << editor->dump();
-    editor->send_keys(keys::home);
+    editor->send_keys(keys::kHome);
     EXPECT_TRUE(status_shows(terminal, 1, 1, false));
     EXPECT_TRUE(editor->wait_for([&] { return text_row(terminal, 0).starts_with("Anfang.."); }))
         << editor->dump();

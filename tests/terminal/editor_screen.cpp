@@ -20,15 +20,15 @@ std::string status_text(int line, int column, bool modified) {
 ::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column,
                                         bool modified) {
     const std::string expected = status_text(line, column, modified);
-    if (terminal.wait_for([&] { return terminal.screen_text(status_row).starts_with(expected); }))
+    if (terminal.wait_for([&] { return terminal.screen_text(kStatusRow).starts_with(expected); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "status strip \"" << terminal.screen_text(status_row) << "\", expected \"" << expected << "\"\n"
+           << "status strip \"" << terminal.screen_text(kStatusRow) << "\", expected \"" << expected << "\"\n"
            << terminal.dump();
 }
 
 std::string text_row(const test_support::TerminalSession& terminal, int n) {
-    std::string text = terminal.screen_text(first_text_row + n).substr(first_text_col, text_width);
+    std::string text = terminal.screen_text(kFirstTextRow + n).substr(kFirstTextCol, kTextWidth);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
@@ -55,10 +55,10 @@ ScreenPlace find_on_screen(const test_support::TerminalSession& terminal, std::s
 }
 
 std::string selection_marks(const test_support::TerminalSession& terminal, int n, int count) {
-    const int row = first_text_row + n;
-    const auto plain = terminal.cell(first_text_col + text_width - 1, row);
+    const int row = kFirstTextRow + n;
+    const auto plain = terminal.cell(kFirstTextCol + kTextWidth - 1, row);
     std::string marks;
-    for (int col = first_text_col; col < first_text_col + count; ++col) {
+    for (int col = kFirstTextCol; col < kFirstTextCol + count; ++col) {
         const auto cell = terminal.cell(col, row);
         const bool same = cell.fg == plain.fg && cell.bg == plain.bg && cell.reverse == plain.reverse;
         marks += same ? '.' : 'x';

@@ -13,10 +13,10 @@ namespace terminal_tests {
 
 // Rows and columns of the editor's window at 80 x 25: title, menu bar, status strip, then the
 // edit control, whose first text row and column follow its border.
-inline constexpr int status_row = 2;
-inline constexpr int first_text_row = 4;
-inline constexpr int first_text_col = 1;
-inline constexpr int text_width = 78;
+inline constexpr int kStatusRow = 2;
+inline constexpr int kFirstTextRow = 4;
+inline constexpr int kFirstTextCol = 1;
+inline constexpr int kTextWidth = 78;
 
 // Waits until the status strip shows the line, the column and the change mark.
 ::testing::AssertionResult status_shows(test_support::TerminalSession& terminal, int line, int column,

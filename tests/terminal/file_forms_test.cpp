@@ -24,12 +24,12 @@ TEST(FileFormsInTerminal, Utf8UnixFileIsEditedWithItsUmlautsAndSavedAsItWas) {
     ASSERT_TRUE(text_row_shows(terminal, 0, "Grüße"));  // code page 850 on the screen
     EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(2).ends_with("UTF-8"); }))
         << editor->dump();
-    editor->send_keys(keys::end);
+    editor->send_keys(keys::kEnd);
     editor->send_keys("\xc3\xa4\r");  // ä and Enter, as the terminal sends them
     EXPECT_TRUE(status_shows(terminal, 2, 1, true));
     editor->send_keys(keys::ctrl('s'));
     EXPECT_TRUE(status_shows(terminal, 2, 1, false));
-    editor->send_keys(keys::f3);
+    editor->send_keys(keys::kF3);
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
     EXPECT_EQ(read_file(file),
               "Gr\xc3\xbc\xc3\x9f"
@@ -42,8 +42,8 @@ TEST(FileFormsInTerminal, ANamedPipeIsRefusedAtOnceAndLeftAlone) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     EditorSession editor({pipe});
     ASSERT_TRUE(editor->wait_for_text("Datei kann nicht gelesen werden.")) << editor->dump();
-    editor->send_keys(keys::enter);
-    editor->send_keys(keys::f3);
+    editor->send_keys(keys::kEnter);
+    editor->send_keys(keys::kF3);
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
     struct stat st;
     ASSERT_EQ(::stat(pipe.c_str(), &st), 0);

@@ -46,7 +46,7 @@ void edit_and_save(EditorSession& editor, const std::string& title) {
     editor->send_keys("Neu: ");
     editor->send_keys(keys::ctrl('s'));
     EXPECT_TRUE(status_shows(terminal, 1, 6, false));
-    editor->send_keys(keys::f3);
+    editor->send_keys(keys::kF3);
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
 }
 
@@ -71,7 +71,7 @@ TEST(FileNamesInTerminal, ANameCodePage850CannotShowIsListedAndOpensFromTheFileD
         editor->send_keys(keys::ctrl('o'));
         ASSERT_TRUE(editor->wait_for_text("Dateien:")) << editor->dump();
         EXPECT_TRUE(editor->wait_for_text(c.shown)) << editor->dump();
-        editor->send_keys(std::string(keys::tab) + std::string(keys::tab) + std::string(keys::enter));
+        editor->send_keys(std::string(keys::kTab) + std::string(keys::kTab) + std::string(keys::kEnter));
         std::string dos = "C:" + editor.directory().path().string() + "/" + c.shown;
         std::replace(dos.begin(), dos.end(), '/', '\\');
         edit_and_save(editor, "MORVEX -- " + dos);

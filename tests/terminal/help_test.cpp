@@ -13,14 +13,14 @@ namespace {
 
 using namespace terminal_tests;
 
-constexpr const char* help_title = "Morvex Hilfe";
-const std::string covered_line = "Dieser Text steht unter dem Hilfefenster und kommt wieder";
+constexpr const char* kHelpTitle = "Morvex Hilfe";
+const std::string kCoveredLine = "Dieser Text steht unter dem Hilfefenster und kommt wieder";
 
 // Waits for the help window and says whether the row below its title (the panel's heading) holds the text.
 ::testing::AssertionResult help_shows_heading(test_support::TerminalSession& terminal,
                                               std::string_view heading) {
     const auto shown = [&] {
-        const auto title = find_on_screen(terminal, help_title);
+        const auto title = find_on_screen(terminal, kHelpTitle);
         return title.found() && terminal.screen_text(title.row + 1).find(heading) != std::string::npos;
     };
     if (terminal.wait_for(shown)) return ::testing::AssertionSuccess();
@@ -29,15 +29,15 @@ const std::string covered_line = "Dieser Text steht unter dem Hilfefenster und k
 }
 
 void close_help_and_expect_the_text_back(EditorSession& editor) {
-    editor->send_keys(keys::esc);
-    EXPECT_TRUE(text_gone(editor.terminal(), help_title)) << editor->dump();
-    EXPECT_TRUE(text_row_shows(editor.terminal(), 0, covered_line));
+    editor->send_keys(keys::kEsc);
+    EXPECT_TRUE(text_gone(editor.terminal(), kHelpTitle)) << editor->dump();
+    EXPECT_TRUE(text_row_shows(editor.terminal(), 0, kCoveredLine));
 }
 
 TEST(HelpInTerminal, KeysHelpShowsTheKeysPanelAndEscClosesIt) {
     EditorSession editor;
-    editor->send_keys(covered_line);
-    ASSERT_TRUE(text_row_shows(editor.terminal(), 0, covered_line));
+    editor->send_keys(kCoveredLine);
+    ASSERT_TRUE(text_row_shows(editor.terminal(), 0, kCoveredLine));
     editor->send_keys(keys::alt('h'));
     ASSERT_TRUE(editor->wait_for_text("Hilfe für Tasten...")) << editor->dump();
     editor->send_keys("t");
@@ -49,12 +49,12 @@ TEST(HelpInTerminal, KeysHelpShowsTheKeysPanelAndEscClosesIt) {
 
 TEST(HelpInTerminal, F1OnTheOpenItemShowsItsPanel) {
     EditorSession editor;
-    editor->send_keys(covered_line);
-    ASSERT_TRUE(text_row_shows(editor.terminal(), 0, covered_line));
+    editor->send_keys(kCoveredLine);
+    ASSERT_TRUE(text_row_shows(editor.terminal(), 0, kCoveredLine));
     editor->send_keys(keys::alt('d'));
     ASSERT_TRUE(editor->wait_for_text("Verlassen...")) << editor->dump();
-    editor->send_keys(keys::down);  // ~Öffnen...
-    editor->send_keys(keys::f1);
+    editor->send_keys(keys::kDown);  // ~Öffnen...
+    editor->send_keys(keys::kF1);
     EXPECT_TRUE(help_shows_heading(editor.terminal(), "Öffnen"));
     EXPECT_TRUE(editor->screen_contains("Strg+O")) << editor->dump();
     EXPECT_FALSE(editor->screen_contains("Verlassen...")) << "the menu stays open\n" << editor->dump();
@@ -90,7 +90,7 @@ TEST(HelpInTerminal, ProductInformationShowsTheIconInColouredHalfBlocks) {
     EXPECT_GE(picture_cells, 6) << editor->dump();
     EXPECT_GE(colours.size(), 2u) << "the picture has several colours besides the dialog's\n"
                                   << editor->dump();
-    editor->send_keys(keys::esc);
+    editor->send_keys(keys::kEsc);
     EXPECT_TRUE(text_gone(editor.terminal(), "Produktinformation")) << editor->dump();
 }
 

@@ -51,7 +51,7 @@ TEST(InstalledHelp, F1ShowsTheHelpWhereverTheLibraryWasInstalled) {
         ::setenv("HELP", help.c_str(), 1);
         EditorSession editor({}, {}, installation.editor().string());
         ASSERT_GE(menu_bar_row(editor.terminal()), 0) << "an error box instead of the editor?";
-        editor->send_keys(keys::f1);
+        editor->send_keys(keys::kF1);
         EXPECT_TRUE(editor->wait_for_text(kHelpTitle)) << editor->dump();
         EXPECT_FALSE(editor->screen_contains(kNoHelp)) << editor->dump();
     }

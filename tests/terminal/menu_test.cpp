@@ -6,16 +6,16 @@
 
 namespace {
 
-const std::vector<std::string> datei_items = {
+const std::vector<std::string> kDateiItems = {
     "Neu...", "Strg+N",           "Öffnen...", "Strg+O",       "Sichern",
     "Strg+S", "Sichern unter...", "Strg+A",    "Verlassen...", "F3",
 };
-const std::vector<std::string> editieren_items = {
+const std::vector<std::string> kEditierenItems = {
     "Widerrufen",     "Alt+Rücktaste",  "Ausschneiden", "Umschalt+Entf", "Kopieren",         "Strg+Einfg",
     "Einfügen",       "Umschalt+Einfg", "Löschen",      "Entf",          "Suchen...",        "Strg+F",
     "Suche Nächsten", "Strg+V",         "Ersetzen...",  "Strg+R",        "Gehe zu Zeile...", "Strg+G",
 };
-const std::vector<std::string> hilfe_items = {
+const std::vector<std::string> kHilfeItems = {
     "Hilfeindex...",       "Erweiterte Hilfe...",   "Hilfe für Hilfefunktionen...",
     "Hilfe für Tasten...", "Produktinformation...",
 };
@@ -41,21 +41,21 @@ struct OpenCase {
 
 TEST(MenuInTerminal, SubmenusOpenWithTheirItems) {
     const OpenCase cases[] = {
-        {"F10 and Enter open Datei", "\x1b[21~\r", &datei_items},
-        {"F10 and Down open Datei", "\x1b[21~\x1b[B", &datei_items},
+        {"F10 and Enter open Datei", "\x1b[21~\r", &kDateiItems},
+        {"F10 and Down open Datei", "\x1b[21~\x1b[B", &kDateiItems},
         {"Alt+D opens Datei",
          "\x1b"
          "d",
-         &datei_items},
+         &kDateiItems},
         {"Alt+E opens Editieren",
          "\x1b"
          "e",
-         &editieren_items},
+         &kEditierenItems},
         {"Alt+H opens Hilfe",
          "\x1b"
          "h",
-         &hilfe_items},
-        {"F10, Right, Enter open Editieren", "\x1b[21~\x1b[C\r", &editieren_items},
+         &kHilfeItems},
+        {"F10, Right, Enter open Editieren", "\x1b[21~\x1b[C\r", &kEditierenItems},
     };
     for (const auto& c : cases) {
         terminal_tests::EditorSession editor;
@@ -71,9 +71,9 @@ TEST(MenuInTerminal, RightArrowWalksFromSubmenuToSubmenu) {
     editor->send_keys(
         "\x1b"
         "d");
-    ASSERT_TRUE(editor->wait_for([&] { return shows_all(editor.terminal(), datei_items); }))
+    ASSERT_TRUE(editor->wait_for([&] { return shows_all(editor.terminal(), kDateiItems); }))
         << editor->dump();
-    for (const auto* items : {&editieren_items, &hilfe_items}) {
+    for (const auto* items : {&kEditierenItems, &kHilfeItems}) {
         editor->send_keys("\x1b[C");
         EXPECT_TRUE(editor->wait_for([&] { return shows_all(editor.terminal(), *items); }))
             << "missing " << missing(editor.terminal(), *items) << "\n"

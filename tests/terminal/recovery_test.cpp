@@ -56,7 +56,7 @@ TEST(RecoveryInTerminal, AShutdownAnsweredJaSavesAndRemovesTheRecoveryFile) {
     ChangedDocument session;
     session.editor->send_signal(SIGTERM);
     ASSERT_TRUE(session.editor->wait_for_text("Datei vor dem Verlassen sichern?")) << session.editor->dump();
-    session.editor->send_keys(keys::enter);  // Ja, the default button
+    session.editor->send_keys(keys::kEnter);  // Ja, the default button
     EXPECT_EQ(session.editor->exit_status(), 0) << session.editor->dump();
     EXPECT_EQ(read_file(session.document), "neu alt\r\n");
     EXPECT_FALSE(std::filesystem::exists(session.recovery));

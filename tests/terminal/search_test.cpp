@@ -22,7 +22,7 @@ TEST(SearchInTerminal, FindSelectsTheMatchAndFindNextTheNextOne) {
     editor->send_keys(keys::ctrl('f'));
     ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen...")) << editor->dump();
     editor->send_keys("b\xc3\xa4r");  // typed as UTF-8: "bär" matches "Bär" and "BÄR"
-    editor->send_keys(keys::enter);
+    editor->send_keys(keys::kEnter);
     EXPECT_TRUE(text_gone(terminal, "Datei nach Text durchsuchen...")) << editor->dump();
     EXPECT_TRUE(selection_shows(terminal, 0, "....xxx........."));
     EXPECT_TRUE(status_shows(terminal, 1, 5, false));
@@ -35,7 +35,7 @@ TEST(SearchInTerminal, FindSelectsTheMatchAndFindNextTheNextOne) {
     editor->send_keys(keys::ctrl('v'));
     ASSERT_TRUE(editor->wait_for_text("Text nicht gefunden.")) << editor->dump();
     EXPECT_TRUE(editor->screen_contains("Suchen")) << "the box's title\n" << editor->dump();
-    editor->send_keys(keys::enter);
+    editor->send_keys(keys::kEnter);
     EXPECT_TRUE(text_gone(terminal, "Text nicht gefunden.")) << editor->dump();
 }
 
@@ -56,7 +56,7 @@ TEST(SearchInTerminal, ReplaceRoundEndsWithReplaceAll) {
         editor->send_keys(keys::ctrl('r'));
         ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen und ersetzen...")) << editor->dump();
         editor->send_keys("alt");
-        editor->send_keys(keys::enter);  // Suchen: the dialog comes back with the first match selected
+        editor->send_keys(keys::kEnter);  // Suchen: the dialog comes back with the first match selected
         ASSERT_TRUE(selection_shows(terminal, 0, "xxx............."));
         ASSERT_TRUE(editor->wait_for_text("Datei nach Text durchsuchen und ersetzen...")) << editor->dump();
         editor->send_keys("neu");  // into the replacement field, which has the focus now
@@ -66,15 +66,16 @@ TEST(SearchInTerminal, ReplaceRoundEndsWithReplaceAll) {
             ASSERT_TRUE(button.found()) << editor->dump();
             editor->send_keys(keys::click(button.col + 2, button.row));
         } else {
-            editor->send_keys(std::string(keys::tab) + std::string(keys::tab) + std::string(keys::tab) + " ");
+            editor->send_keys(std::string(keys::kTab) + std::string(keys::kTab) + std::string(keys::kTab) +
+                              " ");
         }
         ASSERT_TRUE(editor->wait_for_text("Ersetzen beendet.")) << editor->dump();
         EXPECT_FALSE(editor->screen_contains("Datei nach Text durchsuchen")) << editor->dump();
-        editor->send_keys(keys::enter);
+        editor->send_keys(keys::kEnter);
         EXPECT_TRUE(text_gone(terminal, "Ersetzen beendet.")) << editor->dump();
         EXPECT_TRUE(text_row_shows(terminal, 0, "neu und neu und neu"));
         EXPECT_TRUE(text_row_shows(terminal, 1, "noch neu"));
-        EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(status_row).starts_with("* Zeile:"); }))
+        EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(kStatusRow).starts_with("* Zeile:"); }))
             << editor->dump();
     }
 }
@@ -90,13 +91,13 @@ TEST(SearchInTerminal, GoToLineBringsTheLineToTheTopWithTheCursorAtItsStart) {
     editor->send_keys(keys::ctrl('g'));
     ASSERT_TRUE(editor->wait_for_text("Zeilennummer:")) << editor->dump();
     editor->send_keys("42");
-    editor->send_keys(keys::enter);
+    editor->send_keys(keys::kEnter);
     EXPECT_TRUE(text_gone(terminal, "Zeilennummer:")) << editor->dump();
     EXPECT_TRUE(text_row_shows(terminal, 0, "Nummer 42"));
     EXPECT_TRUE(text_row_shows(terminal, 1, "Nummer 43"));
     EXPECT_TRUE(status_shows(terminal, 42, 1, false));
-    EXPECT_EQ(editor->cursor_row(), first_text_row);
-    EXPECT_EQ(editor->cursor_col(), first_text_col);
+    EXPECT_EQ(editor->cursor_row(), kFirstTextRow);
+    EXPECT_EQ(editor->cursor_col(), kFirstTextCol);
 }
 
 struct TerminalSize {
@@ -123,8 +124,8 @@ TEST(SearchInTerminal, FindDialogStaysUpAndKeepsTheKeysWhenTheTerminalIsResized)
         editor->send_keys("abc");  // into the dialog's field, not into the document
         EXPECT_TRUE(editor->wait_for_text("abc")) << editor->dump();
         // The first text row, behind the edit control's border (0xB3), still reads "Text".
-        EXPECT_TRUE(editor->screen_text(first_text_row).starts_with("\xb3Text ")) << "the document changed\n"
-                                                                                  << editor->dump();
+        EXPECT_TRUE(editor->screen_text(kFirstTextRow).starts_with("\xb3Text ")) << "the document changed\n"
+                                                                                 << editor->dump();
     }
 }
 

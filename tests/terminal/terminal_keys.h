@@ -6,26 +6,26 @@
 
 namespace terminal_tests::keys {
 
-inline constexpr std::string_view up = "\x1b[A";
-inline constexpr std::string_view down = "\x1b[B";
-inline constexpr std::string_view right = "\x1b[C";
-inline constexpr std::string_view left = "\x1b[D";
-inline constexpr std::string_view home = "\x1b[H";
-inline constexpr std::string_view end = "\x1b[F";
-inline constexpr std::string_view shift_right = "\x1b[1;2C";
-inline constexpr std::string_view shift_left = "\x1b[1;2D";
-inline constexpr std::string_view ctrl_home = "\x1b[1;5H";
-inline constexpr std::string_view ctrl_end = "\x1b[1;5F";
-inline constexpr std::string_view del = "\x1b[3~";
-inline constexpr std::string_view shift_del = "\x1b[3;2~";
-inline constexpr std::string_view shift_ins = "\x1b[2;2~";
-inline constexpr std::string_view ctrl_ins = "\x1b[2;5~";
-inline constexpr std::string_view alt_backspace = "\x1b\x7f";
-inline constexpr std::string_view tab = "\t";
-inline constexpr std::string_view enter = "\r";
-inline constexpr std::string_view esc = "\x1b";  // send alone: followed at once it means Alt
-inline constexpr std::string_view f1 = "\x1bOP";
-inline constexpr std::string_view f3 = "\x1bOR";
+inline constexpr std::string_view kUp = "\x1b[A";
+inline constexpr std::string_view kDown = "\x1b[B";
+inline constexpr std::string_view kRight = "\x1b[C";
+inline constexpr std::string_view kLeft = "\x1b[D";
+inline constexpr std::string_view kHome = "\x1b[H";
+inline constexpr std::string_view kEnd = "\x1b[F";
+inline constexpr std::string_view kShiftRight = "\x1b[1;2C";
+inline constexpr std::string_view kShiftLeft = "\x1b[1;2D";
+inline constexpr std::string_view kCtrlHome = "\x1b[1;5H";
+inline constexpr std::string_view kCtrlEnd = "\x1b[1;5F";
+inline constexpr std::string_view kDel = "\x1b[3~";
+inline constexpr std::string_view kShiftDel = "\x1b[3;2~";
+inline constexpr std::string_view kShiftIns = "\x1b[2;2~";
+inline constexpr std::string_view kCtrlIns = "\x1b[2;5~";
+inline constexpr std::string_view kAltBackspace = "\x1b\x7f";
+inline constexpr std::string_view kTab = "\t";
+inline constexpr std::string_view kEnter = "\r";
+inline constexpr std::string_view kEsc = "\x1b";  // send alone: followed at once it means Alt
+inline constexpr std::string_view kF1 = "\x1bOP";
+inline constexpr std::string_view kF3 = "\x1bOR";
 
 // Ctrl with a letter: the control byte of the letter.
 inline std::string ctrl(char letter) {

@@ -21,7 +21,6 @@ extern char** environ;
 namespace pm::terminal {
 namespace {
 
-constexpr int tool_timeout_ms = 1000;
 constexpr std::size_t paste_limit = std::size_t{1} << 20;
 
 using Clock = std::chrono::steady_clock;
@@ -41,8 +40,9 @@ std::string find_on_path(std::string_view name) {
     return {};
 }
 
+// Whole milliseconds rounded up, so that a wait never ends before the deadline.
 int remaining_ms(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
@@ -92,9 +92,10 @@ struct ToolResult {
 };
 
 // Runs the tool with the arguments, gives it `input` on standard input (or an empty one) and
-// collects its standard output when asked; standard error goes nowhere.
+// collects its standard output when asked; standard error goes nowhere. A tool still running
+// at the time limit is killed and has failed.
 ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std::string_view input,
-                    bool capture) {
+                    bool capture, std::chrono::milliseconds time_limit) {
     std::array<int, 2> in_pipe{};
     std::array<int, 2> out_pipe{};
     if (::pipe2(in_pipe.data(), O_CLOEXEC) != 0) return {};
@@ -128,7 +129,7 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
     out_write.reset();
     if (spawned != 0) return {};
 
-    const auto deadline = Clock::now() + std::chrono::milliseconds(tool_timeout_ms);
+    const auto deadline = Clock::now() + time_limit;
     bool timed_out = false;
     std::optional<SigpipeBlocked> no_sigpipe(std::in_place);
     while (!input.empty() && !timed_out) {
@@ -184,7 +185,7 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
 
 }  // namespace
 
-DesktopClipboard::DesktopClipboard() {
+DesktopClipboard::DesktopClipboard(std::chrono::milliseconds time_limit) : time_limit_(time_limit) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* x_display = std::getenv("DISPLAY");
     if (wayland != nullptr && *wayland != '\0') {
@@ -206,7 +207,7 @@ bool DesktopClipboard::copy(std::string_view utf8) const {
     } else {
         args = {"-selection", "clipboard", "-in"};
     }
-    return run_tool(copy_tool_, std::move(args), utf8, false).ok;
+    return run_tool(copy_tool_, std::move(args), utf8, false, time_limit_).ok;
 }
 
 std::optional<std::string> DesktopClipboard::paste() const {
@@ -217,7 +218,7 @@ std::optional<std::string> DesktopClipboard::paste() const {
     } else {
         args = {"-selection", "clipboard", "-out"};
     }
-    ToolResult result = run_tool(paste_tool_, std::move(args), {}, true);
+    ToolResult result = run_tool(paste_tool_, std::move(args), {}, true, time_limit_);
     if (!result.ok) return std::nullopt;
     return std::move(result.output);
 }

@@ -2,6 +2,7 @@
 // without a shell with fixed arguments.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +11,11 @@ namespace pm::terminal {
 
 class DesktopClipboard {
 public:
+    static constexpr std::chrono::milliseconds kToolTimeLimit{1000};
+
     // Looks for the tools of the desktop session the environment names (WAYLAND_DISPLAY,
-    // DISPLAY) on the PATH.
-    DesktopClipboard();
+    // DISPLAY) on the PATH. A tool that has not finished within the time limit is stopped.
+    explicit DesktopClipboard(std::chrono::milliseconds time_limit = kToolTimeLimit);
     bool available() const { return !copy_tool_.empty(); }
     // Hands UTF-8 text to the copy tool; false when there is none or it failed.
     bool copy(std::string_view utf8) const;
@@ -23,6 +26,7 @@ private:
     std::string copy_tool_;  // absolute paths, empty when not found
     std::string paste_tool_;
     bool wayland_ = false;
+    std::chrono::milliseconds time_limit_;
 };
 
 }  // namespace pm::terminal
