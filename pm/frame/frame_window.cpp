@@ -138,7 +138,7 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
             frame_help(frame, ULONGFROMMP(mp1));
             return nullptr;
         case WM_INITMENU:
-            if (SHORT1FROMMP(mp1) == FID_SYSMENU) update_system_menu(frame);
+            if (SHORT1FROMMP(mp1) == kSystemMenuItem) update_system_menu(frame);
             return to_client(frame, msg, mp1, mp2);
         case WM_COMMAND:
         case WM_MINMAXFRAME:

@@ -7,6 +7,7 @@
 #include "pm/core/testing.h"
 #include "pm/core/theme.h"
 #include "pm/core/window.h"
+#include "pm/frame/frame_window.h"
 #include "resources/ids.h"
 #include "tests/dialog/dialog_fixture.h"
 
@@ -294,6 +295,45 @@ TEST_F(DialogBoxTest, ClosingFromTheSystemMenuCancels) {
         return Events{ch('s')};
     });
     EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_CANCEL));
+}
+
+// A dialog cannot be minimised, maximised or sized: its system menu offers only Verschieben and
+// Schließen, and neither the menu, the keys of the system commands nor the title bar does more.
+TEST_F(DialogBoxTest, TheSystemMenuOfADialogOnlyMovesAndCloses) {
+    HWND dialog = 0;
+    pm::CellRect before;
+    std::vector<USHORT> enabled;
+    then([&] {
+        dialog = top_dialog();
+        before = pm::screen_cells(dialog);
+        return Events{ch(' ', KC_ALT)};
+    });
+    then([&] {
+        const HWND menu = WinWindowFromID(dialog, FID_SYSMENU);
+        for (USHORT id : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+            if (!SHORT1FROMMR(
+                    WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(MIA_DISABLED))))
+                enabled.push_back(id);
+        // The mnemonics of the disabled items choose nothing; Esc leaves the menu.
+        return Events{ch('n'), ch('x'), ch('w'), key(VK_ESC), key(VK_ESC)};
+    });
+    then([&] {
+        const pm::CellRect title = pm::screen_cells(WinWindowFromID(dialog, FID_TITLEBAR));
+        Events events{key(VK_F9, KC_ALT), key(VK_F10, KC_ALT), key(VK_F8, KC_ALT), key(VK_F5, KC_ALT)};
+        for (int i = 0; i < 2; ++i)
+            for (const auto& e : test_support::click_events(title.col + 2, title.row)) events.push_back(e);
+        return events;
+    });
+    then([&] {
+        EXPECT_EQ(pm::frame_state(dialog), pm::FrameState::Normal);
+        const pm::CellRect after = pm::screen_cells(dialog);
+        EXPECT_EQ(std::tie(after.col, after.row, after.cols, after.rows),
+                  std::tie(before.col, before.row, before.cols, before.rows));
+        EXPECT_EQ(WinQueryWindowUShort(pm::testing::focus(), QWS_ID), IDC_LINENUMBER);
+        return Events{key(VK_ENTER)};  // the field's Enter: Alt+F8 started no sizing
+    });
+    EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_OK));
+    EXPECT_EQ(enabled, (std::vector<USHORT>{SC_MOVE, SC_CLOSE}));
 }
 
 TEST_F(DialogBoxTest, AQuitInsideCancelsTheDialogAndReachesTheLoopOutside) {

@@ -145,6 +145,7 @@ TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     press(VK_SPACE, KC_ALT);
     EXPECT_NE(cell(2, 2).attr, pm::theme::menu_disabled);  // a maximised frame can be restored
     for (int item : {1, 2, 4}) EXPECT_EQ(cell(2, 2 + item).attr, pm::theme::menu_disabled) << item;
+    EXPECT_NE(cell(2, 5).attr, pm::theme::menu_disabled);  // a maximised frame can be minimised
     press(VK_ESC), press(VK_ESC);
     place(0, 0, 80, 25);
     press(VK_SPACE, KC_ALT);
