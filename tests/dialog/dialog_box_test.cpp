@@ -205,12 +205,17 @@ TEST_F(DialogBoxTest, WithoutALimitAFieldTakes32AndAFieldThatDoesNotScrollItsWid
         return Events{key(VK_ESC)};
     });
     run(IDD_FIND);
-    then(text(std::string(40, '7')));
+    then(text("1234567890123456789012345678901234567890"));
     then([&] {
         const HWND field = pm::testing::focus();
         line_field = pm::testing::window_text(field);
-        EXPECT_EQ(static_cast<int>(line_field.size()),
-                  pm::screen_cells(field).cols - 2);  // within the margins
+        const pm::CellRect cells = pm::screen_cells(field);
+        EXPECT_EQ(static_cast<int>(line_field.size()), cells.cols - 2);  // within the margins
+        // Nothing scrolled out of view; the cursor stands in the right margin.
+        EXPECT_EQ(screen().line(cells.row).substr(static_cast<std::size_t>(cells.col + 1), line_field.size()),
+                  line_field);
+        EXPECT_EQ(screen().cursor().col, cells.col + cells.cols - 1);
+        EXPECT_EQ(screen().cursor().row, cells.row);
         return Events{key(VK_ESC)};
     });
     run(IDD_GOTOLINE);
