@@ -129,18 +129,67 @@ TEST_F(DialogBoxTest, EnterPressesTheDefaultButtonFromAnEntryField) {
     EXPECT_STREQ(read, "Suchtext");
 }
 
-TEST_F(DialogBoxTest, EnterNeverMeansReplaceOrReplaceAll) {
-    for (int tabs : {3, 4}) {  // the focus on "Ersetzen", then on "Alles ersetzen"
-        SCOPED_TRACE(tabs);
-        then(Events(static_cast<std::size_t>(tabs), key(VK_TAB)));
-        then({key(VK_ENTER)});
-        EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(DID_OK));
+// Enter in an entry field presses the default button; Enter and Space on a push button press
+// that button. Each dialog with the focus put on each of its controls.
+TEST_F(DialogBoxTest, EnterPressesTheFocusedButtonElseTheDefaultOneAndSpaceTheFocusedOne) {
+    struct Case {
+        ULONG dialog;
+        USHORT focus;
+        ULONG enter;  // what Enter gives; Space gives the same on a button
+    };
+    const Case cases[] = {
+        {IDD_ABOUT, DID_OK, DID_OK},
+        {IDD_FIND, IDC_FINDTEXT, DID_OK},
+        {IDD_FIND, DID_OK, DID_OK},
+        {IDD_FIND, DID_CANCEL, DID_CANCEL},
+        {IDD_REPLACE, IDC_SEARCHTEXT, DID_OK},
+        {IDD_REPLACE, IDC_CHANGETEXT, DID_OK},
+        {IDD_REPLACE, DID_OK, DID_OK},
+        {IDD_REPLACE, IDC_REPLACE, IDC_REPLACE},
+        {IDD_REPLACE, IDC_REPLACEALL, IDC_REPLACEALL},
+        {IDD_REPLACE, DID_CANCEL, DID_CANCEL},
+        {IDD_GOTOLINE, IDC_LINENUMBER, DID_OK},
+        {IDD_GOTOLINE, DID_OK, DID_OK},
+        {IDD_GOTOLINE, DID_CANCEL, DID_CANCEL},
+    };
+    for (const Case& c : cases) {
+        const bool button = c.focus < 100;
+        for (const USHORT vk : {VK_ENTER, VK_NEWLINE, VK_SPACE}) {
+            if (vk == VK_SPACE && !button) continue;
+            SCOPED_TRACE(testing::Message()
+                         << "dialog " << c.dialog << ", focus on " << c.focus << ", key " << vk);
+            then([&, vk] {
+                WinSetFocus(HWND_DESKTOP, WinWindowFromID(top_dialog(), c.focus));
+                return Events{key(vk)};
+            });
+            EXPECT_EQ(run(c.dialog), c.enter);
+            EXPECT_EQ(steps_left(), 0u);
+        }
     }
 }
 
-TEST_F(DialogBoxTest, SpacePressesTheFocusedButton) {
-    then({key(VK_TAB), key(VK_TAB), key(VK_TAB), key(VK_SPACE)});
-    EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(IDC_REPLACE));
+// The button Enter presses is drawn as the default one: the focused push button, else the
+// dialog's default button.
+TEST_F(DialogBoxTest, TheDefaultEmphasisFollowsTheFocusAmongTheButtons) {
+    const auto bracketed = [&](USHORT id) {
+        const pm::CellRect cells = pm::screen_cells(WinWindowFromID(top_dialog(), id));
+        return screen().cell(cells.col, cells.row).ch == '[' &&
+               screen().cell(cells.col + cells.cols - 1, cells.row).ch == ']';
+    };
+    std::vector<std::pair<bool, bool>> shown;  // "Suchen", "Abbruch" bracketed, at each focus
+    const auto note = [&](Events next) {
+        then([&, next] {
+            shown.emplace_back(bracketed(DID_OK), bracketed(DID_CANCEL));
+            return next;
+        });
+    };
+    note({key(VK_TAB)});  // the field, then to "Suchen"
+    note({key(VK_TAB)});  // to "Abbruch"
+    note({key(VK_TAB)});  // back to the field
+    note({key(VK_ESC)});
+    run(IDD_FIND);
+    EXPECT_EQ(shown, (std::vector<std::pair<bool, bool>>{
+                         {true, false}, {true, false}, {false, true}, {true, false}}));
 }
 
 TEST_F(DialogBoxTest, ArrowKeysMoveBetweenTheButtons) {
