@@ -60,10 +60,35 @@ ULONG mouse_message(const display::MouseEvent& e) {
     return 0;
 }
 
+// Whether a mouse message belongs to a click that consume_click used up.
+bool dropped(ULONG msg) {
+    State& s = state();
+    switch (msg) {
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON2DOWN:
+        case WM_BUTTON2DBLCLK:
+            s.drop_double_click = false;
+            return false;
+        case WM_BUTTON1DBLCLK:
+            if (!s.drop_double_click) return false;
+            s.drop_double_click = false;
+            s.drop_release = true;
+            return true;
+        case WM_BUTTON1UP:
+            if (!s.drop_release) return false;
+            s.drop_release = false;
+            return true;
+        case WM_MOUSEMOVE:
+            return s.drop_release;  // the button is still down
+        default:
+            return false;
+    }
+}
+
 void on_mouse(const display::MouseEvent& e) {
     State& s = state();
     const ULONG msg = mouse_message(e);
-    if (!msg) return;
+    if (!msg || dropped(msg)) return;
     update_layout();
     s.pointer_pos = cell_to_window_point(HWND_DESKTOP, e.col, e.row);
     HWND target = s.capture;
@@ -118,6 +143,12 @@ void on_shutdown() {
 }
 
 }  // namespace
+
+void consume_click() {
+    State& s = state();
+    s.drop_release = true;
+    s.drop_double_click = true;
+}
 
 void process_input_event() {
     State& s = state();

@@ -69,6 +69,10 @@ struct State {
     int last_press_col = -1, last_press_row = -1;
     std::uint64_t last_press_time = 0;
     POINTL pointer_pos{0, 0};  // the mouse on the desktop in pixels, for QMSG.ptl
+    // A press that has done its work (consume_click): its release, and a second press that
+    // makes it a double click, reach no window.
+    bool drop_release = false;
+    bool drop_double_click = false;
 
     // Screen cell -> the window that shows there (0: the desktop).
     std::vector<HWND> owners;

@@ -97,6 +97,11 @@ HWND top_level_of(HWND hwnd);
 void set_capture(HWND hwnd);
 HWND capture();
 
+// The mouse press being handled has done all it is for (a click on an icon restored its frame):
+// its release, and a second press that would make it a double click with that one's release,
+// reach no window.
+void consume_click();
+
 // The terminal is gone: waiting never blocks, modal windows end at once.
 bool terminal_lost();
 

@@ -64,6 +64,8 @@ void frame_mouse(HWND frame, ULONG msg, MPARAM mp1) {
     const FrameData* data = frame_data(frame);
     if (!data || (msg != WM_BUTTON1DOWN && msg != WM_BUTTON1DBLCLK)) return;
     if (data->state == FrameState::Minimized) {
+        // The rest of the click (or double click) is no click into the restored frame.
+        consume_click();
         WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
         return;
     }
