@@ -49,6 +49,7 @@ void draw(Painter& painter, const Window& w, const ButtonData& data) {
     }
     const int col = std::max(0, (cols - label_width(w.text)) / 2);
     painter.mnemonic_text(col, row, w.text, bar, mnemonic);
+    if (focused) painter.place_cursor(col, row);
 }
 
 bool pointer_inside(HWND hwnd, MPARAM mp1) {
