@@ -4,7 +4,6 @@
 #include "pm/dialog/message_box.h"
 
 #include "pm/controls/control_support.h"
-#include "pm/controls/controls.h"
 #include "pm/dialog/dialog_manager.h"
 
 namespace pm {
