@@ -1,6 +1,7 @@
 // WinMessageBox: a modal box with a text, the icon of its kind and German buttons, centred over
-// its owner. Enter presses the button that has the focus, as in every dialog; Esc (and closing the box)
-// answers MBID_CANCEL where the box has that button, and the only answer of a one-button box.
+// its owner. Enter presses the button that has the focus, as in every dialog; Esc (and closing
+// the box) answers MBID_CANCEL where the box has that button, and the only answer of a one-button
+// box.
 #include "pm/dialog/message_box.h"
 
 #include "pm/controls/control_support.h"
