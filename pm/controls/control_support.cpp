@@ -28,6 +28,16 @@ bool is_static_text(HWND hwnd) {
     return has_class(hwnd, WC_STATIC, w) && (w->style & 0xFF) == static_cast<ULONG>(SS_TEXT);
 }
 
+HWND enter_button(HWND parent) {
+    const Window* w = find_window(parent);
+    if (!w) return 0;
+    const HWND focus = WinQueryFocus(HWND_DESKTOP);
+    if (is_push_button(focus) && find_window(focus)->parent == parent) return focus;
+    for (HWND child : w->children)
+        if (is_default_button(child) && (find_window(child)->style & WS_VISIBLE)) return child;
+    return 0;
+}
+
 bool press_button(HWND button) {
     const Window* w = find_window(button);
     if (!w || !WinIsWindowEnabled(button)) return false;

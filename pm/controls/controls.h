@@ -27,6 +27,10 @@ bool is_static_text(HWND hwnd);
 // the byte 0xFF followed by the 16-bit id.
 std::optional<USHORT> resource_reference(std::string_view text);
 
+// The push button among a window's children that Enter presses: the one that has the focus,
+// else the visible default button (BS_DEFAULT); 0 when there is none. It is drawn as the default.
+HWND enter_button(HWND parent);
+
 // Presses a push button as a click does: when it is enabled, its owner is posted WM_COMMAND
 // with the button's id and MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE). Answers whether it was pressed.
 bool press_button(HWND button);

@@ -85,7 +85,10 @@ void draw(Painter& painter, Window& w) {
     EntryData& data = data_of(w);
     const bool focused = WinQueryFocus(HWND_DESKTOP) == w.handle;
     const int width = text_columns(w), left = margin(w);
-    const std::size_t first = data.edit.scroll_to_cursor(static_cast<std::size_t>(width));
+    // A field that does not scroll keeps its first character in view: the cursor behind a text
+    // that fills it stands in the right margin.
+    const int cursor_room = (w.style & ES_AUTOSCROLL) ? width : width + left;
+    const std::size_t first = data.edit.scroll_to_cursor(static_cast<std::size_t>(cursor_room));
     const std::string& text = data.edit.text();
     painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::kEntry);
     const std::size_t shown = std::min(text.size() - first, static_cast<std::size_t>(width));

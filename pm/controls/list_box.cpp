@@ -64,10 +64,10 @@ void draw(Painter& painter, Window& w) {
         // The focused list marks its cursor item and holds the terminal cursor there.
         if (focused && index == cursor_item(model)) {
             painter.put(0, row, kCursorMark, attr);
-            painter.set_cursor(1, row);
+            painter.place_cursor(1, row);
         }
     }
-    if (focused && model.count() == 0) painter.set_cursor(1, 0);
+    if (focused && model.count() == 0) painter.place_cursor(1, 0);
     if (has_scroll_bar(w.handle, model)) scroll_bar(w.handle, model).draw(painter, cols, 0, true);
 }
 

@@ -1,5 +1,6 @@
-// WC_BUTTON push buttons: one row with the label centred, the default button bracketed; pressed
-// by the mouse (press and release on it) or by Space while it has the focus.
+// WC_BUTTON push buttons: one row with the label centred, the button Enter presses bracketed (the
+// focused one, else the default one); pressed by the mouse (press and release on it) or by Space
+// while it has the focus.
 #include <algorithm>
 
 #include "pm/controls/control_metrics.h"
@@ -42,12 +43,13 @@ void draw(Painter& painter, const Window& w, const ButtonData& data) {
     const int cols = painter.cols(), row = (painter.rows() - 1) / 2;
     painter.fill(0, 0, cols, painter.rows(), ' ', theme::kDialog);
     painter.fill(0, row, cols, 1, ' ', bar);
-    if (w.style & static_cast<ULONG>(BS_DEFAULT) && cols >= 2) {
+    if (enter_button(w.parent) == w.handle && cols >= 2) {
         painter.put(0, row, '[', bar);
         painter.put(cols - 1, row, ']', bar);
     }
     const int col = std::max(0, (cols - label_width(w.text)) / 2);
     painter.mnemonic_text(col, row, w.text, bar, mnemonic);
+    if (focused) painter.place_cursor(col, row);
 }
 
 bool pointer_inside(HWND hwnd, MPARAM mp1) {
@@ -76,6 +78,11 @@ MRESULT push_button_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             paint_window(hwnd, [&](Painter& painter) { draw(painter, *w, data_of(*w)); });
             return MRFROMLONG(0);
         case WM_SETFOCUS:
+            // The default emphasis follows the focus among the buttons beside this one.
+            if (const Window* parent = find_window(w->parent))
+                for (HWND sibling : parent->children)
+                    if (is_push_button(sibling)) repaint(sibling);
+            return MRFROMLONG(0);
         case WM_ENABLE:
         case WM_TEXTCHANGED:
             repaint(hwnd);

@@ -1,4 +1,7 @@
-// Turns display input into messages: keys, paste, mouse, desktop size, hang-up, shutdown and close.
+// Display input as messages when it is taken from the queue: keys to the focus of that moment,
+// mouse events to the capture or the window under the pointer; paste, desktop size, hang-up,
+// shutdown and the desktop window's close handled on the way.
+#include <optional>
 #include <variant>
 
 #include "pm/core/messages.h"
@@ -18,22 +21,41 @@ HWND key_target() {
     return find_window(s.active) ? s.active : 0;
 }
 
-void on_key(const display::KeyEvent& key) {
-    if (HWND target = key_target())
-        WinPostMsg(target, WM_CHAR, MPFROMSH2CH(key.flags, key.repeat, key.scancode),
-                   MPFROM2SHORT(key.ch, key.vk));
-}
-
 void on_paste(const display::PasteEvent& paste) {
     if (HWND target = key_target())
         WinSendMsg(target, WM_PASTETEXT, MPFROMP(paste.text.data()),
                    MPFROMLONG(static_cast<ULONG>(paste.text.size())));
 }
 
-// The message for a mouse event, or 0 when it has none; counts double clicks.
-ULONG mouse_message(const display::MouseEvent& e) {
-    using Kind = display::MouseEvent::Kind;
+// What the mouse remembers from one event to the next: the last press, for double clicks, and
+// the rest of a click that consume_click used up.
+struct MouseMemory {
+    int button = 0;
+    int col = -1, row = -1;
+    std::uint64_t time = 0;
+    bool drop_release = false;
+    bool drop_double_click = false;
+};
+
+MouseMemory mouse_memory() {
+    const State& s = state();
+    return {s.last_press_button, s.last_press_col, s.last_press_row,
+            s.last_press_time,   s.drop_release,   s.drop_double_click};
+}
+
+void remember(const MouseMemory& m) {
     State& s = state();
+    s.last_press_button = m.button;
+    s.last_press_col = m.col;
+    s.last_press_row = m.row;
+    s.last_press_time = m.time;
+    s.drop_release = m.drop_release;
+    s.drop_double_click = m.drop_double_click;
+}
+
+// The message for a mouse event, or 0 when it has none; counts double clicks.
+ULONG mouse_message(const display::MouseEvent& e, MouseMemory& m) {
+    using Kind = display::MouseEvent::Kind;
     switch (e.kind) {
         case Kind::Move:
             return WM_MOUSEMOVE;
@@ -45,14 +67,14 @@ ULONG mouse_message(const display::MouseEvent& e) {
             return e.button == 2 ? WM_BUTTON2UP : 0;
         case Kind::Press: {
             if (e.button != 1 && e.button != 2) return 0;
-            const std::uint64_t now = s.display->now_ms();
-            const bool dbl = s.last_press_button == e.button && s.last_press_col == e.col &&
-                             s.last_press_row == e.row && now - s.last_press_time < kDoubleClickMs;
+            const std::uint64_t now = state().display->now_ms();
+            const bool dbl =
+                m.button == e.button && m.col == e.col && m.row == e.row && now - m.time < kDoubleClickMs;
             // A double click starts the count again: the third press is a single one.
-            s.last_press_button = dbl ? 0 : e.button;
-            s.last_press_col = e.col;
-            s.last_press_row = e.row;
-            s.last_press_time = now;
+            m.button = dbl ? 0 : e.button;
+            m.col = e.col;
+            m.row = e.row;
+            m.time = now;
             if (e.button == 1) return dbl ? WM_BUTTON1DBLCLK : WM_BUTTON1DOWN;
             return dbl ? WM_BUTTON2DBLCLK : WM_BUTTON2DOWN;
         }
@@ -70,30 +92,70 @@ POINTL mouse_point(HWND hwnd, const display::MouseEvent& e) {
     return pt;
 }
 
-void on_mouse(const display::MouseEvent& e) {
+// Whether a mouse message belongs to a click that consume_click used up.
+bool dropped(ULONG msg, MouseMemory& m) {
+    switch (msg) {
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON2DOWN:
+        case WM_BUTTON2DBLCLK:
+            m.drop_double_click = false;
+            return false;
+        case WM_BUTTON1DBLCLK:
+            if (!m.drop_double_click) return false;
+            m.drop_double_click = false;
+            m.drop_release = true;
+            return true;
+        case WM_BUTTON1UP:
+            if (!m.drop_release) return false;
+            m.drop_release = false;
+            return true;
+        case WM_MOUSEMOVE:
+            return m.drop_release;  // the button is still down
+        default:
+            return false;
+    }
+}
+
+// A mouse event as the message it gives if it is taken now, and what taking it changes.
+struct Routed {
+    QMSG msg{};  // msg.msg 0: the event gives no message
+    MouseMemory memory;
+    HWND activate = 0;  // the top-level window a press brings forward
+};
+
+// A key goes to the focus, else to the active window.
+std::optional<QMSG> route_key(const display::KeyEvent& key) {
+    const HWND target = key_target();
+    if (!target) return std::nullopt;
+    return make_queue_msg(target, WM_CHAR, MPFROMSH2CH(key.flags, key.repeat, key.scancode),
+                          MPFROM2SHORT(key.ch, key.vk));
+}
+
+// The mouse goes to the capture, else to the enabled window under the pointer.
+Routed route_mouse(const display::MouseEvent& e) {
     State& s = state();
-    const ULONG msg = mouse_message(e);
-    if (!msg) return;
+    Routed r;
+    r.memory = mouse_memory();
+    const ULONG msg = mouse_message(e, r.memory);
+    if (!msg || dropped(msg, r.memory)) return r;
     update_layout();
-    s.pointer_pos = mouse_point(HWND_DESKTOP, e);
     HWND target = s.capture;
     if (!find_window(target)) {
         target = owner_at(e.col, e.row);
-        if (!target || disabled_within(target)) return;
-        const bool press = e.kind == display::MouseEvent::Kind::Press;
-        if (press) {
-            const HWND top = top_level_of(target);
-            if (top && top != s.active) activate(top);
-        }
+        if (!target || disabled_within(target)) return r;
+        if (e.kind == display::MouseEvent::Kind::Press)
+            if (const HWND top = top_level_of(target); top && top != s.active) r.activate = top;
     }
     const POINTL pt = mouse_point(target, e);
     const MPARAM mp1 = MPFROM2SHORT(USHORT(pt.x), USHORT(pt.y));
+    MPARAM mp2 = MPFROM2SHORT(kHitNormal, e.modifiers);
     if (msg == WM_MOUSEWHEEL) {
         const SHORT lines = e.kind == display::MouseEvent::Kind::WheelUp ? kWheelLines : -kWheelLines;
-        WinPostMsg(target, msg, mp1, MPFROM2SHORT(USHORT(lines), e.modifiers));
-        return;
+        mp2 = MPFROM2SHORT(USHORT(lines), e.modifiers);
     }
-    WinPostMsg(target, msg, mp1, MPFROM2SHORT(kHitNormal, e.modifiers));
+    r.msg = make_queue_msg(target, msg, mp1, mp2);
+    r.msg.ptl = mouse_point(HWND_DESKTOP, e);
+    return r;
 }
 
 void on_resize(const display::ResizeEvent& e) {
@@ -135,29 +197,58 @@ void on_shutdown() {
 
 }  // namespace
 
-void process_input_event() {
+void consume_click() {
     State& s = state();
+    s.drop_release = true;
+    s.drop_double_click = true;
+}
+
+std::optional<QMSG> peek_input() {
+    State& s = state();
+    if (s.input.empty()) return std::nullopt;
+    const display::InputEvent& event = s.input.front();
+    if (const auto* key = std::get_if<display::KeyEvent>(&event)) {
+        if (auto msg = route_key(*key)) return msg;
+    } else if (const auto* mouse = std::get_if<display::MouseEvent>(&event)) {
+        const Routed r = route_mouse(*mouse);
+        if (r.msg.msg) return r.msg;
+        remember(r.memory);  // a press outside every window still counts, a used-up click is used up
+        s.pointer_pos = mouse_point(HWND_DESKTOP, *mouse);
+    } else {
+        const display::InputEvent taken = std::move(s.input.front());
+        s.input.pop_front();
+        std::visit(
+            [](const auto& e) {
+                using T = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<T, display::PasteEvent>)
+                    on_paste(e);
+                else if constexpr (std::is_same_v<T, display::ResizeEvent>)
+                    on_resize(e);
+                else if constexpr (std::is_same_v<T, display::HangupEvent>)
+                    on_hangup();
+                else if constexpr (std::is_same_v<T, display::ShutdownEvent>)
+                    on_shutdown();
+                else if constexpr (std::is_same_v<T, display::CloseEvent>)
+                    on_close();
+            },
+            taken);
+        return std::nullopt;
+    }
+    s.input.pop_front();  // a key with no window to take it, a mouse event that gives no message
+    return std::nullopt;
+}
+
+void take_input() {
+    State& s = state();
+    if (s.input.empty()) return;
     const display::InputEvent event = std::move(s.input.front());
     s.input.pop_front();
-    std::visit(
-        [](const auto& e) {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, display::KeyEvent>)
-                on_key(e);
-            else if constexpr (std::is_same_v<T, display::PasteEvent>)
-                on_paste(e);
-            else if constexpr (std::is_same_v<T, display::MouseEvent>)
-                on_mouse(e);
-            else if constexpr (std::is_same_v<T, display::ResizeEvent>)
-                on_resize(e);
-            else if constexpr (std::is_same_v<T, display::HangupEvent>)
-                on_hangup();
-            else if constexpr (std::is_same_v<T, display::CloseEvent>)
-                on_close();
-            else
-                on_shutdown();
-        },
-        event);
+    const auto* mouse = std::get_if<display::MouseEvent>(&event);
+    if (!mouse) return;
+    const Routed r = route_mouse(*mouse);
+    remember(r.memory);
+    s.pointer_pos = r.msg.ptl;
+    if (r.activate) activate(r.activate);
 }
 
 }  // namespace pm

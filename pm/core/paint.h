@@ -22,8 +22,11 @@ public:
     // Text with "~" mnemonics: the marked character is underlined, the "~" not shown.
     // Returns the number of columns drawn.
     int mnemonic_text(int col, int row, std::string_view cp850, display::Attr attr, display::Attr mnemonic);
-    // The terminal cursor at a cell of this window, or hidden.
+    // The terminal cursor at a cell of this window while it has the focus: shown as the caret
+    // (set_cursor), or standing there hidden (place_cursor), where the focus is on something
+    // without a caret, so that screen readers follow it.
     void set_cursor(int col, int row, bool overtype = false);
+    void place_cursor(int col, int row);
 
 private:
     HWND hwnd_;

@@ -44,9 +44,15 @@ void Painter::set_cursor(int col, int row, bool overtype) {
     Window* w = find_window(hwnd_);
     if (!w) return;
     w->has_cursor = true;
+    w->cursor_caret = true;
     w->cursor_col = col;
     w->cursor_row = row;
     w->cursor_overtype = overtype;
+}
+
+void Painter::place_cursor(int col, int row) {
+    set_cursor(col, row);
+    if (Window* w = find_window(hwnd_)) w->cursor_caret = false;
 }
 
 }  // namespace pm

@@ -29,6 +29,7 @@ display::CursorState wanted_cursor() {
         return {};
     const int col = cells.col + f->cursor_col, row = cells.row + f->cursor_row;
     if (owner_at(col, row) != f->handle) return {};
+    if (!f->cursor_caret) return display::CursorState{false, col, row, false, true};
     return display::CursorState{true, col, row, f->cursor_overtype};
 }
 

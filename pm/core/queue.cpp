@@ -11,6 +11,11 @@ bool message_matches_window(HWND hwnd, HWND filter) {
     return !filter || is_within(hwnd, filter);
 }
 
+QMSG make_queue_msg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    State& s = state();
+    return QMSG{hwnd, msg, mp1, mp2, static_cast<ULONG>(s.display->now_ms()), s.pointer_pos, 0};
+}
+
 namespace {
 
 struct Filter {
@@ -27,11 +32,6 @@ struct Filter {
         return accepts_msg(msg) && (!hwnd || message_matches_window(target, hwnd));
     }
 };
-
-QMSG make_msg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    State& s = state();
-    return QMSG{hwnd, msg, mp1, mp2, static_cast<ULONG>(s.display->now_ms()), s.pointer_pos, 0};
-}
 
 std::optional<QMSG> take_posted(const Filter& f, bool remove) {
     auto& posted = state().posted;
@@ -55,7 +55,7 @@ std::optional<QMSG> take_paint(const Filter& f) {
         return true;
     });
     for (HWND h : list)
-        if (!f.hwnd || message_matches_window(h, f.hwnd)) return make_msg(h, WM_PAINT, MPVOID, MPVOID);
+        if (!f.hwnd || message_matches_window(h, f.hwnd)) return make_queue_msg(h, WM_PAINT, MPVOID, MPVOID);
     return std::nullopt;
 }
 
@@ -65,18 +65,24 @@ std::optional<QMSG> take_timer(const Filter& f, bool remove) {
     const std::uint64_t now = s.display->now_ms();
     Timer* t = next_timer(now, f.hwnd);
     if (!t) return std::nullopt;
-    QMSG m = make_msg(t->hwnd, WM_TIMER, MPFROMLONG(t->id), MPVOID);
+    QMSG m = make_queue_msg(t->hwnd, WM_TIMER, MPFROMLONG(t->id), MPVOID);
     if (remove) t->due = now + t->interval;  // one tick however long the program was busy
     return m;
 }
 
-// The next message without waiting: posted and input first, then painting, then timers.
+// The next message without waiting: posted and input first, then painting, then timers. Input
+// is routed as it is taken, so keys typed ahead reach the focus of that moment; input that the
+// filter leaves out waits, and so does everything typed after it.
 std::optional<QMSG> fetch(const Filter& f, bool remove) {
     State& s = state();
     while (true) {
         if (auto m = take_posted(f, remove)) return m;
         if (s.input.empty()) break;
-        process_input_event();
+        if (auto m = peek_input()) {
+            if (!f.accepts(m->hwnd, m->msg)) break;
+            if (remove) take_input();
+            return m;
+        }
     }
     if (auto m = take_paint(f)) return m;
     return take_timer(f, remove);
@@ -127,7 +133,7 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     State* s = state_if_any();
     if (!s || (hwnd && !find_window(hwnd))) return FALSE;
-    s->posted.push_back(make_msg(hwnd, msg, mp1, mp2));
+    s->posted.push_back(make_queue_msg(hwnd, msg, mp1, mp2));
     return TRUE;
 }
 
@@ -142,7 +148,7 @@ BOOL WinGetMsg(HAB /*hab*/, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, 
             return pqmsg->msg == WM_QUIT ? FALSE : TRUE;
         }
         if (s->terminal_lost) {
-            *pqmsg = make_msg(0, WM_QUIT, MPVOID, MPVOID);
+            *pqmsg = make_queue_msg(0, WM_QUIT, MPVOID, MPVOID);
             return FALSE;
         }
         refresh_display();

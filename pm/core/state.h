@@ -76,6 +76,10 @@ struct State {
     int last_press_col = -1, last_press_row = -1;
     std::uint64_t last_press_time = 0;
     POINTL pointer_pos{0, 0};  // the mouse on the desktop in pixels, for QMSG.ptl
+    // A press that has done its work (consume_click): its release, and a second press that
+    // makes it a double click, reach no window.
+    bool drop_release = false;
+    bool drop_double_click = false;
 
     // Screen cell -> the window that shows there (0: the desktop).
     std::vector<HWND> owners;
@@ -141,8 +145,16 @@ void invalidate_window(Window& w, bool include_children);
 // Sets the terminal cursor from the focus window and sends changed cells out.
 void refresh_display();
 
-// Turns the oldest waiting display event into messages.
-void process_input_event();
+// The message the oldest waiting display event gives if it is taken now: a key for the focus
+// (else the active window) of this moment, a mouse event for the capture or the window under the
+// pointer. An event that gives none (paste, desktop size, hang-up, shutdown, a key or click no
+// window takes) is handled and removed instead, and nothing is answered.
+std::optional<QMSG> peek_input();
+// Removes the event peek_input answered for, with what taking it does: double clicks are
+// counted, a press brings its top-level window forward.
+void take_input();
+// A queue message as WinPostMsg makes it: the time and the pointer's place now.
+QMSG make_queue_msg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Forgets what the window system keeps about a window that is being removed.
 void forget_focus_of(HWND hwnd);

@@ -44,6 +44,7 @@ struct Window {
     CellRect shown_cells;       // where the window lay on the screen at the last layout
     unsigned begin_paints = 0;  // WinBeginPaint calls, to see whether WM_PAINT was answered
     bool has_cursor = false;    // terminal cursor set by the last painting, in the window's own cells
+    bool cursor_caret = false;  // shown as a caret; otherwise placed there but hidden
     bool cursor_overtype = false;
     int cursor_col = 0, cursor_row = 0;
     HWND last_focus = 0;  // top-level windows: the focus to restore on activation
@@ -96,6 +97,11 @@ HWND top_level_of(HWND hwnd);
 // Mouse capture: all mouse input goes to this window until released with 0.
 void set_capture(HWND hwnd);
 HWND capture();
+
+// The mouse press being handled has done all it is for (a click on an icon restored its frame):
+// its release, and a second press that would make it a double click with that one's release,
+// reach no window.
+void consume_click();
 
 // The terminal is gone: waiting never blocks, modal windows end at once.
 bool terminal_lost();

@@ -1,5 +1,6 @@
 // The keyboard of a dialog: Tab and Shift+Tab through the tab stops in stored order, arrows
-// between the push buttons, Enter for the default button, Esc for DID_CANCEL, and mnemonics.
+// between the push buttons, Enter for the focused push button or else the default one, Esc for
+// DID_CANCEL, and mnemonics.
 #include <algorithm>
 
 #include "pm/controls/control_metrics.h"
@@ -40,12 +41,6 @@ HWND next_control(const DialogRecord& dialog, HWND from, bool forward, Test&& te
 
 void focus(HWND hwnd) {
     if (hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
-}
-
-HWND default_button(const DialogRecord& dialog) {
-    for (HWND control : dialog.controls)
-        if (is_default_button(control) && (find_window(control)->style & WS_VISIBLE)) return control;
-    return 0;
 }
 
 // The visible, enabled control whose "~" mnemonic is the character.
@@ -103,7 +98,7 @@ bool dialog_key(DialogRecord& dialog, MPARAM mp1, MPARAM mp2) {
                 return true;
             case VK_ENTER:
             case VK_NEWLINE:
-                if (HWND button = default_button(dialog)) press_button(button);
+                if (HWND button = enter_button(dialog.hwnd)) press_button(button);
                 return true;
             case VK_LEFT:
             case VK_RIGHT:

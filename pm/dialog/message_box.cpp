@@ -1,10 +1,10 @@
 // WinMessageBox: a modal box with a text, the icon of its kind and German buttons, centred over
-// its owner. Enter presses the button that has the focus; Esc (and closing the box) answers
-// MBID_CANCEL where the box has that button, and the only answer of a one-button box.
+// its owner. Enter presses the button that has the focus, as in every dialog; Esc (and closing
+// the box) answers MBID_CANCEL where the box has that button, and the only answer of a one-button
+// box.
 #include "pm/dialog/message_box.h"
 
 #include "pm/controls/control_support.h"
-#include "pm/controls/controls.h"
 #include "pm/dialog/dialog_manager.h"
 
 namespace pm {
@@ -33,13 +33,6 @@ MRESULT message_box_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         if (!key.released() && key.is_virtual(VK_ESC)) {
             if (cancel) WinDismissDlg(hwnd, cancel);
             return MRFROMLONG(TRUE);
-        }
-        if (!key.released() && (key.is_virtual(VK_ENTER) || key.is_virtual(VK_NEWLINE))) {
-            const HWND focus = WinQueryFocus(HWND_DESKTOP);
-            if (is_push_button(focus) && WinQueryWindow(focus, QW_PARENT) == hwnd) {
-                press_button(focus);
-                return MRFROMLONG(TRUE);
-            }
         }
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);

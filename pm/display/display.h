@@ -135,6 +135,7 @@ struct CursorState {
     int col = 0;
     int row = 0;
     bool overtype = false;  // block cursor in overtype mode
+    bool placed = false;    // hidden, yet standing at col, row: on the focus that shows no caret
     bool operator==(const CursorState&) const = default;
 };
 

@@ -2,6 +2,7 @@
 #include "pm/frame/frame_commands.h"
 
 #include "pm/core/host_window.h"
+#include "pm/frame/frame_controls.h"
 #include "pm/frame/frame_data.h"
 #include "pm/frame/frame_tracking.h"
 #include "pm/menu/accelerator_table.h"
@@ -41,8 +42,7 @@ void frame_help(HWND frame, ULONG command) {
 }
 
 void frame_system_command(HWND frame, USHORT command) {
-    const FrameData* data = frame_data(frame);
-    if (!data) return;
+    if (!frame_data(frame) || !system_command_available(frame, command)) return;
     switch (command) {
         case SC_CLOSE:
             WinSendMsg(frame, WM_CLOSE, MPVOID, MPVOID);
@@ -65,7 +65,7 @@ void frame_system_command(HWND frame, USHORT command) {
             begin_keyboard_tracking(frame, FrameHit::TitleBar);
             return;
         case SC_SIZE:
-            if (data->parts.size_border) begin_keyboard_tracking(frame, FrameHit::BottomRight);
+            begin_keyboard_tracking(frame, FrameHit::BottomRight);
             return;
         case SC_HELPEXTENDED:
         case SC_HELPKEYS:

@@ -5,7 +5,8 @@
 
 namespace pm {
 
-// WM_SYSCOMMAND: close, minimise, maximise, restore, move, size and the help commands.
+// WM_SYSCOMMAND: close, minimise, maximise, restore, move, size and the help commands; one that
+// system_command_available refuses does nothing.
 void frame_system_command(HWND frame, USHORT command);
 // Help for the frame: a help system command, or WM_HELP (F1); handed to the help manager.
 void frame_help(HWND frame, ULONG command);

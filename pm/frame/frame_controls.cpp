@@ -31,7 +31,7 @@ MenuTemplateItem command(USHORT id, const char* text) {
 
 std::vector<MenuTemplateItem> system_menu_items() {
     MenuTemplateItem separator{MIS_SEPARATOR, MIA_DISABLED, 0xFFFF, {}, {}};
-    MenuTemplateItem button{MIS_TEXT | MIS_SUBMENU, 0, FID_SYSMENU, kSystemMenuButton, {}};
+    MenuTemplateItem button{MIS_TEXT | MIS_SUBMENU, 0, kSystemMenuItem, kSystemMenuButton, {}};
     button.submenu = {command(SC_RESTORE, kRestoreText),   command(SC_MOVE, kMoveText),
                       command(SC_SIZE, kSizeText),         command(SC_MINIMIZE, kMinimizeText),
                       command(SC_MAXIMIZE, kMaximizeText), separator,
@@ -95,17 +95,32 @@ void create_frame_controls(HWND frame, FrameData& data) {
     }
 }
 
-void update_system_menu(HWND frame) {
+bool system_command_available(HWND frame, USHORT command) {
     const FrameData* data = frame_data(frame);
-    const HWND menu = WinWindowFromID(frame, FID_SYSMENU);
-    if (!data || !menu) return;
+    if (!data) return false;
     const FrameState state = data->state;
     const bool normal = state == FrameState::Normal;
-    set_disabled(menu, SC_RESTORE, normal);
-    set_disabled(menu, SC_MOVE, !normal);
-    set_disabled(menu, SC_SIZE, !normal || !data->parts.size_border);
-    set_disabled(menu, SC_MINIMIZE, state == FrameState::Minimized || !data->parts.min_button);
-    set_disabled(menu, SC_MAXIMIZE, state == FrameState::Maximized || !data->parts.max_button);
+    switch (command) {
+        case SC_RESTORE:
+            return !normal;
+        case SC_MOVE:
+            return normal;
+        case SC_SIZE:
+            return normal && data->parts.size_border;
+        case SC_MINIMIZE:
+            return state != FrameState::Minimized && data->parts.min_button;
+        case SC_MAXIMIZE:
+            return state != FrameState::Maximized && data->parts.max_button;
+        default:
+            return true;
+    }
+}
+
+void update_system_menu(HWND frame) {
+    const HWND menu = WinWindowFromID(frame, FID_SYSMENU);
+    if (!frame_data(frame) || !menu) return;
+    for (USHORT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+        set_disabled(menu, command, !system_command_available(frame, command));
 }
 
 void update_min_max_buttons(HWND frame) {

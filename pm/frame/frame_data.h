@@ -31,6 +31,7 @@ struct FrameData final : WindowData {
     CellRect normal_place;           // the screen cells of the frame when neither minimised nor maximised
     bool fills_screen = false;       // the normal place is the whole screen and follows its size
     int own_cols = 0, own_rows = 0;  // the normal size given, which a smaller screen cuts only for a while
+    int own_col = 0, own_row = 0;    // and the normal place given, which a smaller screen moves for a while
     bool refitting = false;          // a new screen size is placing the frame
     std::vector<HWND> hidden_by_minimize;
     HWND focus_before_minimize = 0;

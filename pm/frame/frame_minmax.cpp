@@ -103,10 +103,7 @@ void fit_frame_to_screen(HWND frame) {
     FrameData* data = frame_data(frame);
     if (!data || WinQueryWindow(frame, QW_PARENT) != HWND_DESKTOP) return;
     CellRect wanted = data->normal_place;
-    if (data->own_cols > 0) {
-        wanted.cols = data->own_cols;
-        wanted.rows = data->own_rows;
-    }
+    if (data->own_cols > 0) wanted = {data->own_col, data->own_row, data->own_cols, data->own_rows};
     data->normal_place =
         data->fills_screen ? whole_screen() : keep_on_screen(wanted, screen_cols(), screen_rows());
     const CellRect place = place_of(*data, data->state);

@@ -100,6 +100,8 @@ void note_frame_place(HWND frame) {
     data->normal_place = screen_cells(frame);
     if (data->refitting) return;
     data->fills_screen = same_cells(data->normal_place, whole_screen());
+    data->own_col = data->normal_place.col;
+    data->own_row = data->normal_place.row;
     data->own_cols = data->normal_place.cols;
     data->own_rows = data->normal_place.rows;
 }

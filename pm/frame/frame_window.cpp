@@ -64,6 +64,8 @@ void frame_mouse(HWND frame, ULONG msg, MPARAM mp1) {
     const FrameData* data = frame_data(frame);
     if (!data || (msg != WM_BUTTON1DOWN && msg != WM_BUTTON1DBLCLK)) return;
     if (data->state == FrameState::Minimized) {
+        // The rest of the click (or double click) is no click into the restored frame.
+        consume_click();
         WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
         return;
     }
@@ -138,7 +140,7 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
             frame_help(frame, ULONGFROMMP(mp1));
             return nullptr;
         case WM_INITMENU:
-            if (SHORT1FROMMP(mp1) == FID_SYSMENU) update_system_menu(frame);
+            if (SHORT1FROMMP(mp1) == kSystemMenuItem) update_system_menu(frame);
             return to_client(frame, msg, mp1, mp2);
         case WM_COMMAND:
         case WM_MINMAXFRAME:

@@ -183,11 +183,17 @@ void paint(HWND hwnd, HelpView& v) {
         clamp_top(v, rows);
         p->fill(0, 0, p->cols(), p->rows(), ' ', kBody);
         p->text(kMargin, 0, v.panel.title, kTitle);
+        bool cursor_placed = false;  // on the first piece of the selected link in view
         for (int r = 0; r < rows && v.top + r < static_cast<int>(v.lines.size()); ++r) {
             const ViewLine& line = v.lines[static_cast<std::size_t>(v.top + r)];
             int col = kMargin + line.indent;
             for (const ViewPiece& piece : line.pieces) {
-                const Attr attr = piece.link < 0 ? kBody : (piece.link == v.selected ? kLinkSelected : kLink);
+                const bool selected = piece.link >= 0 && piece.link == v.selected;
+                const Attr attr = piece.link < 0 ? kBody : (selected ? kLinkSelected : kLink);
+                if (selected && !cursor_placed) {
+                    p->place_cursor(col, kBodyTop + r);
+                    cursor_placed = true;
+                }
                 p->text(col, kBodyTop + r, piece.text, attr);
                 col += static_cast<int>(piece.text.size());
             }

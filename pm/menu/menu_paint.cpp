@@ -1,5 +1,6 @@
 // Drawing menu windows: the bar with its highlighted item, the title-row buttons, and pull-downs
-// as boxes with separators, dimmed disabled items, underlined mnemonics and shortcut texts.
+// as boxes with separators, dimmed disabled items, underlined mnemonics and shortcut texts; the
+// hidden terminal cursor on the highlighted item.
 #include "pm/menu/menu_paint.h"
 
 #include "pm/core/paint.h"
@@ -47,8 +48,9 @@ void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
         if (buttons && !lit) look = {base, base};
         const BarSpan& span = spans[i];
         p.fill(span.col, 0, span.cols, 1, ' ', look.text);
-        p.mnemonic_text(span.col + (buttons ? 0 : 1), 0, split_menu_text(item.text).label, look.text,
-                        look.mnemonic);
+        const int label_col = span.col + (buttons ? 0 : 1);
+        p.mnemonic_text(label_col, 0, split_menu_text(item.text).label, look.text, look.mnemonic);
+        if (lit) p.place_cursor(label_col, 0);
     }
 }
 
@@ -74,10 +76,12 @@ void paint_pulldown(Painter& p, const MenuData& data) {
         }
         p.put(0, row, kVertical, frame);
         p.put(m.cols - 1, row, kVertical, frame);
-        const ItemLook look = look_of(item, data.highlighted == static_cast<int>(i));
+        const bool lit = data.highlighted == static_cast<int>(i);
+        const ItemLook look = look_of(item, lit);
         p.fill(1, row, m.cols - 2, 1, ' ', look.text);
         const MenuText text = split_menu_text(item.text);
         p.mnemonic_text(kPulldownTextCol, row, text.label, look.text, look.mnemonic);
+        if (lit) p.place_cursor(kPulldownTextCol, row);
         const int width = static_cast<int>(text.shortcut.size());
         p.text(shortcut_col(m, width), row, text.shortcut, look.text);
     }

@@ -6,6 +6,7 @@
 
 #include "app/editor_state.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -74,6 +75,22 @@ TEST(GoToLineDialog, OpensEmptyEveryTime) {
     user.press(VK_ESC);
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// Keys typed ahead of the dialog, read in one burst with the key that opens it, go to the
+// dialog: the number into its field, Enter to its default button.
+TEST(GoToLineTypedAhead, KeysTypedBeforeTheDialogIsUpGoIntoIt) {
+    test_support::TempDir dir;
+    const std::string name = dir.write("zeilen.txt", numbered_lines(60));
+    ScriptedUser user;
+    std::vector<pm::display::InputEvent> burst{test_support::character_key('g', KC_CTRL)};
+    for (const auto& key : test_support::keys_for_text("12\n")) burst.push_back(key);
+    user.input(burst);
+    user.wait(200);
+    user.expectScreenLacks("Gehe zu Zeile...");
+    user.expectScreenLine(app_test::kStatusRow, app_test::status_text(12, 1, false));
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex", name}), 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/editor_state.h"
+#include "pm/core/testing.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -83,6 +85,26 @@ TEST(ChangeTracking, OverflowShowsTheBoxEachTimeAndTheTextStaysWithinTheLimit) {
     user.paste("bc");
     user.expectBox("Datei ist zu groß -- 64K Grenze überschritten.", "Fehler").answer(MBID_OK);
     user.check([](test_support::Screen&) {
+        EXPECT_EQ(LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID)), 65535);
+        EXPECT_EQ(fModified, 0);
+    });
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex", name}), 0);
+}
+
+// A burst of 100 keys read at once at the limit: the first gives the box, the rest go to the box
+// (its Enter, the last of them, closes it), none to the document and no second box.
+TEST(ChangeTracking, ABurstOfKeysAtTheLimitGivesOneBoxThatTakesTheRest) {
+    test_support::TempDir dir;
+    const std::string name = dir.write("full.txt", std::string(65535, 'x'));
+    ScriptedUser user;
+    std::vector<pm::display::InputEvent> burst(99, test_support::character_key('a'));
+    burst.push_back(test_support::virtual_key(VK_NEWLINE));
+    user.input(burst);
+    user.wait(200);
+    user.expectScreenLacks("64K Grenze");
+    user.check([](test_support::Screen&) {
+        EXPECT_EQ(pm::testing::top_level_windows().size(), 1u);  // the editor alone
         EXPECT_EQ(LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID)), 65535);
         EXPECT_EQ(fModified, 0);
     });

@@ -5,6 +5,7 @@
 #include "tests/core/core_fixture.h"
 
 using namespace core_test;
+using Kind = pm::display::MouseEvent::Kind;
 
 namespace {
 
@@ -105,6 +106,50 @@ TEST_F(Queue, FiltersLeaveOtherMessagesWaiting) {
     EXPECT_EQ(q.msg, kA);
     ASSERT_TRUE(WinPeekMsg(hab_, &q, 0, 0, 0, PM_REMOVE));
     EXPECT_EQ(q.msg, kC);
+}
+
+// Input read in one burst is routed one event at a time, as each is taken: a key that moves the
+// focus sends the keys after it to the new focus, and a click that makes a window capture the
+// mouse sends what follows to that window.
+TEST_F(Queue, InputIsRoutedWhenItIsTakenNotWhenItIsRead) {
+    HWND a = make(HWND_DESKTOP, 0, 400 - 160, 160, 160);
+    HWND b = make(HWND_DESKTOP, 160, 400 - 160, 160, 160);
+    on(a, [&](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        if (msg == WM_CHAR && SHORT1FROMMP(mp2) == 'x') WinSetFocus(HWND_DESKTOP, b);
+        if (msg == WM_BUTTON1DOWN) pm::set_capture(h);
+        return WinDefWindowProc(h, msg, mp1, mp2);
+    });
+    WinSetFocus(HWND_DESKTOP, a);
+    input(
+        {char_key('x'), char_key('y'), char_key('z'), mouse(Kind::Press, 2, 2), mouse(Kind::Release, 30, 2)});
+    drain();
+    std::vector<std::pair<HWND, ULONG>> got;
+    for (const Seen& m : seen({WM_CHAR, WM_BUTTON1DOWN, WM_BUTTON1UP})) got.emplace_back(m.hwnd, m.msg);
+    EXPECT_EQ(got, (std::vector<std::pair<HWND, ULONG>>{
+                       {a, WM_CHAR}, {b, WM_CHAR}, {b, WM_CHAR}, {a, WM_BUTTON1DOWN}, {a, WM_BUTTON1UP}}));
+}
+
+// Input that a filter leaves out waits in the queue unrouted, and everything typed after it
+// waits behind it; taken later, it goes to the focus of that moment.
+TEST_F(Queue, InputAFilterLeavesOutWaitsAndGoesToTheFocusWhenTaken) {
+    HWND a = make(HWND_DESKTOP, 0, 0, 80, 32);
+    HWND b = make(HWND_DESKTOP, 80, 0, 80, 32);
+    WinSetFocus(HWND_DESKTOP, a);
+    drain();
+    input({char_key('1'), char_key('2')});
+    QMSG q;
+    EXPECT_FALSE(WinPeekMsg(hab_, &q, b, 0, 0, PM_REMOVE));    // a's key is left out ...
+    EXPECT_FALSE(WinPeekMsg(hab_, &q, 0, kA, kA, PM_REMOVE));  // ... and no key is a kA
+    ASSERT_TRUE(WinPeekMsg(hab_, &q, 0, 0, 0, PM_NOREMOVE));   // looked at, not taken
+    EXPECT_EQ(q.hwnd, a);
+    EXPECT_EQ(pm::testing::queued_messages(), 2u);
+    WinSetFocus(HWND_DESKTOP, b);
+    for (const char ch : {'1', '2'}) {
+        ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
+        EXPECT_EQ(q.hwnd, b);
+        EXPECT_EQ(q.msg, ULONG(WM_CHAR));
+        EXPECT_EQ(SHORT1FROMMP(q.mp2), ch);
+    }
 }
 
 TEST_F(Queue, ATimerTheFilterLeavesOutDoesNotEndTheWait) {

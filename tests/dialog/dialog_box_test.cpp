@@ -7,6 +7,7 @@
 #include "pm/core/testing.h"
 #include "pm/core/theme.h"
 #include "pm/core/window.h"
+#include "pm/frame/frame_window.h"
 #include "resources/ids.h"
 #include "tests/dialog/dialog_fixture.h"
 
@@ -128,18 +129,67 @@ TEST_F(DialogBoxTest, EnterPressesTheDefaultButtonFromAnEntryField) {
     EXPECT_STREQ(read, "Suchtext");
 }
 
-TEST_F(DialogBoxTest, EnterNeverMeansReplaceOrReplaceAll) {
-    for (int tabs : {3, 4}) {  // the focus on "Ersetzen", then on "Alles ersetzen"
-        SCOPED_TRACE(tabs);
-        then(Events(static_cast<std::size_t>(tabs), key(VK_TAB)));
-        then({key(VK_ENTER)});
-        EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(DID_OK));
+// Enter in an entry field presses the default button; Enter and Space on a push button press
+// that button. Each dialog with the focus put on each of its controls.
+TEST_F(DialogBoxTest, EnterPressesTheFocusedButtonElseTheDefaultOneAndSpaceTheFocusedOne) {
+    struct Case {
+        ULONG dialog;
+        USHORT focus;
+        ULONG enter;  // what Enter gives; Space gives the same on a button
+    };
+    const Case cases[] = {
+        {IDD_ABOUT, DID_OK, DID_OK},
+        {IDD_FIND, IDC_FINDTEXT, DID_OK},
+        {IDD_FIND, DID_OK, DID_OK},
+        {IDD_FIND, DID_CANCEL, DID_CANCEL},
+        {IDD_REPLACE, IDC_SEARCHTEXT, DID_OK},
+        {IDD_REPLACE, IDC_CHANGETEXT, DID_OK},
+        {IDD_REPLACE, DID_OK, DID_OK},
+        {IDD_REPLACE, IDC_REPLACE, IDC_REPLACE},
+        {IDD_REPLACE, IDC_REPLACEALL, IDC_REPLACEALL},
+        {IDD_REPLACE, DID_CANCEL, DID_CANCEL},
+        {IDD_GOTOLINE, IDC_LINENUMBER, DID_OK},
+        {IDD_GOTOLINE, DID_OK, DID_OK},
+        {IDD_GOTOLINE, DID_CANCEL, DID_CANCEL},
+    };
+    for (const Case& c : cases) {
+        const bool button = c.focus < 100;
+        for (const USHORT vk : {VK_ENTER, VK_NEWLINE, VK_SPACE}) {
+            if (vk == VK_SPACE && !button) continue;
+            SCOPED_TRACE(testing::Message()
+                         << "dialog " << c.dialog << ", focus on " << c.focus << ", key " << vk);
+            then([&, vk] {
+                WinSetFocus(HWND_DESKTOP, WinWindowFromID(top_dialog(), c.focus));
+                return Events{key(vk)};
+            });
+            EXPECT_EQ(run(c.dialog), c.enter);
+            EXPECT_EQ(steps_left(), 0u);
+        }
     }
 }
 
-TEST_F(DialogBoxTest, SpacePressesTheFocusedButton) {
-    then({key(VK_TAB), key(VK_TAB), key(VK_TAB), key(VK_SPACE)});
-    EXPECT_EQ(run(IDD_REPLACE), static_cast<ULONG>(IDC_REPLACE));
+// The button Enter presses is drawn as the default one: the focused push button, else the
+// dialog's default button.
+TEST_F(DialogBoxTest, TheDefaultEmphasisFollowsTheFocusAmongTheButtons) {
+    const auto bracketed = [&](USHORT id) {
+        const pm::CellRect cells = pm::screen_cells(WinWindowFromID(top_dialog(), id));
+        return screen().cell(cells.col, cells.row).ch == '[' &&
+               screen().cell(cells.col + cells.cols - 1, cells.row).ch == ']';
+    };
+    std::vector<std::pair<bool, bool>> shown;  // "Suchen", "Abbruch" bracketed, at each focus
+    const auto note = [&](Events next) {
+        then([&, next] {
+            shown.emplace_back(bracketed(DID_OK), bracketed(DID_CANCEL));
+            return next;
+        });
+    };
+    note({key(VK_TAB)});  // the field, then to "Suchen"
+    note({key(VK_TAB)});  // to "Abbruch"
+    note({key(VK_TAB)});  // back to the field
+    note({key(VK_ESC)});
+    run(IDD_FIND);
+    EXPECT_EQ(shown, (std::vector<std::pair<bool, bool>>{
+                         {true, false}, {true, false}, {false, true}, {true, false}}));
 }
 
 TEST_F(DialogBoxTest, ArrowKeysMoveBetweenTheButtons) {
@@ -204,12 +254,17 @@ TEST_F(DialogBoxTest, WithoutALimitAFieldTakes32AndAFieldThatDoesNotScrollItsWid
         return Events{key(VK_ESC)};
     });
     run(IDD_FIND);
-    then(text(std::string(40, '7')));
+    then(text("1234567890123456789012345678901234567890"));
     then([&] {
         const HWND field = pm::testing::focus();
         line_field = pm::testing::window_text(field);
-        EXPECT_EQ(static_cast<int>(line_field.size()),
-                  pm::screen_cells(field).cols - 2);  // within the margins
+        const pm::CellRect cells = pm::screen_cells(field);
+        EXPECT_EQ(static_cast<int>(line_field.size()), cells.cols - 2);  // within the margins
+        // Nothing scrolled out of view; the cursor stands in the right margin.
+        EXPECT_EQ(screen().line(cells.row).substr(static_cast<std::size_t>(cells.col + 1), line_field.size()),
+                  line_field);
+        EXPECT_EQ(screen().cursor().col, cells.col + cells.cols - 1);
+        EXPECT_EQ(screen().cursor().row, cells.row);
         return Events{key(VK_ESC)};
     });
     run(IDD_GOTOLINE);
@@ -294,6 +349,45 @@ TEST_F(DialogBoxTest, ClosingFromTheSystemMenuCancels) {
         return Events{ch('s')};
     });
     EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_CANCEL));
+}
+
+// A dialog cannot be minimised, maximised or sized: its system menu offers only Verschieben and
+// Schließen, and neither the menu, the keys of the system commands nor the title bar does more.
+TEST_F(DialogBoxTest, TheSystemMenuOfADialogOnlyMovesAndCloses) {
+    HWND dialog = 0;
+    pm::CellRect before;
+    std::vector<USHORT> enabled;
+    then([&] {
+        dialog = top_dialog();
+        before = pm::screen_cells(dialog);
+        return Events{ch(' ', KC_ALT)};
+    });
+    then([&] {
+        const HWND menu = WinWindowFromID(dialog, FID_SYSMENU);
+        for (USHORT id : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+            if (!SHORT1FROMMR(
+                    WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(MIA_DISABLED))))
+                enabled.push_back(id);
+        // The mnemonics of the disabled items choose nothing; Esc leaves the menu.
+        return Events{ch('n'), ch('x'), ch('w'), key(VK_ESC), key(VK_ESC)};
+    });
+    then([&] {
+        const pm::CellRect title = pm::screen_cells(WinWindowFromID(dialog, FID_TITLEBAR));
+        Events events{key(VK_F9, KC_ALT), key(VK_F10, KC_ALT), key(VK_F8, KC_ALT), key(VK_F5, KC_ALT)};
+        for (int i = 0; i < 2; ++i)
+            for (const auto& e : test_support::click_events(title.col + 2, title.row)) events.push_back(e);
+        return events;
+    });
+    then([&] {
+        EXPECT_EQ(pm::frame_state(dialog), pm::FrameState::Normal);
+        const pm::CellRect after = pm::screen_cells(dialog);
+        EXPECT_EQ(std::tie(after.col, after.row, after.cols, after.rows),
+                  std::tie(before.col, before.row, before.cols, before.rows));
+        EXPECT_EQ(WinQueryWindowUShort(pm::testing::focus(), QWS_ID), IDC_LINENUMBER);
+        return Events{key(VK_ENTER)};  // the field's Enter: Alt+F8 started no sizing
+    });
+    EXPECT_EQ(run(IDD_GOTOLINE), static_cast<ULONG>(DID_OK));
+    EXPECT_EQ(enabled, (std::vector<USHORT>{SC_MOVE, SC_CLOSE}));
 }
 
 TEST_F(DialogBoxTest, AQuitInsideCancelsTheDialogAndReachesTheLoopOutside) {

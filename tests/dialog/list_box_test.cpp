@@ -219,7 +219,7 @@ TEST_F(ListBoxTest, FocusedListShowsItsCursorItem) {
             EXPECT_NE(cursor.col, list.col + 1);
         } else {
             EXPECT_EQ(marked, std::vector<int>{c.cursor_row});
-            EXPECT_TRUE(cursor.visible);
+            EXPECT_TRUE(cursor.placed && !cursor.visible);  // there, but no caret
             EXPECT_EQ(cursor.col, list.col + 1);
             EXPECT_EQ(cursor.row, list.row + c.cursor_row);
         }

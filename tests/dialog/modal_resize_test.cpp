@@ -3,7 +3,12 @@
 // gives the keys back to the document when it is closed; a frame moved by keyboard keeps the keys.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "app/editor_state.h"
+#include "pm/core/testing.h"
+#include "pm/core/window.h"
 #include "tests/support/scripted_user.h"
 
 namespace {
@@ -83,6 +88,50 @@ TEST(ModalResize, FrameMovedByKeyboardKeepsTheKeysThroughATerminalSizeChange) {
     user.press(VK_F3);
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
     EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// After the terminal shrinks and grows again, a message box and a dialog stand where they stood:
+// the box centred over the editor, the dialog at its template place.
+TEST(ModalResize, BoxesAndDialogsReturnToTheirPlaceAfterTheTerminalShrinksAndGrows) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedUser&)> open;
+        std::function<void(ScriptedUser&)> close;
+    };
+    const Case cases[] = {
+        {"Find dialog", [](ScriptedUser& user) { user.type("a").ctrl('f').expectDialog("Suchen"); },
+         [](ScriptedUser& user) {
+             user.press(VK_ESC).press(VK_F3);
+             user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+         }},
+        {"exit question",
+         [](ScriptedUser& user) {
+             user.type("a").press(VK_F3);
+             user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+         },
+         [](ScriptedUser& user) { user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUser user(100, 30);
+        pm::CellRect before;
+        const auto place = [] { return pm::screen_cells(pm::testing::top_level_windows().front()); };
+        c.open(user);
+        user.check([&](test_support::Screen&) { before = place(); });
+        user.resize(30, 8);
+        user.check([&](test_support::Screen&) {
+            EXPECT_EQ(place().col, 0);  // moved to make room
+        });
+        user.resize(100, 30);
+        user.check([&](test_support::Screen& screen) {
+            const pm::CellRect after = place();
+            EXPECT_EQ(std::tie(after.col, after.row, after.cols, after.rows),
+                      std::tie(before.col, before.row, before.cols, before.rows))
+                << screen.dump();
+        });
+        c.close(user);
+        EXPECT_EQ(user.run({"morvex"}), 0);
+    }
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST(ScreenWriter, DrawingPutsTheVisibleCursorBack) {
     EXPECT_EQ(s.render(), "\x1b[1Hx\x1b[2;4H");
 }
 
+// A cursor placed on the focus but hidden goes there (for screen readers) without being shown.
+TEST(ScreenWriter, APlacedHiddenCursorIsMovedButNotShown) {
+    Shown s(10, 3);
+    s.cursor = {false, 3, 1, false, true};
+    EXPECT_EQ(s.render(), "\x1b[2;4H");
+    s.grid.set(0, 0, cell('x'));
+    EXPECT_EQ(s.render(), "\x1b[1Hx\x1b[2;4H") << "back after drawing";
+    s.cursor = {true, 3, 1, false, false};
+    EXPECT_EQ(s.render(), "\x1b[3 q\x1b[?25h") << "shown as the caret where it stands";
+    s.cursor = {false, 5, 2, false, true};
+    EXPECT_EQ(s.render(), "\x1b[?25l\x1b[3;6H");
+    s.cursor = {};
+    s.grid.set(0, 0, cell('y'));
+    EXPECT_EQ(s.render(), "\x1b[1Hy") << "a cursor placed nowhere stays where drawing left it";
+}
+
 TEST(ScreenWriter, CursorOutsideTheGridIsKeptInside) {
     Shown s(10, 3);
     s.cursor = {true, 50, 9, false};

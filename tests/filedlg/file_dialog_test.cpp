@@ -156,7 +156,7 @@ TEST_F(FileDialog, AFileChosenInTheListIsTheResult) {
 TEST_F(FileDialog, ListsReachedWithTabShowTheirCursorItem) {
     const auto cursor_at = [](int col, int row) {
         return [col, row](test_support::Screen& screen) {
-            EXPECT_TRUE(screen.cursor().visible);
+            EXPECT_TRUE(screen.cursor().placed && !screen.cursor().visible);  // there, but no caret
             EXPECT_EQ(screen.cursor().col, col);
             EXPECT_EQ(screen.cursor().row, row);
         };

@@ -6,6 +6,7 @@
 #include "pm/core/theme.h"
 #include "pm/core/window.h"
 #include "tests/support/scripted_user.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -26,6 +27,41 @@ bool system_item_disabled(const test_support::Screen& screen, int item) {
 void restore(ScriptedUser& user) {
     user.click(1, 0);
     user.type("w");
+}
+
+LONG selection(USHORT which) {
+    return LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYSEL, MPFROMSHORT(which), MPVOID));
+}
+
+// A click or a double click on the icon restores the editor, and no part of it (the second
+// press, a release) reaches the document below the pointer: no word is selected, the cursor
+// stays, the next key is typed at it. A click after that is an ordinary click again.
+TEST(EditorFrame, TheClicksThatRestoreTheIconNeverReachTheDocument) {
+    test_support::TempDir dir;
+    std::string words;
+    for (int i = 0; i < 30; ++i) words += "wort wort wort wort\r\n";
+    const std::string name = dir.write("worte.txt", words);
+    for (const int clicks : {1, 2}) {
+        SCOPED_TRACE(clicks);
+        ScriptedUser user;
+        user.click(74, 0);  // [_]
+        user.check([](test_support::Screen&) { EXPECT_EQ(frame_cells(), (V{0, 20, 12, 5})); });
+        for (int i = 0; i < clicks; ++i) user.click(2, 22);
+        user.check([](test_support::Screen&) {
+            EXPECT_EQ(frame_cells(), (V{0, 0, 80, 25}));
+            EXPECT_EQ(selection(MLFQS_MINSEL), 0);
+            EXPECT_EQ(selection(MLFQS_MAXSEL), 0);
+        });
+        user.type("x");
+        user.wait(200);
+        user.expectScreenText(0, 2, "* Zeile: 1       Spalte: 2");
+        user.click(6, 10);
+        user.wait(200);
+        user.expectScreenText(0, 2, "* Zeile: 7       Spalte: 6");
+        user.press(VK_F3);
+        user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+        EXPECT_EQ(user.run({"morvex", name}), 0);
+    }
 }
 
 // The editor starts maximised over the whole terminal: nothing of the frame lies off the screen,

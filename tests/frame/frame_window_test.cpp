@@ -145,6 +145,7 @@ TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     press(VK_SPACE, KC_ALT);
     EXPECT_NE(cell(2, 2).attr, pm::theme::kMenuDisabled);  // a maximised frame can be restored
     for (int item : {1, 2, 4}) EXPECT_EQ(cell(2, 2 + item).attr, pm::theme::kMenuDisabled) << item;
+    EXPECT_NE(cell(2, 5).attr, pm::theme::kMenuDisabled);  // a maximised frame can be minimised
     press(VK_ESC), press(VK_ESC);
     place(0, 0, 80, 25);
     press(VK_SPACE, KC_ALT);
@@ -259,16 +260,16 @@ TEST_F(FrameWindow, ScreenSizeChangesRefitTheFrame) {
     EXPECT_EQ(cells_of(frame_), (V{40, 15, 40, 10}));
 }
 
-// A smaller screen cuts a frame only while it lasts: the frame gets its own size back (and does not
-// start to follow the screen because it was cut to the screen's size).
-TEST_F(FrameWindow, AFrameCutByASmallScreenGetsItsSizeBackWhenTheScreenGrows) {
+// A smaller screen cuts and moves a frame only while it lasts: the frame gets its own size and
+// place back (and does not start to follow the screen because it was cut to the screen's size).
+TEST_F(FrameWindow, AFrameCutByASmallScreenGetsItsSizeAndPlaceBackWhenTheScreenGrows) {
     create();
     WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);
     WinSetWindowPos(frame_, 0, 10 * 8, 5 * 16, 50 * 8, 12 * 16, SWP_MOVE | SWP_SIZE);
     input({pm::display::ResizeEvent{40, 10}});
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 40, 10}));
     input({pm::display::ResizeEvent{80, 25}});
-    EXPECT_EQ(cells_of(frame_), (V{0, 0, 50, 12}));
+    EXPECT_EQ(cells_of(frame_), (V{10, 8, 50, 12}));
 }
 
 TEST_F(FrameWindow, CommandsAndMenuNotificationsArePassedToTheClient) {

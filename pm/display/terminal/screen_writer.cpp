@@ -114,8 +114,11 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
             out += cursor_shape_sequence(profile_, cursor.overtype);
         if (!was_visible) out += "\x1b[?25h";
-    } else if (was_visible || !cursor_) {
-        out += "\x1b[?25l";
+    } else {
+        if (was_visible || !cursor_) out += "\x1b[?25l";
+        // Screen readers follow the cursor even where it is hidden.
+        if (cursor.placed && cols > 0 && rows > 0)
+            move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);
     }
     cursor_ = cursor;
 }
