@@ -308,11 +308,11 @@ TEST(InputParser, PasteIsCutAtItsLimit) {
     std::vector<InputEvent> events;
     parser.feed("\x1b[200~", events);
     const std::string chunk(64 * 1024, 'x');
-    for (std::size_t fed = 0; fed <= InputParser::paste_limit; fed += chunk.size())
+    for (std::size_t fed = 0; fed <= InputParser::kPasteLimit; fed += chunk.size())
         parser.feed(chunk, events);
     parser.feed("\x1b[201~", events);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(std::get<PasteEvent>(events[0]).text.size(), InputParser::paste_limit);
+    EXPECT_EQ(std::get<PasteEvent>(events[0]).text.size(), InputParser::kPasteLimit);
 }
 
 TEST(InputParser, EndlessSequenceIsDroppedNotHoarded) {

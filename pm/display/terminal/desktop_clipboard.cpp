@@ -21,8 +21,8 @@ extern char** environ;
 namespace pm::terminal {
 namespace {
 
-constexpr int tool_timeout_ms = 1000;
-constexpr std::size_t paste_limit = std::size_t{1} << 20;
+constexpr int kToolTimeoutMs = 1000;
+constexpr std::size_t kPasteLimit = std::size_t{1} << 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -128,7 +128,7 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
     out_write.reset();
     if (spawned != 0) return {};
 
-    const auto deadline = Clock::now() + std::chrono::milliseconds(tool_timeout_ms);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kToolTimeoutMs);
     bool timed_out = false;
     std::optional<SigpipeBlocked> no_sigpipe(std::in_place);
     while (!input.empty() && !timed_out) {
@@ -160,7 +160,7 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
             const ssize_t n = ::read(out_read.get(), chunk.data(), chunk.size());
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            if (result.output.size() < paste_limit)
+            if (result.output.size() < kPasteLimit)
                 result.output.append(chunk.data(), static_cast<std::size_t>(n));
         }
     }

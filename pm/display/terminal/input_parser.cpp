@@ -16,9 +16,9 @@ using display::InputEvent;
 using display::KeyEvent;
 using display::MouseEvent;
 
-constexpr char esc = '\x1b';
-constexpr std::string_view paste_end = "\x1b[201~";
-constexpr std::size_t longest_sequence = 64;  // an unfinished CSI longer than this is garbage
+constexpr char kEsc = '\x1b';
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+constexpr std::size_t kLongestSequence = 64;  // an unfinished CSI longer than this is garbage
 
 KeyEvent virtual_key(std::uint16_t vk, std::uint16_t modifiers = 0) {
     return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | modifiers), 1, 0, 0, vk};
@@ -175,9 +175,9 @@ std::optional<KeyEvent> code_key(int code, std::uint16_t modifiers) {
 
 // The characters of the keypad in application mode (SS3 j ... y, X).
 std::optional<std::uint8_t> keypad_char(char final) {
-    constexpr std::string_view keypad = "*+,-./0123456789";
+    constexpr std::string_view kKeypad = "*+,-./0123456789";
     if (final >= 'j' && final <= 'y')
-        return static_cast<std::uint8_t>(keypad[static_cast<std::size_t>(final - 'j')]);
+        return static_cast<std::uint8_t>(kKeypad[static_cast<std::size_t>(final - 'j')]);
     if (final == 'X') return static_cast<std::uint8_t>('=');
     return std::nullopt;
 }
@@ -189,8 +189,8 @@ void add_alt(std::vector<InputEvent>& events, std::size_t from) {
 
 // Longest tail of the bytes that could begin the end-of-paste marker.
 std::size_t marker_prefix_at_end(std::string_view bytes) {
-    for (std::size_t keep = std::min(bytes.size(), paste_end.size() - 1); keep > 0; --keep)
-        if (paste_end.starts_with(bytes.substr(bytes.size() - keep))) return keep;
+    for (std::size_t keep = std::min(bytes.size(), kPasteEnd.size() - 1); keep > 0; --keep)
+        if (kPasteEnd.starts_with(bytes.substr(bytes.size() - keep))) return keep;
     return 0;
 }
 
@@ -228,16 +228,16 @@ void InputParser::feed(std::string_view bytes, std::vector<InputEvent>& out) {
     while (pos < buffer_.size()) {
         const std::string_view rest = std::string_view(buffer_).substr(pos);
         if (in_paste_) {
-            const std::size_t end = rest.find(paste_end);
+            const std::size_t end = rest.find(kPasteEnd);
             const std::size_t content =
                 end == std::string_view::npos ? rest.size() - marker_prefix_at_end(rest) : end;
-            const std::size_t room = paste_limit - std::min(paste_limit, paste_.size());
+            const std::size_t room = kPasteLimit - std::min(kPasteLimit, paste_.size());
             paste_.append(rest.substr(0, std::min(content, room)));
             if (end == std::string_view::npos) {
                 pos += content;
                 break;
             }
-            pos += end + paste_end.size();
+            pos += end + kPasteEnd.size();
             in_paste_ = false;
             take_paste(out);
             continue;
@@ -253,12 +253,12 @@ void InputParser::flush_pending(std::vector<InputEvent>& out) {
     if (!pending()) return;
     std::string_view rest = buffer_;
     // Each ESC directly followed by another ESC (or by nothing) was the Esc key.
-    while (!rest.empty() && rest[0] == esc && (rest.size() == 1 || rest[1] == esc)) {
+    while (!rest.empty() && rest[0] == kEsc && (rest.size() == 1 || rest[1] == kEsc)) {
         out.emplace_back(std::in_place_type<KeyEvent>, esc_key());
         rest.remove_prefix(1);
     }
     // ESC and one byte that could have begun a sequence ('[' or 'O'): Alt with that key.
-    if (rest.size() == 2 && rest[0] == esc) {
+    if (rest.size() == 2 && rest[0] == kEsc) {
         std::size_t used = 0;
         std::optional<KeyEvent> key;
         if (plain_key(rest.substr(1), used, key) == Step::Done && key) {
@@ -271,7 +271,7 @@ void InputParser::flush_pending(std::vector<InputEvent>& out) {
 
 InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& used,
                                           std::vector<InputEvent>& out) {
-    if (bytes[0] == esc) return parse_escape(bytes, used, out);
+    if (bytes[0] == kEsc) return parse_escape(bytes, used, out);
     std::optional<KeyEvent> key;
     if (plain_key(bytes, used, key) == Step::Incomplete) return Parse::Incomplete;
     if (key) out.push_back(*key);
@@ -286,7 +286,7 @@ InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t
             return parse_csi(bytes, used, out);
         case 'O':
             return parse_ss3(bytes, used, out);
-        case esc: {
+        case kEsc: {
             // ESC ESC [ ... is Alt with that sequence (rxvt); otherwise the first ESC was Esc.
             if (bytes.size() < 3) return Parse::Incomplete;
             if (bytes[2] == '[' || bytes[2] == 'O') {
@@ -349,7 +349,7 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
     const bool rxvt_shift = i < bytes.size() && bytes[i] == '$' && prefix == 0 && count > 0;
     while (!rxvt_shift && i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
     if (i >= bytes.size()) {
-        if (bytes.size() <= longest_sequence) return Parse::Incomplete;
+        if (bytes.size() <= kLongestSequence) return Parse::Incomplete;
         used = bytes.size();
         return Parse::Done;
     }
@@ -453,8 +453,8 @@ void InputParser::mouse_report(int code, int col, int row, bool release, std::ve
         out.push_back(mouse);
         return;
     }
-    constexpr std::array<int, 4> buttons = {1, 3, 2, 0};  // left, middle, right, none
-    mouse.button = buttons[static_cast<std::size_t>(low)];
+    constexpr std::array<int, 4> kButtons = {1, 3, 2, 0};  // left, middle, right, none
+    mouse.button = kButtons[static_cast<std::size_t>(low)];
     if (code & 32) {
         mouse.kind = MouseEvent::Kind::Move;
     } else if (release || low == 3) {

@@ -18,9 +18,9 @@ namespace pm::terminal {
 class InputParser {
 public:
     // How long a lone ESC waits for a following byte before it counts as the Esc key.
-    static constexpr int esc_delay_ms = 35;
+    static constexpr int kEscDelayMs = 35;
     // A paste longer than this many bytes is cut off.
-    static constexpr std::size_t paste_limit = std::size_t{1} << 20;
+    static constexpr std::size_t kPasteLimit = std::size_t{1} << 20;
 
     void feed(std::string_view bytes, std::vector<display::InputEvent>& out);
     // Something unfinished is waiting that the Esc delay would settle (not a paste in progress).

@@ -11,10 +11,10 @@ using Colors = TerminalProfile::Colors;
 
 // VGA's order (black, blue, green, cyan, red, magenta, brown, grey) in ANSI's (black, red,
 // green, yellow, blue, magenta, cyan, white).
-constexpr std::array<std::uint8_t, 8> vga_to_ansi = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::array<std::uint8_t, 8> kVgaToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The 256-colour palette's nearest entries to the 16 VGA colours (brown is not dark yellow).
-constexpr std::array<std::uint8_t, 16> vga_in_256 = {
+constexpr std::array<std::uint8_t, 16> kVgaIn256 = {
     16,  19, 34, 37, 124, 127, 130, 248,  // black blue green cyan red magenta brown light grey
     240, 63, 83, 87, 203, 207, 227, 231,  // dark grey and the bright colours, white
 };
@@ -49,17 +49,17 @@ Style style_for(const display::Attr& attr, Colors colors) {
     style.underline = (attr.flags & display::Underline) != 0;
     switch (colors) {
         case Colors::Palette256:
-            style.fg = vga_in_256[fg & 15u];
-            style.bg = vga_in_256[bg & 15u];
+            style.fg = kVgaIn256[fg & 15u];
+            style.bg = kVgaIn256[bg & 15u];
             break;
         case Colors::Sixteen:
-            style.fg = static_cast<std::uint8_t>(vga_to_ansi[fg & 7u] + (fg & 8u));
-            style.bg = static_cast<std::uint8_t>(vga_to_ansi[bg & 7u] + (bg & 8u));
+            style.fg = static_cast<std::uint8_t>(kVgaToAnsi[fg & 7u] + (fg & 8u));
+            style.bg = static_cast<std::uint8_t>(kVgaToAnsi[bg & 7u] + (bg & 8u));
             break;
         case Colors::Eight:
             // Bright foregrounds are bold; bright backgrounds fall back to their dark form.
-            style.fg = vga_to_ansi[fg & 7u];
-            style.bg = vga_to_ansi[bg & 7u];
+            style.fg = kVgaToAnsi[fg & 7u];
+            style.bg = kVgaToAnsi[bg & 7u];
             style.bold = style.bold || (fg & 8u) != 0;
             break;
     }

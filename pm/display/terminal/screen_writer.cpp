@@ -13,7 +13,7 @@ namespace {
 using display::Cell;
 
 // Skipped cells up to this many are written again rather than jumped over.
-constexpr int rewrite_gap = 4;
+constexpr int kRewriteGap = 4;
 
 void append_number(std::string& out, int value) {
     std::array<char, 12> digits{};
@@ -74,7 +74,7 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
             shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
         // A short gap of cells in the current attributes is cheaper written again than jumped.
         const bool same_look =
-            gap <= rewrite_gap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
+            gap <= kRewriteGap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
                 return style_ && style_for(c.attr, profile_.colors) == *style_;
             });
         if (same_look) {

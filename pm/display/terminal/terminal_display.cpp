@@ -238,7 +238,7 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
         if (!events.empty()) return events;
         const std::uint64_t now = monotonic_ms();
         // The Esc delay settles a pending ESC once no byte followed it in time.
-        if (parser_.pending() && now >= last_byte_ms_ + InputParser::esc_delay_ms) {
+        if (parser_.pending() && now >= last_byte_ms_ + InputParser::kEscDelayMs) {
             parser_.flush_pending(events);
             if (!events.empty()) return events;
         }
@@ -249,7 +249,7 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
             wait = end - now;
         }
         if (parser_.pending()) {
-            const std::uint64_t esc_left = last_byte_ms_ + InputParser::esc_delay_ms - now;
+            const std::uint64_t esc_left = last_byte_ms_ + InputParser::kEscDelayMs - now;
             wait = wait ? std::min(*wait, esc_left) : esc_left;
         }
         std::array<pollfd, 2> fds{{{signals_->wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}}};

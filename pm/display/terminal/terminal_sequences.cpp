@@ -6,12 +6,12 @@
 namespace pm::terminal {
 namespace {
 
-constexpr std::string_view mouse_on = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view mouse_off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
-constexpr std::string_view paste_on = "\x1b[?2004h";
-constexpr std::string_view paste_off = "\x1b[?2004l";
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view kPasteOn = "\x1b[?2004h";
+constexpr std::string_view kPasteOff = "\x1b[?2004l";
 // Terminals pass on OSC 52 strings up to about this length.
-constexpr std::size_t clipboard_limit = 100000;
+constexpr std::size_t kClipboardLimit = 100000;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ std::string enter_sequence(const TerminalProfile& profile) {
     // xterm: Alt sends ESC before the key instead of setting the eighth bit (kept and put back).
     if (profile.title_stack) out += "\x1b[?1036s\x1b[?1036h";
     if (profile.alternate_screen) out += "\x1b[?1049h";
-    out += mouse_on;
-    out += paste_on;
+    out += kMouseOn;
+    out += kPasteOn;
     out += "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
     return out;
 }
@@ -32,8 +32,8 @@ std::string restore_sequence(const TerminalProfile& profile) {
     if (profile.cursor_shape) out += "\x1b[0 q";
     if (profile.linux_console) out += "\x1b[?0c";
     if (profile.pointer_shape) out += pointer_sequence(profile, display::PointerShape::Text);
-    out += paste_off;
-    out += mouse_off;
+    out += kPasteOff;
+    out += kMouseOff;
     out += "\x1b[?25h";
     // Without an alternate screen, the drawing is wiped rather than left behind.
     out += profile.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
@@ -72,7 +72,7 @@ std::string pointer_sequence(const TerminalProfile& profile, display::PointerSha
 std::string clipboard_sequence(const TerminalProfile& profile, std::string_view cp850) {
     if (!profile.clipboard) return {};
     std::string encoded = base64(cp850_to_utf8(cp850));
-    if (encoded.size() > clipboard_limit) return {};
+    if (encoded.size() > kClipboardLimit) return {};
     return "\x1b]52;c;" + encoded + "\a";
 }
 
@@ -83,7 +83,7 @@ std::string cursor_shape_sequence(const TerminalProfile& profile, bool overtype)
 }
 
 std::string base64(std::string_view bytes) {
-    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
@@ -91,17 +91,17 @@ std::string base64(std::string_view bytes) {
         const unsigned n = static_cast<unsigned char>(bytes[i]) << 16 |
                            static_cast<unsigned char>(bytes[i + 1]) << 8 |
                            static_cast<unsigned char>(bytes[i + 2]);
-        out += alphabet[n >> 18];
-        out += alphabet[(n >> 12) & 63];
-        out += alphabet[(n >> 6) & 63];
-        out += alphabet[n & 63];
+        out += kAlphabet[n >> 18];
+        out += kAlphabet[(n >> 12) & 63];
+        out += kAlphabet[(n >> 6) & 63];
+        out += kAlphabet[n & 63];
     }
     if (const std::size_t rest = bytes.size() - i; rest > 0) {
         unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
         if (rest == 2) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        out += alphabet[n >> 18];
-        out += alphabet[(n >> 12) & 63];
-        out += rest == 2 ? alphabet[(n >> 6) & 63] : '=';
+        out += kAlphabet[n >> 18];
+        out += kAlphabet[(n >> 12) & 63];
+        out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
         out += '=';
     }
     return out;
