@@ -282,7 +282,7 @@ TEST(TerminalDisplay, LinuxConsoleGetsNoAlternateScreenAndIsWipedAtExit) {
     s->send_keys("q");
     EXPECT_EQ(s->exit_status(), 0);
     EXPECT_FALSE(s->screen_contains("bereit")) << s->dump();
-    EXPECT_EQ(s->mode(2004), false);
+    EXPECT_EQ(s->mode(2004), std::nullopt) << "the console has no paste reports";
 }
 
 }  // namespace

@@ -19,6 +19,40 @@ constexpr std::array<std::uint8_t, 16> kVgaIn256 = {
     240, 63, 83, 87, 203, 207, 227, 231,  // dark grey and the bright colours, white
 };
 
+using display::Color;
+
+// The 8-colour ground of each VGA ground: the dark form of a bright one, black for white.
+constexpr std::array<std::uint8_t, 16> kGroundIn8 = {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 0};
+
+// Without colours: which grounds are drawn reversed.
+constexpr std::array<bool, 16> kMonoReversed = {
+    false, true, true, false, true, true, true, true,   // black blue green cyan red magenta brown light grey
+    false, true, true, false, true, true, true, false,  // dark grey, the bright colours, white
+};
+
+constexpr bool is_bright(std::uint8_t vga) {
+    return vga >= 8 && vga != static_cast<std::uint8_t>(Color::DarkGray);
+}
+
+Style eight_colors(std::uint8_t fg, std::uint8_t bg, Style style) {
+    style.fg = kVgaToAnsi[fg & 7u];
+    style.bg = kGroundIn8[bg];
+    style.bold = style.bold || (fg & 8u) != 0;
+    if (style.fg == style.bg) {  // the text would vanish in its ground
+        style.fg = style.bg == 7 ? 0 : 7;
+        style.bold = false;
+    }
+    return style;
+}
+
+Style no_colors(std::uint8_t fg, std::uint8_t bg, Style style) {
+    style.reverse = kMonoReversed[bg];
+    style.underline = style.underline || bg == static_cast<std::uint8_t>(Color::Blue);
+    style.bold =
+        style.bold || is_bright(fg) || (style.reverse && fg == static_cast<std::uint8_t>(Color::Black));
+    return style;
+}
+
 void append_number(std::string& out, unsigned value) {
     std::array<char, 8> digits{};
     auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
@@ -42,8 +76,8 @@ void append_color(std::string& out, std::uint8_t index, unsigned base, Colors co
 }  // namespace
 
 Style style_for(const display::Attr& attr, Colors colors) {
-    const auto fg = static_cast<std::uint8_t>(attr.fg);
-    const auto bg = static_cast<std::uint8_t>(attr.bg);
+    const auto fg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.fg) & 15u);
+    const auto bg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.bg) & 15u);
     Style style;
     style.bold = (attr.flags & display::Bold) != 0;
     style.underline = (attr.flags & display::Underline) != 0;
@@ -57,11 +91,9 @@ Style style_for(const display::Attr& attr, Colors colors) {
             style.bg = static_cast<std::uint8_t>(kVgaToAnsi[bg & 7u] + (bg & 8u));
             break;
         case Colors::Eight:
-            // Bright foregrounds are bold; bright backgrounds fall back to their dark form.
-            style.fg = kVgaToAnsi[fg & 7u];
-            style.bg = kVgaToAnsi[bg & 7u];
-            style.bold = style.bold || (fg & 8u) != 0;
-            break;
+            return eight_colors(fg, bg, style);
+        case Colors::None:
+            return no_colors(fg, bg, style);
     }
     return style;
 }
@@ -86,11 +118,15 @@ void append_style_change(std::string& out, const std::optional<Style>& from, con
         separate();
         out += to.underline ? "4" : "24";
     }
-    if (!from || from->fg != to.fg) {
+    if (!from ? to.reverse : from->reverse != to.reverse) {
+        separate();
+        out += to.reverse ? "7" : "27";
+    }
+    if (colors != Colors::None && (!from || from->fg != to.fg)) {
         separate();
         append_color(out, to.fg, 30, colors);
     }
-    if (!from || from->bg != to.bg) {
+    if (colors != Colors::None && (!from || from->bg != to.bg)) {
         separate();
         append_color(out, to.bg, 40, colors);
     }

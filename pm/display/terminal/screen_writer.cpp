@@ -75,12 +75,15 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
         // A short gap of cells in the current attributes is cheaper written again than jumped.
         const bool same_look =
             gap <= kRewriteGap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
-                return style_ && style_for(c.attr, profile_.colors) == *style_;
+                return style_ && terminal_style(c.attr) == *style_;
             });
         if (same_look) {
             for (int c = col_; c < col; ++c) draw(shown_row[c], out);
             return;
         }
+    }
+    if (row == row_ && col_ >= 0 && col > col_ && profile_.cursor_forward) {
+        const int gap = col - col_;
         out += "\x1b[";
         if (gap > 1) append_number(out, gap);
         out += 'C';
@@ -98,8 +101,16 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
     row_ = row;
 }
 
+Style ScreenWriter::terminal_style(const display::Attr& attr) const {
+    Style style = style_for(attr, profile_.colors);
+    style.bold = style.bold && profile_.bold;
+    style.underline = style.underline && profile_.underline;
+    style.reverse = style.reverse && profile_.reverse;
+    return style;
+}
+
 void ScreenWriter::draw(const Cell& cell, std::string& out) {
-    const Style style = style_for(cell.attr, profile_.colors);
+    const Style style = terminal_style(cell.attr);
     append_style_change(out, style_, style, profile_.colors);
     style_ = style;
     out += drawn_glyphs()[cell.ch].view();
@@ -111,11 +122,12 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
     const bool was_visible = cursor_ && cursor_->visible;
     if (cursor.visible && cols > 0 && rows > 0) {
         move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);
+        // Showing comes first: the description's string may reset the shape (Linux console).
+        if (!was_visible) out += profile_.show_cursor;
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
             out += cursor_shape_sequence(profile_, cursor.overtype);
-        if (!was_visible) out += "\x1b[?25h";
     } else if (was_visible || !cursor_) {
-        out += "\x1b[?25l";
+        out += profile_.hide_cursor;
     }
     cursor_ = cursor;
 }

@@ -28,6 +28,8 @@ public:
 private:
     void move_to(int col, int row, std::string& out);
     void draw(const display::Cell& cell, std::string& out);
+    // The cell's look as this terminal can show it.
+    Style terminal_style(const display::Attr& attr) const;
     void place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out);
 
     TerminalProfile profile_;

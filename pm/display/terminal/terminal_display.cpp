@@ -19,6 +19,7 @@
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"
 #include "pm/display/terminal/input_parser.h"
+#include "pm/display/terminal/locale_charset.h"
 #include "pm/display/terminal/screen_writer.h"
 #include "pm/display/terminal/signal_relay.h"
 #include "pm/display/terminal/terminal_profile.h"
@@ -67,9 +68,18 @@ std::string with_line_feeds(std::string_view text) {
     return out;
 }
 
+// The terminal type's name as it can be shown in a message: bytes other than printable ASCII
+// become '?'.
+std::string printable_name(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c < 0x20 || c > 0x7E) c = '?';
+    return out;
+}
+
 class TerminalDisplay final : public Display {
 public:
-    TerminalDisplay(int in_fd, int out_fd, bool own_out_fd);
+    TerminalDisplay(int in_fd, int out_fd, bool own_out_fd, const TerminalProfile& profile);
     ~TerminalDisplay() override;
 
     CellGrid& grid() override { return grid_; }
@@ -109,12 +119,8 @@ private:
     std::uint64_t last_byte_ms_ = 0;
 };
 
-TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd)
-    : in_fd_(in_fd),
-      out_fd_(out_fd),
-      own_out_fd_(own_out_fd),
-      profile_(profile_for(std::getenv("TERM") ? std::getenv("TERM") : "", terminfo_max_colors(out_fd))),
-      writer_(profile_) {
+TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd, const TerminalProfile& profile)
+    : in_fd_(in_fd), out_fd_(out_fd), own_out_fd_(own_out_fd), profile_(profile), writer_(profile_) {
     ::tcgetattr(in_fd_, &saved_);
     const termios raw = raw_modes(saved_);
     const std::string enter = enter_sequence(profile_);
@@ -288,7 +294,15 @@ std::unique_ptr<Display> open_terminal_display() {
         own = out_fd >= 0;
         if (!own) out_fd = STDIN_FILENO;
     }
-    return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own);
+    const char* term = std::getenv("TERM");
+    TerminalProfile profile = profile_for(read_terminfo(term ? term : "", out_fd));
+    if (!profile.cursor_addressing) {
+        std::fprintf(stderr, "MORVEX: Das Terminal \"%s\" kann keine Bildschirmfenster darstellen.\n",
+                     printable_name(term ? term : "").c_str());
+        std::exit(1);
+    }
+    profile.charset = locale_charset();
+    return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own, profile);
 }
 
 }  // namespace pm::terminal

@@ -20,30 +20,32 @@ std::string enter_sequence(const TerminalProfile& profile) {
     if (profile.title_stack) out += "\x1b[22;0t";
     // xterm: Alt sends ESC before the key instead of setting the eighth bit (kept and put back).
     if (profile.title_stack) out += "\x1b[?1036s\x1b[?1036h";
-    if (profile.alternate_screen) out += "\x1b[?1049h";
-    out += kMouseOn;
-    out += kPasteOn;
-    out += "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
+    out += profile.enter_alternate;
+    if (profile.mouse) out += kMouseOn;
+    if (profile.bracketed_paste) out += kPasteOn;
+    out += profile.hide_cursor;
+    out += "\x1b[0m";
+    out += profile.clear;
     return out;
 }
 
 std::string restore_sequence(const TerminalProfile& profile) {
     std::string out = "\x1b[0m";
-    if (profile.cursor_shape) out += "\x1b[0 q";
-    if (profile.linux_console) out += "\x1b[?0c";
+    out += profile.leave_acs;
+    if (profile.cursor_shape) out += profile.cursor_shape_reset;
     if (profile.pointer_shape) out += pointer_sequence(profile, display::PointerShape::Text);
-    out += kPasteOff;
-    out += kMouseOff;
-    out += "\x1b[?25h";
+    if (profile.bracketed_paste) out += kPasteOff;
+    if (profile.mouse) out += kMouseOff;
+    out += profile.show_cursor;
     // Without an alternate screen, the drawing is wiped rather than left behind.
-    out += profile.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
+    out += profile.alternate_screen ? profile.leave_alternate : profile.clear;
     if (profile.title_stack) out += "\x1b[?1036r\x1b[23;0t";
     return out;
 }
 
 std::string title_sequence(const TerminalProfile& profile, std::string_view cp850) {
     if (!profile.title) return {};
-    return "\x1b]2;" + cp850_to_utf8_drawn(cp850) + "\a";
+    return profile.title_start + cp850_to_utf8_drawn(cp850) + profile.title_end;
 }
 
 std::string pointer_sequence(const TerminalProfile& profile, display::PointerShape shape) {
