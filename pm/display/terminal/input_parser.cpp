@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/window.h"
+#include "pm/display/terminal/charset.h"
 #include "pm/display/terminal/cp850.h"
 
 namespace pm::terminal {
@@ -18,7 +19,12 @@ using display::MouseEvent;
 
 constexpr char kEsc = '\x1b';
 constexpr std::string_view kPasteEnd = "\x1b[201~";
-constexpr std::size_t kLongestSequence = 64;  // an unfinished CSI longer than this is garbage
+constexpr std::size_t kLongestSequence = InputParser::kLongestSequence;
+// The final bytes of CSI sequences without parameters that some terminal sends; after any
+// other, ESC [ was Alt+[ followed by another key.
+constexpr std::string_view kBareCsiFinals = "ABCDEFGHIMOPQRSZabcd";
+// The PC scan code of the keypad's 5, which has no virtual key.
+constexpr std::uint8_t kKeypadFiveScancode = 0x4C;
 
 KeyEvent virtual_key(std::uint16_t vk, std::uint16_t modifiers = 0) {
     return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | modifiers), 1, 0, 0, vk};
@@ -76,8 +82,8 @@ std::uint16_t modifier_flags(int parameter) {
     return flags;
 }
 
-// Keys of the form CSI n ~ (and rxvt's CSI n $, ^, @).
-std::optional<std::uint16_t> tilde_key(int number) {
+// The keys of CSI n ~ that are the same on every terminal.
+std::optional<std::uint16_t> plain_tilde_key(int number) {
     switch (number) {
         case 1:
         case 7:
@@ -111,6 +117,39 @@ std::optional<std::uint16_t> tilde_key(int number) {
         default:
             return std::nullopt;
     }
+}
+
+// The keypad's 5 with NumLock off: a key with its scan code only.
+KeyEvent keypad_five(std::uint16_t modifiers) {
+    return KeyEvent{static_cast<std::uint16_t>(KC_SCANCODE | modifiers), 1, kKeypadFiveScancode, 0, 0};
+}
+
+struct TildeKey {
+    std::uint16_t vk;
+    std::uint16_t shift;  // KC_SHIFT where the number itself means Shift
+};
+
+// Keys of the form CSI n ~ (and rxvt's CSI n $, ^, @). 25 to 34 are F13 to F20, which the Linux
+// console and rxvt send for Shift+F3 to Shift+F10.
+std::optional<TildeKey> tilde_key(int number) {
+    switch (number) {
+        case 25:
+        case 26:
+            return TildeKey{static_cast<std::uint16_t>(VK_F3 + number - 25), KC_SHIFT};
+        case 28:
+        case 29:
+            return TildeKey{static_cast<std::uint16_t>(VK_F5 + number - 28), KC_SHIFT};
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+            return TildeKey{static_cast<std::uint16_t>(VK_F7 + number - 31), KC_SHIFT};
+        default:
+            break;
+    }
+    const auto vk = plain_tilde_key(number);
+    if (!vk) return std::nullopt;
+    return TildeKey{*vk, 0};
 }
 
 // Keys named by the final byte of CSI or SS3: cursor keys, Home/End, F1-F4.
@@ -182,6 +221,11 @@ std::optional<std::uint8_t> keypad_char(char final) {
     return std::nullopt;
 }
 
+// The final bytes that end an SS3 sequence some terminal sends.
+bool ss3_final(char final) {
+    return letter_key(final) || rxvt_cursor_key(final) || keypad_char(final) || final == 'M' || final == 'E';
+}
+
 void add_alt(std::vector<InputEvent>& events, std::size_t from) {
     for (std::size_t i = from; i < events.size(); ++i)
         if (auto* key = std::get_if<KeyEvent>(&events[i])) key->flags |= KC_ALT;
@@ -194,10 +238,10 @@ std::size_t marker_prefix_at_end(std::string_view bytes) {
     return 0;
 }
 
-// One key of plain bytes (no ESC): a control byte, ASCII or one UTF-8 character. Gives
-// nothing for a character that code page 850 lacks or invalid bytes.
+// One key of plain bytes (no ESC): a control byte, ASCII or one character of the set. Gives
+// nothing for a character that code page 850 lacks, a C1 control or invalid bytes.
 enum class Step { Done, Incomplete };
-Step plain_key(std::string_view bytes, std::size_t& used, std::optional<KeyEvent>& key) {
+Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::optional<KeyEvent>& key) {
     const auto byte = static_cast<std::uint8_t>(bytes[0]);
     if (byte < 0x20 || byte == 0x7F) {
         key = control_key(byte);
@@ -207,6 +251,13 @@ Step plain_key(std::string_view bytes, std::size_t& used, std::optional<KeyEvent
     if (byte < 0x80) {
         key = printable_key(byte);
         used = 1;
+        return Step::Done;
+    }
+    if (charset != Charset::Utf8) {
+        used = 1;
+        const auto ch = single_byte_char(charset, byte);
+        auto cp850 = ch ? unicode_to_cp850(*ch) : std::nullopt;
+        if (cp850 && *cp850 >= 0x80) key = printable_key(*cp850);
         return Step::Done;
     }
     const Utf8Step step = decode_utf8(bytes);
@@ -222,11 +273,32 @@ Step plain_key(std::string_view bytes, std::size_t& used, std::optional<KeyEvent
 
 }  // namespace
 
+InputParser::InputParser(const TerminalProfile& profile) : charset_(profile.charset) {
+    if (profile.key_back_tab.starts_with(kEsc) && profile.key_back_tab != "\x1b[Z")
+        back_tab_ = profile.key_back_tab;
+}
+
+// Skips what is left of an overlong sequence: parameter and intermediate bytes up to and with
+// the final byte. Any other byte ends it and is not taken.
+std::size_t InputParser::skip_overlong(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x3F) ++i;
+    if (i < bytes.size()) {
+        skipping_ = false;
+        if (bytes[i] >= 0x40 && bytes[i] <= 0x7E) ++i;
+    }
+    return i;
+}
+
 void InputParser::feed(std::string_view bytes, std::vector<InputEvent>& out) {
     buffer_.append(bytes);
     std::size_t pos = 0;
     while (pos < buffer_.size()) {
         const std::string_view rest = std::string_view(buffer_).substr(pos);
+        if (skipping_) {
+            pos += skip_overlong(rest);
+            continue;
+        }
         if (in_paste_) {
             const std::size_t end = rest.find(kPasteEnd);
             const std::size_t content =
@@ -251,6 +323,7 @@ void InputParser::feed(std::string_view bytes, std::vector<InputEvent>& out) {
 
 void InputParser::flush_pending(std::vector<InputEvent>& out) {
     if (!pending()) return;
+    skipping_ = false;
     std::string_view rest = buffer_;
     // Each ESC directly followed by another ESC (or by nothing) was the Esc key.
     while (!rest.empty() && rest[0] == kEsc && (rest.size() == 1 || rest[1] == kEsc)) {
@@ -261,7 +334,7 @@ void InputParser::flush_pending(std::vector<InputEvent>& out) {
     if (rest.size() == 2 && rest[0] == kEsc) {
         std::size_t used = 0;
         std::optional<KeyEvent> key;
-        if (plain_key(rest.substr(1), used, key) == Step::Done && key) {
+        if (plain_key(rest.substr(1), charset_, used, key) == Step::Done && key) {
             key->flags |= KC_ALT;
             out.push_back(*key);
         }
@@ -273,13 +346,29 @@ InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& u
                                           std::vector<InputEvent>& out) {
     if (bytes[0] == kEsc) return parse_escape(bytes, used, out);
     std::optional<KeyEvent> key;
-    if (plain_key(bytes, used, key) == Step::Incomplete) return Parse::Incomplete;
+    if (plain_key(bytes, charset_, used, key) == Step::Incomplete) return Parse::Incomplete;
     if (key) out.push_back(*key);
     return Parse::Done;
 }
 
+// The terminal's own key strings, where they differ from what the rest of the parser reads.
+bool InputParser::own_key(std::string_view bytes, std::size_t& used, Parse& result,
+                          std::vector<InputEvent>& out) {
+    if (back_tab_.empty()) return false;
+    if (bytes.starts_with(back_tab_)) {
+        out.push_back(virtual_key(VK_BACKTAB, KC_SHIFT));
+        used = back_tab_.size();
+        result = Parse::Done;
+        return true;
+    }
+    if (!std::string_view(back_tab_).starts_with(bytes)) return false;
+    result = Parse::Incomplete;
+    return true;
+}
+
 InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t& used,
                                              std::vector<InputEvent>& out) {
+    if (Parse result{}; own_key(bytes, used, result, out)) return result;
     if (bytes.size() < 2) return Parse::Incomplete;
     switch (bytes[1]) {
         case '[':
@@ -305,7 +394,8 @@ InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t
             // ESC and a key: Alt with that key.
             std::optional<KeyEvent> key;
             std::size_t inner = 0;
-            if (plain_key(bytes.substr(1), inner, key) == Step::Incomplete) return Parse::Incomplete;
+            if (plain_key(bytes.substr(1), charset_, inner, key) == Step::Incomplete)
+                return Parse::Incomplete;
             if (key) {
                 key->flags |= KC_ALT;
                 out.push_back(*key);
@@ -327,13 +417,19 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
         used = 4;
         return Parse::Done;
     }
+    if (bytes.size() <= i) return Parse::Incomplete;
+    const char start = bytes[i];
+    if (!(start >= 0x30 && start <= 0x3F) && kBareCsiFinals.find(start) == std::string_view::npos) {
+        out.push_back(char_key('[', KC_ALT));  // Alt+[ and then another key
+        used = 2;
+        return Parse::Done;
+    }
     char prefix = 0;
-    if (i < bytes.size() && (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?'))
-        prefix = bytes[i++];
+    if (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?') prefix = bytes[i++];
     std::array<int, 8> params{};
     std::size_t count = 0;
     bool digits = false;
-    while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
+    while (i < bytes.size() && i < kLongestSequence && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
         const char c = bytes[i++];
         if (c >= '0' && c <= '9') {
             if (count < params.size()) params[count] = std::min(params[count] * 10 + (c - '0'), 99999);
@@ -347,14 +443,12 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
     count = std::min(count, params.size());
     // rxvt ends modified keys with '$' (shift), which is otherwise an intermediate byte.
     const bool rxvt_shift = i < bytes.size() && bytes[i] == '$' && prefix == 0 && count > 0;
-    while (!rxvt_shift && i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
-    if (i >= bytes.size()) {
-        if (bytes.size() <= kLongestSequence) return Parse::Incomplete;
-        used = bytes.size();
-        return Parse::Done;
-    }
+    while (!rxvt_shift && i < bytes.size() && i < kLongestSequence && bytes[i] >= 0x20 && bytes[i] <= 0x2F)
+        ++i;
+    if (i >= kLongestSequence) return overlong(i, used);
+    if (i >= bytes.size()) return Parse::Incomplete;
     const char final = bytes[i];
-    if (final < 0x40 && !rxvt_shift) {
+    if (!rxvt_shift && (final < 0x40 || final > 0x7E)) {
         used = i;  // broken off by a byte that cannot end it: drop what came so far
         return Parse::Done;
     }
@@ -396,7 +490,7 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
             if (final == '$') flags = KC_SHIFT;
             if (final == '^') flags = KC_CTRL;
             if (final == '@') flags = KC_CTRL | KC_SHIFT;
-            if (auto vk = tilde_key(first)) out.push_back(virtual_key(*vk, flags));
+            if (auto key = tilde_key(first)) out.push_back(virtual_key(key->vk, flags | key->shift));
             return Parse::Done;
         }
         case 'Z':
@@ -404,6 +498,10 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
             return Parse::Done;
         case 'u':
             if (auto key = code_key(first, modifiers)) out.push_back(*key);
+            return Parse::Done;
+        case 'E':
+        case 'G':
+            out.push_back(keypad_five(modifiers));
             return Parse::Done;
         default:
             break;
@@ -419,22 +517,46 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
 InputParser::Parse InputParser::parse_ss3(std::string_view bytes, std::size_t& used,
                                           std::vector<InputEvent>& out) {
     std::size_t i = 2;
-    int modifier = 0;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
-        modifier = std::min(modifier * 10 + (bytes[i++] - '0'), 99);
+    if (bytes.size() <= i) return Parse::Incomplete;
+    const char start = bytes[i];
+    if (!(start >= '0' && start <= '9') && start != ';' && !ss3_final(start)) {
+        out.push_back(char_key('O', KC_ALT));  // Alt+O and then another key
+        used = 2;
+        return Parse::Done;
+    }
+    // Modified keys: ESC O mod final (old xterm) or ESC O 1 ; mod final.
+    int number = 0;
+    while (i < bytes.size() && i < kLongestSequence &&
+           ((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == ';')) {
+        number = bytes[i] == ';' ? 0 : std::min(number * 10 + (bytes[i] - '0'), 99);
+        ++i;
+    }
+    if (i >= kLongestSequence) return overlong(i, used);
     if (i >= bytes.size()) return Parse::Incomplete;
     const char final = bytes[i];
+    if (final < 0x40 || final > 0x7E) {
+        used = i;  // broken off
+        return Parse::Done;
+    }
     used = i + 1;
-    const std::uint16_t modifiers = modifier_flags(modifier);
+    const std::uint16_t modifiers = modifier_flags(number);
     if (auto vk = letter_key(final)) {
         out.push_back(virtual_key(*vk, modifiers));
     } else if (auto arrow = rxvt_cursor_key(final)) {
         out.push_back(virtual_key(*arrow, KC_CTRL));
     } else if (final == 'M') {
         out.push_back(virtual_char_key(VK_ENTER, 0x0D, modifiers));
+    } else if (final == 'E') {
+        out.push_back(keypad_five(modifiers));
     } else if (auto ch = keypad_char(final)) {
         out.push_back(printable_key(*ch, modifiers));
     }
+    return Parse::Done;
+}
+
+InputParser::Parse InputParser::overlong(std::size_t length, std::size_t& used) {
+    skipping_ = true;
+    used = length;
     return Parse::Done;
 }
 
@@ -468,7 +590,7 @@ void InputParser::mouse_report(int code, int col, int row, bool release, std::ve
 }
 
 void InputParser::take_paste(std::vector<InputEvent>& out) {
-    const std::string converted = utf8_to_cp850(paste_);
+    const std::string converted = wire_to_cp850(paste_, charset_);
     paste_.clear();
     display::PasteEvent paste;
     paste.text.reserve(converted.size());

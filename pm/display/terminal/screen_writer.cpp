@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/terminal_sequences.h"
 
 namespace pm::terminal {
@@ -24,9 +23,16 @@ void append_number(std::string& out, int value) {
 
 }  // namespace
 
+ScreenWriter::ScreenWriter(const TerminalProfile& profile)
+    : profile_(profile),
+      glyphs_(glyph_table(profile)),
+      switches_charset_(
+          std::any_of(glyphs_.begin(), glyphs_.end(), [](const auto& g) { return g.line_drawing; })) {}
+
 void ScreenWriter::invalidate() {
     repaint_ = true;
     style_.reset();
+    line_drawing_.reset();
     col_ = row_ = -1;
     cursor_.reset();
 }
@@ -113,7 +119,12 @@ void ScreenWriter::draw(const Cell& cell, std::string& out) {
     const Style style = terminal_style(cell.attr);
     append_style_change(out, style_, style, profile_.colors);
     style_ = style;
-    out += drawn_glyphs()[cell.ch].view();
+    const OutputGlyph& glyph = glyphs_[cell.ch];
+    if (switches_charset_ && line_drawing_ != glyph.line_drawing) {
+        out += glyph.line_drawing ? profile_.enter_acs : profile_.leave_acs;
+        line_drawing_ = glyph.line_drawing;
+    }
+    out += glyph.view();
     // After the last column the terminal waits to wrap; where the cursor is then is not certain.
     col_ = col_ + 1 >= cols_ ? -1 : col_ + 1;
 }

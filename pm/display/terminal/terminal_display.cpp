@@ -120,7 +120,12 @@ private:
 };
 
 TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd, const TerminalProfile& profile)
-    : in_fd_(in_fd), out_fd_(out_fd), own_out_fd_(own_out_fd), profile_(profile), writer_(profile_) {
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      own_out_fd_(own_out_fd),
+      profile_(profile),
+      writer_(profile_),
+      parser_(profile_) {
     ::tcgetattr(in_fd_, &saved_);
     const termios raw = raw_modes(saved_);
     const std::string enter = enter_sequence(profile_);

@@ -62,7 +62,6 @@ TerminalProfile profile_for(const TerminalDescription& d) {
     }
     read_acs(d, profile);
     profile.key_back_tab = d.key_back_tab;
-    profile.key_center = d.key_center;
 
     profile.title = xterm_like || !d.title_start.empty();
     if (!xterm_like && !d.title_start.empty()) {

@@ -40,7 +40,6 @@ struct TerminalProfile {
     std::string enter_acs;
     std::string leave_acs;
     std::string key_back_tab;       // kcbt, the key strings that decide between readings
-    std::string key_center;         // kb2
     bool alternate_screen = false;  // smcup and rmcup
     bool title = false;             // OSC 2 (or the description's own title strings)
     std::string title_start = "\x1b]2;";

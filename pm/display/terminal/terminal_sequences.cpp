@@ -1,7 +1,8 @@
 // Control strings for entering, leaving and talking to the terminal.
 #include "pm/display/terminal/terminal_sequences.h"
 
-#include "pm/display/terminal/cp850.h"
+#include "pm/display/terminal/charset.h"
+#include "pm/display/terminal/glyph_table.h"
 
 namespace pm::terminal {
 namespace {
@@ -45,7 +46,7 @@ std::string restore_sequence(const TerminalProfile& profile) {
 
 std::string title_sequence(const TerminalProfile& profile, std::string_view cp850) {
     if (!profile.title) return {};
-    return profile.title_start + cp850_to_utf8_drawn(cp850) + profile.title_end;
+    return profile.title_start + drawn_text(profile, cp850) + profile.title_end;
 }
 
 std::string pointer_sequence(const TerminalProfile& profile, display::PointerShape shape) {
@@ -73,7 +74,7 @@ std::string pointer_sequence(const TerminalProfile& profile, display::PointerSha
 
 std::string clipboard_sequence(const TerminalProfile& profile, std::string_view cp850) {
     if (!profile.clipboard) return {};
-    std::string encoded = base64(cp850_to_utf8(cp850));
+    std::string encoded = base64(cp850_to_wire(cp850, profile.charset));
     if (encoded.size() > kClipboardLimit) return {};
     return "\x1b]52;c;" + encoded + "\a";
 }

@@ -73,7 +73,6 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.leave_acs = plain("rmacs");
     d.mouse_key = plain("kmous");
     d.key_back_tab = plain("kcbt");
-    d.key_center = plain("kb2");
     d.mouse_mode = plain("XM");
     d.set_selection = plain("Ms");
     d.title_start = plain("TS");

@@ -32,7 +32,6 @@ struct TerminalDescription {
     std::string leave_acs;     // rmacs
     std::string mouse_key;     // kmous
     std::string key_back_tab;  // kcbt
-    std::string key_center;    // kb2, the keypad's 5
     // Extended capabilities.
     std::string mouse_mode;          // XM
     std::string set_selection;       // Ms
