@@ -73,7 +73,9 @@ TEST(GlyphTable, NothingDrawnIsAControlByteOfTheSet) {
                 const auto out = static_cast<unsigned char>(glyph.bytes[0]);
                 EXPECT_TRUE(out >= 0x20 && out != 0x7F && (out < 0x80 || out >= 0xA0))
                     << term << ": byte " << byte << " goes out as " << int(out);
-                if (charset == Charset::Ascii) EXPECT_LT(out, 0x80) << term << " " << byte;
+                if (charset == Charset::Ascii) {
+                    EXPECT_LT(out, 0x80) << term << " " << byte;
+                }
             }
         }
     }

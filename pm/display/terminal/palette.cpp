@@ -47,7 +47,8 @@ Style eight_colors(std::uint8_t fg, std::uint8_t bg, Style style) {
 
 Style no_colors(std::uint8_t fg, std::uint8_t bg, Style style) {
     style.reverse = kMonoReversed[bg];
-    style.underline = style.underline || bg == static_cast<std::uint8_t>(Color::Blue);
+    style.underline = style.underline || bg == static_cast<std::uint8_t>(Color::Blue) ||
+                      bg == static_cast<std::uint8_t>(Color::DarkGray);
     style.bold =
         style.bold || is_bright(fg) || (style.reverse && fg == static_cast<std::uint8_t>(Color::Black));
     return style;

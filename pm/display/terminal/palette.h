@@ -22,9 +22,10 @@ struct Style {
 
 // The look of a cell at a colour depth. With 8 colours, bright foregrounds are bold and the
 // white ground, which has no dark form, becomes black (text that would vanish in it turns
-// light grey). Without colours, black, white, dark grey and cyan grounds are the terminal's
-// plain ground, blue grounds (the highlights) are reversed and underlined, every other ground
-// reversed; bright text and black text on a reversed ground are bold, dark grey text is not.
+// light grey). Without colours, black, white and cyan grounds are the terminal's plain ground,
+// dark grey grounds (inactive titles) plain and underlined, blue grounds (the highlights)
+// reversed and underlined, every other ground reversed; bright text and black text on a
+// reversed ground are bold, dark grey text is not.
 Style style_for(const display::Attr& attr, TerminalProfile::Colors colors);
 
 // Appends one SGR sequence that turns style `from` (nothing: unknown) into `to`, naming only
