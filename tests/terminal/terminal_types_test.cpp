@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "tests/terminal/editor_screen.h"
 #include "tests/terminal/editor_session.h"
 
 namespace {
@@ -66,6 +67,28 @@ TEST(TerminalTypes, TerminalWithoutCursorAddressingIsRefusedUntouched) {
         EXPECT_TRUE(session->screen_contains(c.message)) << c.term << "\n" << session->dump();
         EXPECT_EQ(session->raw_output().find('\x1b'), std::string::npos)
             << c.term << ": nothing but the message was written";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The file name field of the file dialog stands out from the dialog on every depth: by its
+// ground, or by reverse video where there are no colours.
+TEST(TerminalTypes, FileDialogFieldIsDistinctFromTheDialog) {
+    for (const char* term : {"linux", "screen", "xterm", "vt100"}) {
+        TerminalOptions options;
+        options.term = term;
+        terminal_tests::EditorSession editor({}, options);
+        editor->send_keys("\x0f");  // Strg+O
+        ASSERT_TRUE(editor->wait_for_text("Dateiname:")) << term << "\n" << editor->dump();
+        const auto label = terminal_tests::find_on_screen(editor.terminal(), "Dateiname:");
+        const auto field = editor->cell(label.col, label.row + 1);
+        const auto dialog = editor->cell(label.col - 1, label.row + 1);
+        EXPECT_TRUE(field.bg != dialog.bg || field.reverse != dialog.reverse)
+            << term << ": field and dialog share their look\n"
+            << editor->dump();
     }
 }
 
