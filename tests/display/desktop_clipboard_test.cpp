@@ -15,7 +15,8 @@ namespace {
 using pm::terminal::DesktopClipboard;
 using test_support::TempDir;
 
-// A directory of stand-in tools that record their arguments and input beside themselves.
+// A directory of stand-in tools that record their arguments (a line per call) and input
+// beside themselves.
 struct FakeTools {
     FakeTools() {
         ::setenv("PATH", (dir.path().string() + ":/usr/bin:/bin").c_str(), 1);
@@ -24,7 +25,7 @@ struct FakeTools {
     }
     void add(const std::string& name, const std::string& body) {
         const auto path = dir.write(
-            name, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" > \"$d/" + name + ".args\"\n" + body + "\n");
+            name, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" >> \"$d/" + name + ".args\"\n" + body + "\n");
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     }
     std::string recorded(const std::string& file) const {
@@ -33,7 +34,7 @@ struct FakeTools {
     TempDir dir;
 };
 
-constexpr const char* records_input = "cat > \"$d/copied\"";
+constexpr const char* records_input = "cat >> \"$d/copied\"; echo >> \"$d/copied\"";
 constexpr const char* prints_text = "printf 'Gr\\303\\274\\303\\237e\\r\\nzwei'";
 
 TEST(DesktopClipboard, NoDesktopNoTool) {
@@ -57,12 +58,17 @@ TEST(DesktopClipboard, XclipWithFixedArguments) {
                        "e; rm -rf $HOME"));
     EXPECT_EQ(tools.recorded("copied"),
               "Gr\xc3\xbc\xc3\x9f"
-              "e; rm -rf $HOME");
-    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -in\n");
+              "e; rm -rf $HOME\n"
+              "Gr\xc3\xbc\xc3\x9f"
+              "e; rm -rf $HOME\n");
+    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -in\n-selection primary -in\n")
+        << "copied to the clipboard and the primary selection";
     EXPECT_EQ(clipboard.paste(),
               "Gr\xc3\xbc\xc3\x9f"
               "e\r\nzwei");
-    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -out\n");
+    EXPECT_EQ(tools.recorded("xclip.args"),
+              "-selection clipboard -in\n-selection primary -in\n-selection clipboard -out\n")
+        << "pasted from the clipboard";
 }
 
 TEST(DesktopClipboard, WaylandToolsComeFirst) {
@@ -74,8 +80,9 @@ TEST(DesktopClipboard, WaylandToolsComeFirst) {
     tools.add("wl-paste", prints_text);
     DesktopClipboard clipboard;
     EXPECT_TRUE(clipboard.copy("eins"));
-    EXPECT_EQ(tools.recorded("copied"), "eins");
-    EXPECT_EQ(tools.recorded("wl-copy.args"), "--type text/plain;charset=utf-8\n");
+    EXPECT_EQ(tools.recorded("copied"), "eins\neins\n");
+    EXPECT_EQ(tools.recorded("wl-copy.args"),
+              "--type text/plain;charset=utf-8\n--primary --type text/plain;charset=utf-8\n");
     EXPECT_EQ(clipboard.paste(),
               "Gr\xc3\xbc\xc3\x9f"
               "e\r\nzwei");

@@ -67,8 +67,8 @@ TEST(TerminalSequences, ClipboardIsBase64OfUtf8) {
     EXPECT_EQ(clipboard_sequence(xterm,
                                  "Gr\x81\xe1"
                                  "e"),
-              "\x1b]52;c;R3LDvMOfZQ==\a");
-    EXPECT_EQ(clipboard_sequence(tmux, "a"), "\x1b]52;c;YQ==\a");
+              "\x1b]52;cp;R3LDvMOfZQ==\a");
+    EXPECT_EQ(clipboard_sequence(tmux, "a"), "\x1b]52;cp;YQ==\a");
     EXPECT_EQ(clipboard_sequence(linux_console, "a"), "");
     EXPECT_EQ(clipboard_sequence(xterm, std::string(200000, 'x')), "") << "too long for terminals";
 }

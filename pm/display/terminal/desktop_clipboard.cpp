@@ -200,13 +200,19 @@ DesktopClipboard::DesktopClipboard() {
 
 bool DesktopClipboard::copy(std::string_view utf8) const {
     if (copy_tool_.empty()) return false;
-    std::vector<std::string> args;
-    if (wayland_) {
-        args = {"--type", "text/plain;charset=utf-8"};
-    } else {
-        args = {"-selection", "clipboard", "-in"};
+    // The clipboard, and the primary selection that a terminal's own paste key inserts.
+    bool copied = true;
+    for (const bool primary : {false, true}) {
+        std::vector<std::string> args;
+        if (wayland_) {
+            args = {"--type", "text/plain;charset=utf-8"};
+            if (primary) args.insert(args.begin(), "--primary");
+        } else {
+            args = {"-selection", primary ? "primary" : "clipboard", "-in"};
+        }
+        copied = run_tool(copy_tool_, std::move(args), utf8, false).ok && copied;
     }
-    return run_tool(copy_tool_, std::move(args), utf8, false).ok;
+    return copied;
 }
 
 std::optional<std::string> DesktopClipboard::paste() const {

@@ -112,7 +112,8 @@ private:
     std::string out_;      // the bytes of one flush, kept to reuse its memory
     std::string pending_;  // control strings that go out with the next flush
     std::string title_;
-    std::optional<PointerShape> pointer_;
+    std::optional<PointerShape> pointer_;       // the shape asked for
+    std::optional<PointerShape> sent_pointer_;  // the shape the terminal shows
     DesktopClipboard desktop_clipboard_;
     std::optional<SignalRelay> signals_;
     bool hung_up_ = false;  // the terminal is gone: nothing is read or written any more
@@ -174,6 +175,10 @@ void TerminalDisplay::flush() {
     out_.clear();
     out_ += pending_;
     pending_.clear();
+    if (pointer_ != sent_pointer_) {
+        out_ += pointer_sequence(profile_, *pointer_);
+        sent_pointer_ = pointer_;
+    }
     writer_.render(grid_, cursor_, out_);
     grid_.clear_changes();
     if (!out_.empty()) write_out(out_);
@@ -186,14 +191,12 @@ void TerminalDisplay::set_title(std::string_view cp850) {
 }
 
 void TerminalDisplay::set_pointer(PointerShape shape, bool) {
-    // A terminal's pointer cannot be hidden; only its shape follows.
-    if (pointer_ == shape) return;
+    // A terminal's pointer cannot be hidden; only its shape follows, with the next flush.
     pointer_ = shape;
-    write_out(pointer_sequence(profile_, shape));
 }
 
 void TerminalDisplay::set_clipboard(std::string_view cp850) {
-    write_out(clipboard_sequence(profile_, cp850));
+    pending_ += clipboard_sequence(profile_, cp850);
     desktop_clipboard_.copy(cp850_to_utf8(cp850));
 }
 
@@ -215,7 +218,7 @@ void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
     if (pending.resumed && !hung_up_) {
         writer_.invalidate();
         if (!title_.empty()) pending_ += title_sequence(profile_, title_);
-        if (pointer_) pending_ += pointer_sequence(profile_, *pointer_);
+        if (sent_pointer_) pending_ += pointer_sequence(profile_, *sent_pointer_);
         flush();
     }
     if (pending.resized && !hung_up_) {

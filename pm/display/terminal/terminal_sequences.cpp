@@ -76,7 +76,7 @@ std::string clipboard_sequence(const TerminalProfile& profile, std::string_view 
     if (!profile.clipboard) return {};
     std::string encoded = base64(cp850_to_wire(cp850, profile.charset));
     if (encoded.size() > kClipboardLimit) return {};
-    return "\x1b]52;c;" + encoded + "\a";
+    return "\x1b]52;cp;" + encoded + "\a";
 }
 
 std::string cursor_shape_sequence(const TerminalProfile& profile, bool overtype) {
