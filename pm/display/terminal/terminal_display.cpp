@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/window.h"
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"
 #include "pm/display/terminal/input_parser.h"
@@ -97,6 +98,10 @@ private:
     std::pair<int, int> terminal_size() const;
     void take_signals(std::vector<InputEvent>& events);
     void read_input(std::vector<InputEvent>& events);
+    // Draws the whole screen again from the grid, as when something else wrote into the terminal.
+    void repaint();
+    // Strg+L repaints the screen; it never reaches the window system.
+    void take_repaint_keys(std::vector<InputEvent>& events, std::size_t from);
     void lose_terminal(std::vector<InputEvent>& events);
     void write_out(std::string_view bytes);
 
@@ -215,12 +220,7 @@ void TerminalDisplay::lose_terminal(std::vector<InputEvent>& events) {
 
 void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
     const SignalRelay::Pending pending = signals_->take();
-    if (pending.resumed && !hung_up_) {
-        writer_.invalidate();
-        if (!title_.empty()) pending_ += title_sequence(profile_, title_);
-        if (sent_pointer_) pending_ += pointer_sequence(profile_, *sent_pointer_);
-        flush();
-    }
+    if (pending.resumed && !hung_up_) repaint();
     if (pending.resized && !hung_up_) {
         const auto [cols, rows] = terminal_size();
         if (cols != grid_.cols() || rows != grid_.rows()) {
@@ -233,12 +233,34 @@ void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
     if (pending.hangup) lose_terminal(events);
 }
 
+void TerminalDisplay::repaint() {
+    writer_.invalidate();
+    pending_ += profile_.clear;
+    if (!title_.empty()) pending_ += title_sequence(profile_, title_);
+    if (sent_pointer_) pending_ += pointer_sequence(profile_, *sent_pointer_);
+    flush();
+}
+
+void TerminalDisplay::take_repaint_keys(std::vector<InputEvent>& events, std::size_t from) {
+    const auto is_repaint_key = [](const InputEvent& event) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        return key && key->flags == (KC_CHAR | KC_CTRL) && key->ch == 'l';
+    };
+    const auto first =
+        std::remove_if(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), is_repaint_key);
+    if (first == events.end()) return;
+    events.erase(first, events.end());
+    repaint();
+}
+
 void TerminalDisplay::read_input(std::vector<InputEvent>& events) {
     std::array<char, 4096> buffer{};
     const ssize_t n = ::read(in_fd_, buffer.data(), buffer.size());
     if (n > 0) {
         last_byte_ms_ = monotonic_ms();
+        const std::size_t before = events.size();
         parser_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), events);
+        take_repaint_keys(events, before);
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
         lose_terminal(events);  // end of input or a read error
     }
