@@ -19,7 +19,6 @@ using display::MouseEvent;
 
 constexpr char kEsc = '\x1b';
 constexpr std::string_view kPasteEnd = "\x1b[201~";
-constexpr std::size_t kLongestSequence = InputParser::kLongestSequence;
 // The final bytes of CSI sequences without parameters that some terminal sends; after any
 // other, ESC [ was Alt+[ followed by another key.
 constexpr std::string_view kBareCsiFinals = "ABCDEFGHIMOPQRSZabcd";
