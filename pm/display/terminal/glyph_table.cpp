@@ -45,21 +45,17 @@ OutputGlyph single_byte_glyph(const TerminalProfile& profile, char32_t ch, bool 
     return single('?');
 }
 
-OutputGlyph utf8_glyph(char32_t ch) {
-    OutputGlyph glyph;
-    std::string utf8;
-    append_utf8(utf8, ch);
-    std::copy(utf8.begin(), utf8.end(), glyph.bytes.begin());
-    glyph.size = static_cast<std::uint8_t>(utf8.size());
-    return glyph;
-}
-
 GlyphTable table_of(const TerminalProfile& profile, bool line_drawing) {
     GlyphTable table{};
-    for (int byte = 0; byte < 256; ++byte) {
-        const char32_t ch = cp850_glyph(static_cast<std::uint8_t>(byte));
-        table[static_cast<std::size_t>(byte)] =
-            profile.charset == Charset::Utf8 ? utf8_glyph(ch) : single_byte_glyph(profile, ch, line_drawing);
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        if (profile.charset == Charset::Utf8) {
+            const Utf8Glyph& utf8 = drawn_glyphs()[byte];
+            table[byte].bytes = utf8.bytes;
+            table[byte].size = utf8.size;
+        } else {
+            table[byte] =
+                single_byte_glyph(profile, cp850_glyph(static_cast<std::uint8_t>(byte)), line_drawing);
+        }
     }
     return table;
 }
