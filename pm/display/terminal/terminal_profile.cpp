@@ -76,6 +76,10 @@ TerminalProfile profile_for(const TerminalDescription& d) {
     profile.linux_console = d.show_cursor.find("\x1b[?0c") != std::string::npos;
     profile.mouse = xterm_like || !d.mouse_key.empty() || !d.mouse_mode.empty();
     profile.bracketed_paste = xterm_like || !d.paste_on.empty();
+    if (!d.paste_on.empty() && !d.paste_off.empty()) {
+        profile.paste_on = d.paste_on;
+        profile.paste_off = d.paste_off;
+    }
     return profile;
 }
 

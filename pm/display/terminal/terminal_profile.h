@@ -51,7 +51,9 @@ struct TerminalProfile {
     std::string cursor_shape_reset = "\x1b[0 q";
     bool linux_console = false;    // the Linux console's own cursor shapes (CSI ? n c)
     bool mouse = false;            // mouse reports (1000, 1002, 1006)
-    bool bracketed_paste = false;  // paste reports (2004)
+    bool bracketed_paste = false;  // paste reports (BE and BD, else 2004)
+    std::string paste_on = "\x1b[?2004h";
+    std::string paste_off = "\x1b[?2004l";
 };
 
 // The profile of a terminal as its description declares it. Terminals of the xterm family

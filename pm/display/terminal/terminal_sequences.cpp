@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
-constexpr std::string_view kPasteOn = "\x1b[?2004h";
-constexpr std::string_view kPasteOff = "\x1b[?2004l";
 // Terminals pass on OSC 52 strings up to about this length.
 constexpr std::size_t kClipboardLimit = 100000;
 
@@ -23,7 +21,7 @@ std::string enter_sequence(const TerminalProfile& profile) {
     if (profile.title_stack) out += "\x1b[?1036s\x1b[?1036h";
     out += profile.enter_alternate;
     if (profile.mouse) out += kMouseOn;
-    if (profile.bracketed_paste) out += kPasteOn;
+    if (profile.bracketed_paste) out += profile.paste_on;
     out += profile.hide_cursor;
     out += "\x1b[0m";
     out += profile.clear;
@@ -35,7 +33,7 @@ std::string restore_sequence(const TerminalProfile& profile) {
     out += profile.leave_acs;
     if (profile.cursor_shape) out += profile.cursor_shape_reset;
     if (profile.pointer_shape) out += pointer_sequence(profile, display::PointerShape::Text);
-    if (profile.bracketed_paste) out += kPasteOff;
+    if (profile.bracketed_paste) out += profile.paste_off;
     if (profile.mouse) out += kMouseOff;
     out += profile.show_cursor;
     // Without an alternate screen, the drawing is wiped rather than left behind.
