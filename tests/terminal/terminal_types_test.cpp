@@ -57,7 +57,7 @@ TEST(TerminalTypes, TerminalWithoutCursorAddressingIsRefusedUntouched) {
         {"dumb", "MORVEX: Das Terminal \"dumb\" kann keine Bildschirmfenster darstellen."},
         {"no-such-terminal",
          "MORVEX: Das Terminal \"no-such-terminal\" kann keine Bildschirmfenster darstellen."},
-        {"", "MORVEX: Das Terminal \"\" kann keine Bildschirmfenster darstellen."},
+        {"", "MORVEX: Der Terminaltyp (TERM) ist nicht gesetzt."},
     };
     for (const auto& c : cases) {
         TerminalOptions options;

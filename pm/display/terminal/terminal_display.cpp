@@ -327,8 +327,12 @@ std::unique_ptr<Display> open_terminal_display() {
     const char* term = std::getenv("TERM");
     TerminalProfile profile = profile_for(read_terminfo(term ? term : "", out_fd));
     if (!profile.cursor_addressing) {
-        std::fprintf(stderr, "MORVEX: Das Terminal \"%s\" kann keine Bildschirmfenster darstellen.\n",
-                     printable_name(term ? term : "").c_str());
+        if (term == nullptr || *term == '\0') {
+            std::fputs("MORVEX: Der Terminaltyp (TERM) ist nicht gesetzt.\n", stderr);
+        } else {
+            std::fprintf(stderr, "MORVEX: Das Terminal \"%s\" kann keine Bildschirmfenster darstellen.\n",
+                         printable_name(term).c_str());
+        }
         std::exit(1);
     }
     profile.charset = locale_charset();
