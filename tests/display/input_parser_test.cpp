@@ -402,7 +402,7 @@ TEST(InputParser, TerminalsOwnCharacterSetAndKeys) {
     for (const auto& c : cases) {
         TerminalProfile profile;
         profile.charset = c.charset;
-        profile.key_back_tab = c.back_tab;
+        if (!c.back_tab.empty()) profile.keys = {{c.back_tab, VK_BACKTAB, KC_SHIFT}};
         for (const bool split : {false, true}) {
             InputParser parser(profile);
             std::vector<InputEvent> events;

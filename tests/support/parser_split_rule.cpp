@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/window.h"
 #include "pm/display/terminal/input_parser.h"
 
 namespace test_support {
@@ -48,7 +49,7 @@ std::optional<std::string> split_rule_violation(std::string_view input) {
     TerminalProfile utf8;
     TerminalProfile console;
     console.charset = TerminalProfile::Charset::Latin1;
-    console.key_back_tab = "\x1b\t";
+    console.keys = {{"\x1b\t", VK_BACKTAB, KC_SHIFT}, {"\x1bOt", VK_F5, 0}};
     for (const TerminalProfile* profile : {&utf8, &console}) {
         const auto whole = parse_pieces(*profile, input, {});
         std::vector<std::size_t> every;

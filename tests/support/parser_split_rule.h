@@ -8,8 +8,9 @@
 
 namespace test_support {
 
-// Checks the rule for the input with the parsers of a UTF-8 terminal and of a Latin-1 Linux
-// console (its own Shift+Tab); describes the first split that gave other events, or nothing.
+// Checks the rule for the input with the parsers of a UTF-8 terminal and of a Latin-1 terminal
+// with key strings of its own (Shift+Tab as ESC Tab, F5 as ESC O t); describes the first split that gave
+// other events, or nothing.
 std::optional<std::string> split_rule_violation(std::string_view input);
 
 }  // namespace test_support

@@ -273,8 +273,15 @@ Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::
 }  // namespace
 
 InputParser::InputParser(const TerminalProfile& profile) : charset_(profile.charset) {
-    if (profile.key_back_tab.starts_with(kEsc) && profile.key_back_tab != "\x1b[Z")
-        back_tab_ = profile.key_back_tab;
+    for (const auto& key : profile.keys) {
+        const InputEvent expected = virtual_key(key.vk, key.modifiers);
+        InputParser generic;
+        std::vector<InputEvent> events;
+        generic.feed(key.bytes, events);
+        generic.flush_pending(events);
+        if (events.size() != 1 || events[0] != expected)
+            own_keys_.emplace_back(key.bytes, std::get<KeyEvent>(expected));
+    }
 }
 
 // Skips what is left of an overlong sequence: parameter and intermediate bytes up to and with
@@ -353,16 +360,18 @@ InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& u
 // The terminal's own key strings, where they differ from what the rest of the parser reads.
 bool InputParser::own_key(std::string_view bytes, std::size_t& used, Parse& result,
                           std::vector<InputEvent>& out) {
-    if (back_tab_.empty()) return false;
-    if (bytes.starts_with(back_tab_)) {
-        out.push_back(virtual_key(VK_BACKTAB, KC_SHIFT));
-        used = back_tab_.size();
-        result = Parse::Done;
-        return true;
+    bool unfinished = false;
+    for (const auto& [key_bytes, key] : own_keys_) {
+        if (bytes.starts_with(key_bytes)) {
+            out.push_back(key);
+            used = key_bytes.size();
+            result = Parse::Done;
+            return true;
+        }
+        unfinished = unfinished || std::string_view(key_bytes).starts_with(bytes);
     }
-    if (!std::string_view(back_tab_).starts_with(bytes)) return false;
-    result = Parse::Incomplete;
-    return true;
+    if (unfinished) result = Parse::Incomplete;
+    return unfinished;
 }
 
 InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t& used,

@@ -21,8 +21,8 @@ class InputParser {
 public:
     // Characters in UTF-8; no key strings of a terminal's own.
     InputParser() = default;
-    // Characters in the profile's character set, and the terminal's own strings for keys that
-    // other terminals send differently (kcbt).
+    // Characters in the profile's character set, and the terminal's own strings for keys
+    // that other terminals send differently (the Linux console's Shift+Tab, vt100's F5).
     explicit InputParser(const TerminalProfile& profile);
 
     // How long a lone ESC waits for a following byte before it counts as the Esc key.
@@ -53,7 +53,8 @@ private:
     void mouse_report(int code, int col, int row, bool release, std::vector<display::InputEvent>& out);
 
     TerminalProfile::Charset charset_ = TerminalProfile::Charset::Utf8;
-    std::string back_tab_;   // the terminal's own Shift+Tab, when it is not CSI Z
+    // The terminal's own key strings that the parser would otherwise read as something else.
+    std::vector<std::pair<std::string, display::KeyEvent>> own_keys_;
     std::string buffer_;     // bytes not yet turned into events
     bool skipping_ = false;  // inside an overlong sequence, up to its final byte
     bool in_paste_ = false;

@@ -1,7 +1,11 @@
 // Terminal profiles from terminfo descriptions.
 #include "pm/display/terminal/terminal_profile.h"
 
+#include <cstdlib>
 #include <initializer_list>
+#include <optional>
+
+#include "platform/window.h"
 
 namespace pm::terminal {
 namespace {
@@ -34,6 +38,57 @@ void read_acs(const TerminalDescription& d, TerminalProfile& profile) {
     profile.leave_acs = d.leave_acs;
 }
 
+struct KeyName {
+    std::string_view cap;
+    std::uint16_t vk;
+    std::uint16_t modifiers;
+};
+constexpr KeyName kPlainKeys[] = {
+    {"kcuu1", VK_UP, 0},   {"kcud1", VK_DOWN, 0},   {"kcuf1", VK_RIGHT, 0},         {"kcub1", VK_LEFT, 0},
+    {"khome", VK_HOME, 0}, {"kend", VK_END, 0},     {"kich1", VK_INSERT, 0},        {"kdch1", VK_DELETE, 0},
+    {"kpp", VK_PAGEUP, 0}, {"knp", VK_PAGEDOWN, 0}, {"kcbt", VK_BACKTAB, KC_SHIFT},
+};
+// xterm's names of modified keys: kUP is Shift+Up, kUP3 Alt+Up, ... kUP7 Ctrl+Alt+Up.
+constexpr KeyName kModifiedKeys[] = {
+    {"kUP", VK_UP, 0},      {"kDN", VK_DOWN, 0},      {"kRIT", VK_RIGHT, 0}, {"kLFT", VK_LEFT, 0},
+    {"kHOM", VK_HOME, 0},   {"kEND", VK_END, 0},      {"kIC", VK_INSERT, 0}, {"kDC", VK_DELETE, 0},
+    {"kPRV", VK_PAGEUP, 0}, {"kNXT", VK_PAGEDOWN, 0},
+};
+constexpr std::pair<std::string_view, std::uint16_t> kLevels[] = {
+    {"", KC_SHIFT},
+    {"3", KC_ALT},
+    {"4", KC_SHIFT | KC_ALT},
+    {"5", KC_CTRL},
+    {"6", KC_SHIFT | KC_CTRL},
+    {"7", KC_ALT | KC_CTRL},
+};
+
+// The key a capability name stands for.
+std::optional<TerminalProfile::Key> key_of(std::string_view cap) {
+    for (const auto& key : kPlainKeys)
+        if (key.cap == cap) return TerminalProfile::Key{{}, key.vk, key.modifiers};
+    if (cap.starts_with("kf") && cap.size() <= 4) {
+        const int n = std::atoi(std::string(cap.substr(2)).c_str());
+        if (n >= 1 && n <= 12) return TerminalProfile::Key{{}, static_cast<std::uint16_t>(VK_F1 + n - 1), 0};
+    }
+    for (const auto& key : kModifiedKeys) {
+        if (!cap.starts_with(key.cap)) continue;
+        for (const auto& [level, modifiers] : kLevels)
+            if (cap.substr(key.cap.size()) == level) return TerminalProfile::Key{{}, key.vk, modifiers};
+    }
+    return std::nullopt;
+}
+
+// The key strings that start with ESC; others could not be told from typing.
+void read_keys(const TerminalDescription& d, TerminalProfile& profile) {
+    for (const auto& [cap, bytes] : d.keys) {
+        auto key = key_of(cap);
+        if (!key || bytes.size() < 2 || bytes[0] != '\x1b') continue;
+        key->bytes = bytes;
+        profile.keys.push_back(std::move(*key));
+    }
+}
+
 }  // namespace
 
 bool xterm_family(std::string_view term) {
@@ -61,7 +116,7 @@ TerminalProfile profile_for(const TerminalDescription& d) {
         profile.leave_alternate = d.leave_alternate;
     }
     read_acs(d, profile);
-    profile.key_back_tab = d.key_back_tab;
+    read_keys(d, profile);
 
     profile.title = xterm_like || !d.title_start.empty();
     if (!xterm_like && !d.title_start.empty()) {

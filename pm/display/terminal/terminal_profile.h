@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pm/display/terminal/terminfo.h"
 
@@ -39,7 +40,13 @@ struct TerminalProfile {
     std::array<char, 128> acs{};
     std::string enter_acs;
     std::string leave_acs;
-    std::string key_back_tab;       // kcbt, the key strings that decide between readings
+    // The keys the description names, with their strings.
+    struct Key {
+        std::string bytes;
+        std::uint16_t vk = 0;
+        std::uint16_t modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
+    };
+    std::vector<Key> keys;
     bool alternate_screen = false;  // smcup and rmcup
     bool title = false;             // OSC 2 (or the description's own title strings)
     std::string title_start = "\x1b]2;";

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pm::terminal {
 
@@ -31,7 +33,8 @@ struct TerminalDescription {
     std::string enter_acs;     // smacs
     std::string leave_acs;     // rmacs
     std::string mouse_key;     // kmous
-    std::string key_back_tab;  // kcbt
+    // The key strings it names (kcuu1, kf5, kUP5, ...), by capability name.
+    std::vector<std::pair<std::string, std::string>> keys;
     // Extended capabilities.
     std::string mouse_mode;          // XM
     std::string set_selection;       // Ms
@@ -49,5 +52,8 @@ TerminalDescription read_terminfo(std::string_view term, int fd);
 
 // A terminfo string without its padding ($<...>).
 std::string without_padding(std::string_view cap);
+
+// The key capabilities read_terminfo reads.
+const std::vector<std::string>& key_capabilities();
 
 }  // namespace pm::terminal
