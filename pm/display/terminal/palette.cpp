@@ -84,8 +84,8 @@ Style style_for(const display::Attr& attr, Colors colors) {
     style.underline = (attr.flags & display::Underline) != 0;
     switch (colors) {
         case Colors::Palette256:
-            style.fg = kVgaIn256[fg & 15u];
-            style.bg = kVgaIn256[bg & 15u];
+            style.fg = kVgaIn256[fg];
+            style.bg = kVgaIn256[bg];
             break;
         case Colors::Sixteen:
             style.fg = static_cast<std::uint8_t>(kVgaToAnsi[fg & 7u] + (fg & 8u));
