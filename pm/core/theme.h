@@ -1,4 +1,8 @@
-// The colours of the window system's parts, chosen to read well on 8- and 16-colour terminals.
+// The colours of the window system's parts in the 16 VGA colours. The terminal lowers them to
+// 8 colours and to none by fixed rules (pm/display/terminal/palette.h); the grounds are chosen
+// so that every kind of area stays apart from the areas beside it at every depth: the desktop
+// has a ground of its own (cyan), the highlights blue, the window chrome light grey with dark
+// grey inactive titles, the paper (text, fields, lists, buttons) white.
 #pragma once
 
 #include "pm/display/display.h"
@@ -8,10 +12,10 @@ namespace pm::theme {
 using display::Attr;
 using display::Color;
 
-inline constexpr Attr kDesktop{Color::LightGray, Color::Blue};
+inline constexpr Attr kDesktop{Color::Black, Color::Cyan};
 inline constexpr Attr kWindow{Color::Black, Color::White};  // CLR_NEUTRAL on CLR_BACKGROUND
 inline constexpr Attr kTitleActive{Color::White, Color::Blue, display::Bold};
-inline constexpr Attr kTitleInactive{Color::Black, Color::LightGray};
+inline constexpr Attr kTitleInactive{Color::LightGray, Color::DarkGray};
 inline constexpr Attr kFrameBorder{Color::Black, Color::LightGray};
 inline constexpr Attr kMenu{Color::Black, Color::LightGray};
 inline constexpr Attr kMenuMnemonic{Color::Red, Color::LightGray, display::Underline};

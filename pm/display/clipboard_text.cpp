@@ -1,12 +1,11 @@
-// Clipboard text conversion.
+// Clipboard and paste text conversion.
 #include "pm/display/clipboard_text.h"
 
 #include "pm/display/cp850.h"
 
 namespace pm::display {
 
-std::string clipboard_text_to_cp850(std::string_view utf8) {
-    const std::string text = utf8_to_cp850(utf8);
+std::string with_line_feeds(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -18,6 +17,10 @@ std::string clipboard_text_to_cp850(std::string_view utf8) {
         }
     }
     return out;
+}
+
+std::string clipboard_text_to_cp850(std::string_view utf8) {
+    return with_line_feeds(utf8_to_cp850(utf8));
 }
 
 }  // namespace pm::display

@@ -18,8 +18,8 @@ namespace {
 using pm::terminal::DesktopClipboard;
 using test_support::TempDir;
 
-// A directory of stand-in tools that record their arguments and input beside themselves, found
-// first on the path while the object lives.
+// A directory of stand-in tools that record their arguments (a line per call) and input
+// beside themselves.
 struct FakeTools {
     FakeTools() {
         ::setenv("PATH", (dir.path().string() + ":/usr/bin:/bin").c_str(), 1);
@@ -28,7 +28,7 @@ struct FakeTools {
     }
     void add(const std::string& name, const std::string& body) {
         const auto path = dir.write(
-            name, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" > \"$d/" + name + ".args\"\n" + body + "\n");
+            name, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" >> \"$d/" + name + ".args\"\n" + body + "\n");
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     }
     std::string recorded(const std::string& file) const {
@@ -38,7 +38,7 @@ struct FakeTools {
     TempDir dir;
 };
 
-constexpr const char* kRecordsInput = "cat > \"$d/copied\"";
+constexpr const char* kRecordsInput = "cat >> \"$d/copied\"; echo >> \"$d/copied\"";
 constexpr const char* kPrintsText = "printf 'Gr\\303\\274\\303\\237e\\r\\nzwei'";
 
 TEST(DesktopClipboard, NoDesktopNoTool) {
@@ -62,12 +62,17 @@ TEST(DesktopClipboard, XclipWithFixedArguments) {
                        "e; rm -rf $HOME"));
     EXPECT_EQ(tools.recorded("copied"),
               "Gr\xc3\xbc\xc3\x9f"
-              "e; rm -rf $HOME");
-    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -in\n");
+              "e; rm -rf $HOME\n"
+              "Gr\xc3\xbc\xc3\x9f"
+              "e; rm -rf $HOME\n");
+    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -in\n-selection primary -in\n")
+        << "copied to the clipboard and the primary selection";
     EXPECT_EQ(clipboard.paste(),
               "Gr\xc3\xbc\xc3\x9f"
               "e\r\nzwei");
-    EXPECT_EQ(tools.recorded("xclip.args"), "-selection clipboard -out\n");
+    EXPECT_EQ(tools.recorded("xclip.args"),
+              "-selection clipboard -in\n-selection primary -in\n-selection clipboard -out\n")
+        << "pasted from the clipboard";
 }
 
 TEST(DesktopClipboard, WaylandToolsComeFirst) {
@@ -79,8 +84,9 @@ TEST(DesktopClipboard, WaylandToolsComeFirst) {
     tools.add("wl-paste", kPrintsText);
     DesktopClipboard clipboard;
     EXPECT_TRUE(clipboard.copy("eins"));
-    EXPECT_EQ(tools.recorded("copied"), "eins");
-    EXPECT_EQ(tools.recorded("wl-copy.args"), "--type text/plain;charset=utf-8\n");
+    EXPECT_EQ(tools.recorded("copied"), "eins\neins\n");
+    EXPECT_EQ(tools.recorded("wl-copy.args"),
+              "--type text/plain;charset=utf-8\n--primary --type text/plain;charset=utf-8\n");
     EXPECT_EQ(clipboard.paste(),
               "Gr\xc3\xbc\xc3\x9f"
               "e\r\nzwei");

@@ -15,6 +15,7 @@ using pm::display::KeyEvent;
 using pm::display::MouseEvent;
 using pm::display::PasteEvent;
 using pm::terminal::InputParser;
+using pm::terminal::TerminalProfile;
 using Kind = MouseEvent::Kind;
 
 std::string describe(const InputEvent& event) {
@@ -53,6 +54,10 @@ InputEvent chr(std::uint16_t ch, std::uint16_t mods = 0) {
 }
 InputEvent vchr(std::uint16_t vk, std::uint16_t ch, std::uint16_t mods = 0) {
     return key(KC_VIRTUALKEY | KC_CHAR | mods, ch, vk);
+}
+// The keypad's 5 with NumLock off: only its scan code.
+InputEvent keypad_five(std::uint16_t mods = 0) {
+    return KeyEvent{static_cast<std::uint16_t>(KC_SCANCODE | mods), 1, 0x4C, 0, 0};
 }
 InputEvent mouse(Kind kind, int button, int col, int row, std::uint16_t mods = 0) {
     return MouseEvent{kind, button, col, row, mods};
@@ -194,6 +199,33 @@ const std::vector<Case> kKeyCases = {
      "k",
      {chr('k')}},
     {"sideways wheel", "\x1b[<66;1;1M", {}},
+    // Keys some terminals' descriptions name that others do not send.
+    {"SS3 Shift+F1", "\x1bO1;2P", {vkey(VK_F1, S)}},
+    {"SS3 Alt+F4", "\x1bO1;3S", {vkey(VK_F4, A)}},
+    {"SS3 Ctrl+F2", "\x1bO1;5Q", {vkey(VK_F2, C)}},
+    {"F13 is Shift+F3 (linux, rxvt)", "\x1b[25~", {vkey(VK_F3, S)}},
+    {"F14 is Shift+F4", "\x1b[26~", {vkey(VK_F4, S)}},
+    {"F15 is Shift+F5", "\x1b[28~", {vkey(VK_F5, S)}},
+    {"F16 is Shift+F6", "\x1b[29~", {vkey(VK_F6, S)}},
+    {"F17 is Shift+F7", "\x1b[31~", {vkey(VK_F7, S)}},
+    {"F20 is Shift+F10", "\x1b[34~", {vkey(VK_F10, S)}},
+    {"rxvt Ctrl+F13", "\x1b[25^", {vkey(VK_F3, C | S)}},
+    {"keypad 5 xterm", "\x1b[E", {keypad_five()}},
+    {"keypad 5 linux", "\x1b[G", {keypad_five()}},
+    {"keypad 5 application mode", "\x1bOE", {keypad_five()}},
+    {"Ctrl+keypad 5", "\x1b[1;5E", {keypad_five(C)}},
+    {"Alt+O then a key", "\x1bOz", {chr('O', A), chr('z')}},
+    {"Alt+O then Enter", "\x1bO\r", {chr('O', A), vchr(VK_NEWLINE, '\r')}},
+    {"Alt+O then an umlaut", "\x1bO\xc3\xa4", {chr('O', A), chr(0x84)}},
+    {"Alt+[ then a key", "\x1b[x", {chr('[', A), chr('x')}},
+    {"Alt+[ then space", "\x1b[ ", {chr('[', A), vchr(VK_SPACE, ' ')}},
+    {"Alt+[ then Up", "\x1b[\x1b[A", {chr('[', A), vkey(VK_UP)}},
+    {"Alt+[ then Backspace", "\x1b[\x7f", {chr('[', A), vchr(VK_BACKSPACE, 8)}},
+    {"sequence broken off keeps the next key", "\x1b[1;\r", {vchr(VK_NEWLINE, '\r')}},
+    // A sequence longer than the parser takes gives nothing, its final byte included.
+    {"overlong sequence", "\x1b[" + std::string(70, '1') + "~k", {chr('k')}},
+    {"overlong SS3", "\x1bO" + std::string(70, '1') + "Pk", {chr('k')}},
+    {"longest sequence that counts", "\x1b[" + std::string(58, '0') + "1;2H", {vkey(VK_HOME, S)}},
 };
 
 const std::vector<Case> kMouseCases = {
@@ -308,19 +340,82 @@ TEST(InputParser, PasteIsCutAtItsLimit) {
     std::vector<InputEvent> events;
     parser.feed("\x1b[200~", events);
     const std::string chunk(64 * 1024, 'x');
-    for (std::size_t fed = 0; fed <= InputParser::paste_limit; fed += chunk.size())
+    for (std::size_t fed = 0; fed <= InputParser::kPasteLimit; fed += chunk.size())
         parser.feed(chunk, events);
     parser.feed("\x1b[201~", events);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(std::get<PasteEvent>(events[0]).text.size(), InputParser::paste_limit);
+    EXPECT_EQ(std::get<PasteEvent>(events[0]).text.size(), InputParser::kPasteLimit);
 }
 
 TEST(InputParser, EndlessSequenceIsDroppedNotHoarded) {
     InputParser parser;
     std::vector<InputEvent> events;
-    parser.feed("\x1b[" + std::string(200, '1'), events);
-    parser.feed("q", events);
+    parser.feed("\x1b[", events);
+    for (int i = 0; i < 1000; ++i) parser.feed(std::string(1000, '1'), events);
+    parser.feed("~q", events);
     EXPECT_EQ(events, std::vector<InputEvent>{chr('q')});
+}
+
+}  // namespace
+
+namespace {
+
+struct TerminalCase {
+    const char* what;
+    TerminalProfile::Charset charset;
+    std::string back_tab;  // the description's kcbt
+    std::string bytes;
+    std::vector<InputEvent> events;
+};
+
+using Charset = TerminalProfile::Charset;
+
+// Keys and characters that depend on the terminal: its character set and its own key strings.
+TEST(InputParser, TerminalsOwnCharacterSetAndKeys) {
+    const TerminalCase cases[] = {
+        {"Linux console Shift+Tab", Charset::Utf8, "\x1b\t", "\x1b\t", {vkey(VK_BACKTAB, S)}},
+        {"Alt+Tab where Shift+Tab is CSI Z", Charset::Utf8, "\x1b[Z", "\x1b\t", {vchr(VK_TAB, 9, A)}},
+        {"Latin-1 a umlaut", Charset::Latin1, "", "\xe4", {chr(0x84)}},
+        {"Latin-1 sharp s and Alt+o umlaut", Charset::Latin1, "", "\xdf\x1b\xf6", {chr(0xE1), chr(0x94, A)}},
+        {"Latin-1 C1 control is dropped",
+         Charset::Latin1,
+         "",
+         "\x9b"
+         "x",
+         {chr('x')}},
+        {"Latin-1 is not read as UTF-8", Charset::Latin1, "", "\xc3\xa4", {chr(0xC7), chr(0xCF)}},
+        {"Latin-9 euro sign is not in the code page", Charset::Latin9, "", "\xa4\xe4", {chr(0x84)}},
+        {"Latin-9 one half is oe",
+         Charset::Latin9,
+         "",
+         "\xbd"
+         "a",
+         {chr('a')}},
+        {"ASCII drops the upper half",
+         Charset::Ascii,
+         "",
+         "\xe4"
+         "b",
+         {chr('b')}},
+        {"Latin-1 paste", Charset::Latin1, "", "\x1b[200~Gr\xfc\xdf\x1b[201~", {PasteEvent{"Gr\x81\xe1"}}},
+    };
+    for (const auto& c : cases) {
+        TerminalProfile profile;
+        profile.charset = c.charset;
+        if (!c.back_tab.empty()) profile.keys = {{c.back_tab, VK_BACKTAB, KC_SHIFT}};
+        for (const bool split : {false, true}) {
+            InputParser parser(profile);
+            std::vector<InputEvent> events;
+            if (split) {
+                for (char byte : c.bytes) parser.feed(std::string_view(&byte, 1), events);
+            } else {
+                parser.feed(c.bytes, events);
+            }
+            parser.flush_pending(events);
+            EXPECT_EQ(events, c.events) << c.what << (split ? " byte by byte" : "") << "\n got:\n"
+                                        << describe(events);
+        }
+    }
 }
 
 }  // namespace

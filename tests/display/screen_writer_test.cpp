@@ -4,18 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/display/terminal_types.h"
+
 namespace {
 
 using namespace pm::display;
-using pm::terminal::profile_for;
+using display_tests::profile_of;
 using pm::terminal::ScreenWriter;
 
 const std::string kDefaultLook = "\x1b[0;38;5;16;48;5;248m";  // black on light grey
 
 // A grid already shown once, its changes cleared.
 struct Shown {
-    explicit Shown(int cols, int rows, std::string_view term = "xterm-256color", int colors = 256)
-        : grid(cols, rows), writer(profile_for(term, colors)) {
+    explicit Shown(int cols, int rows, std::string_view term = "xterm-256color")
+        : grid(cols, rows), writer(profile_of(term)) {
         writer.render(grid, cursor, first);
         grid.clear_changes();
     }
@@ -126,7 +128,7 @@ TEST(ScreenWriter, CodePage850IsSentAsUtf8) {
 TEST(ScreenWriter, CursorPlaceShapeAndVisibility) {
     Shown s(10, 3);
     s.cursor = {true, 3, 1, false};
-    EXPECT_EQ(s.render(), "\x1b[2;4H\x1b[3 q\x1b[?25h") << "insert: underline";
+    EXPECT_EQ(s.render(), "\x1b[2;4H\x1b[?12l\x1b[?25h\x1b[3 q") << "insert: underline";
     s.cursor.overtype = true;
     EXPECT_EQ(s.render(), "\x1b[1 q") << "overtype: block, no move";
     s.cursor.col = 4;
@@ -153,7 +155,7 @@ TEST(ScreenWriter, APlacedHiddenCursorIsMovedButNotShown) {
     s.grid.set(0, 0, cell('x'));
     EXPECT_EQ(s.render(), "\x1b[1Hx\x1b[2;4H") << "back after drawing";
     s.cursor = {true, 3, 1, false, false};
-    EXPECT_EQ(s.render(), "\x1b[3 q\x1b[?25h") << "shown as the caret where it stands";
+    EXPECT_EQ(s.render(), "\x1b[?12l\x1b[?25h\x1b[3 q") << "shown as the caret where it stands";
     s.cursor = {false, 5, 2, false, true};
     EXPECT_EQ(s.render(), "\x1b[?25l\x1b[3;6H");
     s.cursor = {};
@@ -164,7 +166,7 @@ TEST(ScreenWriter, APlacedHiddenCursorIsMovedButNotShown) {
 TEST(ScreenWriter, CursorOutsideTheGridIsKeptInside) {
     Shown s(10, 3);
     s.cursor = {true, 50, 9, false};
-    EXPECT_EQ(s.render(), "\x1b[3;10H\x1b[3 q\x1b[?25h");
+    EXPECT_EQ(s.render(), "\x1b[3;10H\x1b[?12l\x1b[?25h\x1b[3 q");
 }
 
 TEST(ScreenWriter, InvalidateRepaintsEverythingWithFullAttributes) {
@@ -180,13 +182,13 @@ TEST(ScreenWriter, ResizedGridIsRepaintedWhole) {
 }
 
 TEST(ScreenWriter, LinuxConsoleUsesEightColoursAndBold) {
-    Shown s(3, 1, "linux", 8);
-    EXPECT_EQ(s.first, "\x1b[1H\x1b[0;30;47m   \x1b[?25l");
+    Shown s(3, 1, "linux");
+    EXPECT_EQ(s.first, "\x1b[1H\x1b[0;30;47m   \x1b[?25l\x1b[?1c");
     s.grid.set(0, 0, cell('a', Attr{Color::Yellow, Color::Blue, 0}));
     s.grid.set(1, 0, cell('b', Attr{Color::LightGray, Color::Red, 0}));
     EXPECT_EQ(s.render(), "\x1b[1H\x1b[1;33;44ma\x1b[22;37;41mb");
     s.cursor = {true, 2, 0, true};
-    EXPECT_EQ(s.render(), "\x1b[?6c\x1b[?25h") << "the cursor already stands behind b";
+    EXPECT_EQ(s.render(), "\x1b[?25h\x1b[?0c\x1b[?6c") << "the cursor already stands behind b";
 }
 
 TEST(ScreenWriter, KeyEchoOnAFullScreenIsSmall) {

@@ -271,6 +271,26 @@ TEST(TerminalDisplay, TitleIsFilteredAndTheOldTitleComesBack) {
     EXPECT_NE(s->raw_output().find("\x1b[23;0t"), std::string::npos) << "title popped";
 }
 
+// The pointer shape goes out with the next flush; one set and reset before it sends nothing.
+TEST(TerminalDisplay, PointerShapesGoOutWithTheNextFlush) {
+    auto s = TerminalSession::run([] {
+        auto display = pm::terminal::open_terminal_display();
+        display->set_pointer(PointerShape::Arrow, true);
+        show(*display, 0, "eins");
+        display->set_pointer(PointerShape::Wait, true);
+        display->set_pointer(PointerShape::Arrow, true);
+        show(*display, 1, "zwei");
+        display->set_pointer(PointerShape::Wait, true);
+        show(*display, 2, "drei");
+        display->wait_input(std::nullopt);
+        return 0;
+    });
+    ASSERT_TRUE(s->wait_for_text("drei")) << s->dump();
+    EXPECT_EQ(s->osc(22), (std::vector<std::string>{"left_ptr", "watch"}));
+    s->send_keys("x");
+    EXPECT_EQ(s->exit_status(), 0);
+}
+
 TEST(TerminalDisplay, StandardInputNotATerminalEndsWithStatusOne) {
     auto s = TerminalSession::run([] {
         const int null = ::open("/dev/null", O_RDONLY);
@@ -291,7 +311,7 @@ TEST(TerminalDisplay, LinuxConsoleGetsNoAlternateScreenAndIsWipedAtExit) {
     s->send_keys("q");
     EXPECT_EQ(s->exit_status(), 0);
     EXPECT_FALSE(s->screen_contains("bereit")) << s->dump();
-    EXPECT_EQ(s->mode(2004), false);
+    EXPECT_EQ(s->mode(2004), std::nullopt) << "the console has no paste reports";
 }
 
 }  // namespace

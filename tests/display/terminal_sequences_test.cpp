@@ -4,35 +4,40 @@
 #include <gtest/gtest.h>
 
 #include "pm/display/terminal/palette.h"
+#include "tests/display/terminal_types.h"
 
 namespace {
 
 using namespace pm::terminal;
 using pm::display::PointerShape;
 using Colors = TerminalProfile::Colors;
+using pm::display::Color;
 
-const TerminalProfile kXterm = profile_for("xterm-256color", 256);
-const TerminalProfile kTmux = profile_for("tmux-256color", 256);
-const TerminalProfile kLinuxConsole = profile_for("linux", 8);
+using display_tests::profile_of;
+
+const TerminalProfile kXterm = profile_of("xterm-256color");
+const TerminalProfile kTmux = profile_of("tmux-256color");
+const TerminalProfile kLinuxConsole = profile_of("linux");
 
 TEST(TerminalSequences, EnterTurnsOnWhatRestoreTurnsOff) {
     EXPECT_EQ(enter_sequence(kXterm),
-              "\x1b[22;0t\x1b[?1036s\x1b[?1036h\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?"
+              "\x1b[22;0t\x1b[?1036s\x1b[?1036h\x1b[?1049h\x1b[22;0;0t\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?"
+              "2004h\x1b[?"
               "25l\x1b[0m\x1b[H\x1b[2J");
-    EXPECT_EQ(restore_sequence(kXterm),
-              "\x1b[0m\x1b[0 "
-              "q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[?"
-              "1036r\x1b[23;0t");
+    EXPECT_EQ(
+        restore_sequence(kXterm),
+        "\x1b[0m\x1b(B\x1b[0 q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?12l\x1b[?"
+        "25h\x1b[?1049l\x1b[23;0;0t\x1b[?1036r\x1b[23;0t");
 }
 
 TEST(TerminalSequences, RestoreOnTmuxLeavesTheAlternateScreen) {
     EXPECT_EQ(restore_sequence(kTmux),
-              "\x1b[0m\x1b[0 q\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l");
+              "\x1b[0m\x0f\x1b[2 q\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[34h\x1b[?25h\x1b[?1049l");
 }
 
 TEST(TerminalSequences, RestoreOnTheLinuxConsoleWipesTheDrawing) {
     EXPECT_EQ(restore_sequence(kLinuxConsole),
-              "\x1b[0m\x1b[?0c\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[H\x1b[2J");
+              "\x1b[0m\x0f\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?0c\x1b[H\x1b[J");
 }
 
 TEST(TerminalSequences, TitleIsFilteredLikeTheScreen) {
@@ -62,8 +67,8 @@ TEST(TerminalSequences, ClipboardIsBase64OfUtf8) {
     EXPECT_EQ(clipboard_sequence(kXterm,
                                  "Gr\x81\xe1"
                                  "e"),
-              "\x1b]52;c;R3LDvMOfZQ==\a");
-    EXPECT_EQ(clipboard_sequence(kTmux, "a"), "\x1b]52;c;YQ==\a");
+              "\x1b]52;cp;R3LDvMOfZQ==\a");
+    EXPECT_EQ(clipboard_sequence(kTmux, "a"), "\x1b]52;cp;YQ==\a");
     EXPECT_EQ(clipboard_sequence(kLinuxConsole, "a"), "");
     EXPECT_EQ(clipboard_sequence(kXterm, std::string(200000, 'x')), "") << "too long for terminals";
 }
@@ -84,27 +89,29 @@ TEST(TerminalSequences, Base64) {
 
 struct ProfileCase {
     const char* term;
-    int colors;
+    bool addressing;
     Colors depth;
-    bool alternate, title, pointer, clipboard, cursor_shape, mouse;
+    bool alternate, title, pointer, clipboard, cursor_shape, mouse, paste, hides_cursor;
 };
 
-TEST(TerminalProfile, ByTerminalType) {
+// What each terminal type's description declares, and what the xterm family gets besides.
+TEST(TerminalProfile, FromTheTerminalsDescription) {
     const ProfileCase cases[] = {
-        {"xterm-256color", 256, Colors::Palette256, true, true, true, true, true, true},
-        {"xterm", 8, Colors::Eight, true, true, true, true, true, true},
-        {"xterm-16color", 16, Colors::Sixteen, true, true, true, true, true, true},
-        {"tmux-256color", 256, Colors::Palette256, true, true, false, true, true, true},
-        {"screen-256color", 256, Colors::Palette256, true, false, false, true, false, true},
-        {"rxvt-unicode-256color", 256, Colors::Palette256, true, true, false, true, true, true},
-        {"linux", 8, Colors::Eight, false, false, false, false, false, false},
-        {"linux-16color", 16, Colors::Eight, false, false, false, false, false, false},
-        {"dumb", 0, Colors::Eight, false, false, false, false, false, false},
-        {"", 0, Colors::Eight, false, false, false, false, false, false},
-        {"some-unknown", 0, Colors::Eight, true, false, false, false, false, true},
+        {"xterm-256color", true, Colors::Palette256, true, true, true, true, true, true, true, true},
+        {"xterm", true, Colors::Sixteen, true, true, true, true, true, true, true, true},
+        {"tmux-256color", true, Colors::Palette256, true, true, false, true, true, true, true, true},
+        {"screen", true, Colors::Eight, true, false, false, false, false, true, false, true},
+        {"screen-256color", true, Colors::Palette256, true, false, false, false, false, true, false, true},
+        {"rxvt-unicode-256color", true, Colors::Palette256, true, true, false, true, true, true, true, true},
+        {"linux", true, Colors::Eight, false, false, false, false, false, true, false, true},
+        {"vt100", true, Colors::None, false, false, false, false, false, false, false, false},
+        {"dumb", false, Colors::None, false, false, false, false, false, false, false, false},
+        {"", false, Colors::None, false, false, false, false, false, false, false, false},
+        {"no-such-terminal", false, Colors::None, false, false, false, false, false, false, false, false},
     };
     for (const auto& c : cases) {
-        const TerminalProfile p = profile_for(c.term, c.colors);
+        const TerminalProfile p = profile_of(c.term);
+        EXPECT_EQ(p.cursor_addressing, c.addressing) << c.term;
         EXPECT_EQ(p.colors, c.depth) << c.term;
         EXPECT_EQ(p.alternate_screen, c.alternate) << c.term;
         EXPECT_EQ(p.title, c.title) << c.term;
@@ -112,8 +119,18 @@ TEST(TerminalProfile, ByTerminalType) {
         EXPECT_EQ(p.clipboard, c.clipboard) << c.term;
         EXPECT_EQ(p.cursor_shape, c.cursor_shape) << c.term;
         EXPECT_EQ(p.mouse, c.mouse) << c.term;
+        EXPECT_EQ(p.bracketed_paste, c.paste) << c.term;
+        EXPECT_EQ(!p.hide_cursor.empty(), c.hides_cursor) << c.term;
     }
-    EXPECT_TRUE(profile_for("linux", 8).linux_console);
+    EXPECT_TRUE(kLinuxConsole.linux_console);
+    EXPECT_TRUE(profile_of("vt100").cursor_forward) << "vt100 declares cuf";
+    EXPECT_EQ(kTmux.title_start, "\x1b]0;") << "tmux's own title string";
+}
+
+TEST(TerminalProfile, EnterAndRestoreOnAVt100SendOnlyWhatItDeclares) {
+    const TerminalProfile vt100 = profile_of("vt100");
+    EXPECT_EQ(enter_sequence(vt100), "\x1b[0m\x1b[H\x1b[J");
+    EXPECT_EQ(restore_sequence(vt100), "\x1b[0m\x0f\x1b[H\x1b[J");
 }
 
 struct PaletteCase {
@@ -125,7 +142,6 @@ struct PaletteCase {
 };
 
 TEST(Palette, VgaColoursInAnsiOrder) {
-    using pm::display::Color;
     const PaletteCase cases[] = {
         {Color::Black, 0, false, 0, 16},      {Color::Blue, 4, false, 4, 19},
         {Color::Green, 2, false, 2, 34},      {Color::Cyan, 6, false, 6, 37},
@@ -138,10 +154,12 @@ TEST(Palette, VgaColoursInAnsiOrder) {
     };
     for (const auto& c : cases) {
         const pm::display::Attr attr{c.vga, c.vga, 0};
-        const Style eight = style_for(attr, Colors::Eight);
+        const Color other = c.ansi8 == 7 ? Color::Black : Color::LightGray;
+        const Style eight = style_for({c.vga, other, 0}, Colors::Eight);
         EXPECT_EQ(eight.fg, c.ansi8) << int(c.vga);
-        EXPECT_EQ(eight.bg, c.ansi8) << int(c.vga) << ": bright backgrounds are dark on 8 colours";
         EXPECT_EQ(eight.bold, c.bold8) << int(c.vga);
+        EXPECT_EQ(style_for({other, c.vga, 0}, Colors::Eight).bg, c.vga == Color::White ? 0 : c.ansi8)
+            << int(c.vga) << ": bright grounds are dark on 8 colours, white is black";
         EXPECT_EQ(style_for(attr, Colors::Sixteen).fg, c.ansi16) << int(c.vga);
         EXPECT_EQ(style_for(attr, Colors::Sixteen).bg, c.ansi16) << int(c.vga);
         EXPECT_FALSE(style_for(attr, Colors::Sixteen).bold) << int(c.vga);

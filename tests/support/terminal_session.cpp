@@ -68,7 +68,9 @@ TerminalSession::TerminalSession(Options options)
     : cols_(options.cols),
       rows_(options.rows),
       term_(std::move(options.term)),
-      working_directory_(std::move(options.working_directory)) {
+      working_directory_(std::move(options.working_directory)),
+      environment_(std::move(options.environment)),
+      latin1_(options.latin1) {
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, SessionCallbacks::output, this);
@@ -98,6 +100,7 @@ void TerminalSession::launch(const std::function<void()>& child) {
         ::setenv("TERM", term_.c_str(), 1);
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
+        for (auto& entry : environment_) ::putenv(entry.data());
         if (!working_directory_.empty() && ::chdir(working_directory_.c_str()) != 0) ::_exit(126);
         child();
         ::_exit(127);
@@ -152,7 +155,7 @@ void TerminalSession::pump(std::chrono::milliseconds wait) {
         const std::string_view bytes(buffer.data(), static_cast<std::size_t>(n));
         raw_.append(bytes);
         stream_.feed(bytes);
-        vterm_input_write(vt_, bytes.data(), bytes.size());
+        show_foreign_output(bytes);
         timeout = 0;  // take what is there, then return
     }
 }
@@ -236,6 +239,17 @@ int TerminalSession::cursor_col() const {
     VTermPos pos{};
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
     return pos.col;
+}
+
+void TerminalSession::show_foreign_output(std::string_view bytes) {
+    if (!latin1_) {
+        vterm_input_write(vt_, bytes.data(), bytes.size());
+        return;
+    }
+    // A Latin-1 terminal: each byte is its own character (0x80-0x9F the C1 controls).
+    std::string utf8;
+    for (char c : bytes) pm::terminal::append_utf8(utf8, static_cast<unsigned char>(c));
+    vterm_input_write(vt_, utf8.data(), utf8.size());
 }
 
 void TerminalSession::resize(int cols, int rows) {

@@ -38,7 +38,9 @@ struct TerminalOptions {
     int cols = 80;
     int rows = 25;
     std::string term = "xterm-256color";
-    std::string working_directory;  // empty: the test's own
+    std::string working_directory;         // empty: the test's own
+    std::vector<std::string> environment;  // NAME=value set for the program besides TERM
+    bool latin1 = false;                   // the terminal reads and writes ISO-8859-1 instead of UTF-8
 };
 
 class TerminalSession {
@@ -88,6 +90,8 @@ public:
     int cursor_col() const;
     int cursor_shape() const { return cursor_shape_; }  // libvterm's VTERM_PROP_CURSORSHAPE_*
 
+    // Output of something else that writes to the terminal (a background job), drawn at once.
+    void show_foreign_output(std::string_view bytes);
     // Changes the terminal's size; the program gets SIGWINCH.
     void resize(int cols, int rows);
     void send_signal(int sig);
@@ -105,6 +109,8 @@ private:
     int rows_;
     std::string term_;
     std::string working_directory_;
+    std::vector<std::string> environment_;
+    bool latin1_;
     int master_ = -1;
     pid_t pid_ = -1;
     std::optional<int> status_;

@@ -21,7 +21,7 @@ extern char** environ;
 namespace pm::terminal {
 namespace {
 
-constexpr std::size_t paste_limit = std::size_t{1} << 20;
+constexpr std::size_t kPasteLimit = std::size_t{1} << 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -161,7 +161,7 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
             const ssize_t n = ::read(out_read.get(), chunk.data(), chunk.size());
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            if (result.output.size() < paste_limit)
+            if (result.output.size() < kPasteLimit)
                 result.output.append(chunk.data(), static_cast<std::size_t>(n));
         }
     }
@@ -201,13 +201,19 @@ DesktopClipboard::DesktopClipboard(std::chrono::milliseconds time_limit) : time_
 
 bool DesktopClipboard::copy(std::string_view utf8) const {
     if (copy_tool_.empty()) return false;
-    std::vector<std::string> args;
-    if (wayland_) {
-        args = {"--type", "text/plain;charset=utf-8"};
-    } else {
-        args = {"-selection", "clipboard", "-in"};
+    // The clipboard, and the primary selection that a terminal's own paste key inserts.
+    bool copied = true;
+    for (const bool primary : {false, true}) {
+        std::vector<std::string> args;
+        if (wayland_) {
+            args = {"--type", "text/plain;charset=utf-8"};
+            if (primary) args.insert(args.begin(), "--primary");
+        } else {
+            args = {"-selection", primary ? "primary" : "clipboard", "-in"};
+        }
+        copied = run_tool(copy_tool_, std::move(args), utf8, false, time_limit_).ok && copied;
     }
-    return run_tool(copy_tool_, std::move(args), utf8, false, time_limit_).ok;
+    return copied;
 }
 
 std::optional<std::string> DesktopClipboard::paste() const {

@@ -17,7 +17,8 @@ public:
     // DISPLAY) on the PATH. A tool that has not finished within the time limit is stopped.
     explicit DesktopClipboard(std::chrono::milliseconds time_limit = kToolTimeLimit);
     bool available() const { return !copy_tool_.empty(); }
-    // Hands UTF-8 text to the copy tool; false when there is none or it failed.
+    // Hands UTF-8 text to the copy tool for the clipboard and the primary selection; false
+    // when there is no tool or it failed.
     bool copy(std::string_view utf8) const;
     // The clipboard's text as UTF-8, or nothing when there is no tool or it failed.
     std::optional<std::string> paste() const;

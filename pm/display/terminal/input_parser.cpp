@@ -8,6 +8,7 @@
 
 #include "platform/window.h"
 #include "pm/display/clipboard_text.h"
+#include "pm/display/terminal/charset.h"
 #include "pm/display/terminal/cp850.h"
 
 namespace pm::terminal {
@@ -17,9 +18,13 @@ using display::InputEvent;
 using display::KeyEvent;
 using display::MouseEvent;
 
-constexpr char esc = '\x1b';
-constexpr std::string_view paste_end = "\x1b[201~";
-constexpr std::size_t longest_sequence = 64;  // an unfinished CSI longer than this is garbage
+constexpr char kEsc = '\x1b';
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+// The final bytes of CSI sequences without parameters that some terminal sends; after any
+// other, ESC [ was Alt+[ followed by another key.
+constexpr std::string_view kBareCsiFinals = "ABCDEFGHIMOPQRSZabcd";
+// The PC scan code of the keypad's 5, which has no virtual key.
+constexpr std::uint8_t kKeypadFiveScancode = 0x4C;
 
 KeyEvent virtual_key(std::uint16_t vk, std::uint16_t modifiers = 0) {
     return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | modifiers), 1, 0, 0, vk};
@@ -77,8 +82,8 @@ std::uint16_t modifier_flags(int parameter) {
     return flags;
 }
 
-// Keys of the form CSI n ~ (and rxvt's CSI n $, ^, @).
-std::optional<std::uint16_t> tilde_key(int number) {
+// The keys of CSI n ~ that are the same on every terminal.
+std::optional<std::uint16_t> plain_tilde_key(int number) {
     switch (number) {
         case 1:
         case 7:
@@ -112,6 +117,39 @@ std::optional<std::uint16_t> tilde_key(int number) {
         default:
             return std::nullopt;
     }
+}
+
+// The keypad's 5 with NumLock off: a key with its scan code only.
+KeyEvent keypad_five(std::uint16_t modifiers) {
+    return KeyEvent{static_cast<std::uint16_t>(KC_SCANCODE | modifiers), 1, kKeypadFiveScancode, 0, 0};
+}
+
+struct TildeKey {
+    std::uint16_t vk;
+    std::uint16_t shift;  // KC_SHIFT where the number itself means Shift
+};
+
+// Keys of the form CSI n ~ (and rxvt's CSI n $, ^, @). 25 to 34 are F13 to F20, which the Linux
+// console and rxvt send for Shift+F3 to Shift+F10.
+std::optional<TildeKey> tilde_key(int number) {
+    switch (number) {
+        case 25:
+        case 26:
+            return TildeKey{static_cast<std::uint16_t>(VK_F3 + number - 25), KC_SHIFT};
+        case 28:
+        case 29:
+            return TildeKey{static_cast<std::uint16_t>(VK_F5 + number - 28), KC_SHIFT};
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+            return TildeKey{static_cast<std::uint16_t>(VK_F7 + number - 31), KC_SHIFT};
+        default:
+            break;
+    }
+    const auto vk = plain_tilde_key(number);
+    if (!vk) return std::nullopt;
+    return TildeKey{*vk, 0};
 }
 
 // Keys named by the final byte of CSI or SS3: cursor keys, Home/End, F1-F4.
@@ -176,11 +214,16 @@ std::optional<KeyEvent> code_key(int code, std::uint16_t modifiers) {
 
 // The characters of the keypad in application mode (SS3 j ... y, X).
 std::optional<std::uint8_t> keypad_char(char final) {
-    constexpr std::string_view keypad = "*+,-./0123456789";
+    constexpr std::string_view kKeypad = "*+,-./0123456789";
     if (final >= 'j' && final <= 'y')
-        return static_cast<std::uint8_t>(keypad[static_cast<std::size_t>(final - 'j')]);
+        return static_cast<std::uint8_t>(kKeypad[static_cast<std::size_t>(final - 'j')]);
     if (final == 'X') return static_cast<std::uint8_t>('=');
     return std::nullopt;
+}
+
+// The final bytes that end an SS3 sequence some terminal sends.
+bool ss3_final(char final) {
+    return letter_key(final) || rxvt_cursor_key(final) || keypad_char(final) || final == 'M' || final == 'E';
 }
 
 void add_alt(std::vector<InputEvent>& events, std::size_t from) {
@@ -190,15 +233,15 @@ void add_alt(std::vector<InputEvent>& events, std::size_t from) {
 
 // Longest tail of the bytes that could begin the end-of-paste marker.
 std::size_t marker_prefix_at_end(std::string_view bytes) {
-    for (std::size_t keep = std::min(bytes.size(), paste_end.size() - 1); keep > 0; --keep)
-        if (paste_end.starts_with(bytes.substr(bytes.size() - keep))) return keep;
+    for (std::size_t keep = std::min(bytes.size(), kPasteEnd.size() - 1); keep > 0; --keep)
+        if (kPasteEnd.starts_with(bytes.substr(bytes.size() - keep))) return keep;
     return 0;
 }
 
-// One key of plain bytes (no ESC): a control byte, ASCII or one UTF-8 character. Gives
-// nothing for a character that code page 850 lacks or invalid bytes.
+// One key of plain bytes (no ESC): a control byte, ASCII or one character of the set. Gives
+// nothing for a character that code page 850 lacks, a C1 control or invalid bytes.
 enum class Step { Done, Incomplete };
-Step plain_key(std::string_view bytes, std::size_t& used, std::optional<KeyEvent>& key) {
+Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::optional<KeyEvent>& key) {
     const auto byte = static_cast<std::uint8_t>(bytes[0]);
     if (byte < 0x20 || byte == 0x7F) {
         key = control_key(byte);
@@ -208,6 +251,13 @@ Step plain_key(std::string_view bytes, std::size_t& used, std::optional<KeyEvent
     if (byte < 0x80) {
         key = printable_key(byte);
         used = 1;
+        return Step::Done;
+    }
+    if (charset != Charset::Utf8) {
+        used = 1;
+        const auto ch = single_byte_char(charset, byte);
+        auto cp850 = ch ? unicode_to_cp850(*ch) : std::nullopt;
+        if (cp850 && *cp850 >= 0x80) key = printable_key(*cp850);
         return Step::Done;
     }
     const Utf8Step step = decode_utf8(bytes);
@@ -223,22 +273,50 @@ Step plain_key(std::string_view bytes, std::size_t& used, std::optional<KeyEvent
 
 }  // namespace
 
+InputParser::InputParser(const TerminalProfile& profile) : charset_(profile.charset) {
+    for (const auto& key : profile.keys) {
+        const InputEvent expected = virtual_key(key.vk, key.modifiers);
+        InputParser generic;
+        std::vector<InputEvent> events;
+        generic.feed(key.bytes, events);
+        generic.flush_pending(events);
+        if (events.size() != 1 || events[0] != expected)
+            own_keys_.emplace_back(key.bytes, std::get<KeyEvent>(expected));
+    }
+}
+
+// Skips what is left of an overlong sequence: parameter and intermediate bytes up to and with
+// the final byte. Any other byte ends it and is not taken.
+std::size_t InputParser::skip_overlong(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x3F) ++i;
+    if (i < bytes.size()) {
+        skipping_ = false;
+        if (bytes[i] >= 0x40 && bytes[i] <= 0x7E) ++i;
+    }
+    return i;
+}
+
 void InputParser::feed(std::string_view bytes, std::vector<InputEvent>& out) {
     buffer_.append(bytes);
     std::size_t pos = 0;
     while (pos < buffer_.size()) {
         const std::string_view rest = std::string_view(buffer_).substr(pos);
+        if (skipping_) {
+            pos += skip_overlong(rest);
+            continue;
+        }
         if (in_paste_) {
-            const std::size_t end = rest.find(paste_end);
+            const std::size_t end = rest.find(kPasteEnd);
             const std::size_t content =
                 end == std::string_view::npos ? rest.size() - marker_prefix_at_end(rest) : end;
-            const std::size_t room = paste_limit - std::min(paste_limit, paste_.size());
+            const std::size_t room = kPasteLimit - std::min(kPasteLimit, paste_.size());
             paste_.append(rest.substr(0, std::min(content, room)));
             if (end == std::string_view::npos) {
                 pos += content;
                 break;
             }
-            pos += end + paste_end.size();
+            pos += end + kPasteEnd.size();
             in_paste_ = false;
             take_paste(out);
             continue;
@@ -252,17 +330,18 @@ void InputParser::feed(std::string_view bytes, std::vector<InputEvent>& out) {
 
 void InputParser::flush_pending(std::vector<InputEvent>& out) {
     if (!pending()) return;
+    skipping_ = false;
     std::string_view rest = buffer_;
     // Each ESC directly followed by another ESC (or by nothing) was the Esc key.
-    while (!rest.empty() && rest[0] == esc && (rest.size() == 1 || rest[1] == esc)) {
+    while (!rest.empty() && rest[0] == kEsc && (rest.size() == 1 || rest[1] == kEsc)) {
         out.emplace_back(std::in_place_type<KeyEvent>, esc_key());
         rest.remove_prefix(1);
     }
     // ESC and one byte that could have begun a sequence ('[' or 'O'): Alt with that key.
-    if (rest.size() == 2 && rest[0] == esc) {
+    if (rest.size() == 2 && rest[0] == kEsc) {
         std::size_t used = 0;
         std::optional<KeyEvent> key;
-        if (plain_key(rest.substr(1), used, key) == Step::Done && key) {
+        if (plain_key(rest.substr(1), charset_, used, key) == Step::Done && key) {
             key->flags |= KC_ALT;
             out.push_back(*key);
         }
@@ -272,22 +351,40 @@ void InputParser::flush_pending(std::vector<InputEvent>& out) {
 
 InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& used,
                                           std::vector<InputEvent>& out) {
-    if (bytes[0] == esc) return parse_escape(bytes, used, out);
+    if (bytes[0] == kEsc) return parse_escape(bytes, used, out);
     std::optional<KeyEvent> key;
-    if (plain_key(bytes, used, key) == Step::Incomplete) return Parse::Incomplete;
+    if (plain_key(bytes, charset_, used, key) == Step::Incomplete) return Parse::Incomplete;
     if (key) out.push_back(*key);
     return Parse::Done;
 }
 
+// The terminal's own key strings, where they differ from what the rest of the parser reads.
+bool InputParser::own_key(std::string_view bytes, std::size_t& used, Parse& result,
+                          std::vector<InputEvent>& out) {
+    bool unfinished = false;
+    for (const auto& [key_bytes, key] : own_keys_) {
+        if (bytes.starts_with(key_bytes)) {
+            out.push_back(key);
+            used = key_bytes.size();
+            result = Parse::Done;
+            return true;
+        }
+        unfinished = unfinished || std::string_view(key_bytes).starts_with(bytes);
+    }
+    if (unfinished) result = Parse::Incomplete;
+    return unfinished;
+}
+
 InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t& used,
                                              std::vector<InputEvent>& out) {
+    if (Parse result{}; own_key(bytes, used, result, out)) return result;
     if (bytes.size() < 2) return Parse::Incomplete;
     switch (bytes[1]) {
         case '[':
             return parse_csi(bytes, used, out);
         case 'O':
             return parse_ss3(bytes, used, out);
-        case esc: {
+        case kEsc: {
             // ESC ESC [ ... is Alt with that sequence (rxvt); otherwise the first ESC was Esc.
             if (bytes.size() < 3) return Parse::Incomplete;
             if (bytes[2] == '[' || bytes[2] == 'O') {
@@ -306,7 +403,8 @@ InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t
             // ESC and a key: Alt with that key.
             std::optional<KeyEvent> key;
             std::size_t inner = 0;
-            if (plain_key(bytes.substr(1), inner, key) == Step::Incomplete) return Parse::Incomplete;
+            if (plain_key(bytes.substr(1), charset_, inner, key) == Step::Incomplete)
+                return Parse::Incomplete;
             if (key) {
                 key->flags |= KC_ALT;
                 out.push_back(*key);
@@ -328,13 +426,19 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
         used = 4;
         return Parse::Done;
     }
+    if (bytes.size() <= i) return Parse::Incomplete;
+    const char start = bytes[i];
+    if (!(start >= 0x30 && start <= 0x3F) && kBareCsiFinals.find(start) == std::string_view::npos) {
+        out.push_back(char_key('[', KC_ALT));  // Alt+[ and then another key
+        used = 2;
+        return Parse::Done;
+    }
     char prefix = 0;
-    if (i < bytes.size() && (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?'))
-        prefix = bytes[i++];
+    if (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?') prefix = bytes[i++];
     std::array<int, 8> params{};
     std::size_t count = 0;
     bool digits = false;
-    while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
+    while (i < bytes.size() && i < kLongestSequence && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
         const char c = bytes[i++];
         if (c >= '0' && c <= '9') {
             if (count < params.size()) params[count] = std::min(params[count] * 10 + (c - '0'), 99999);
@@ -348,14 +452,12 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
     count = std::min(count, params.size());
     // rxvt ends modified keys with '$' (shift), which is otherwise an intermediate byte.
     const bool rxvt_shift = i < bytes.size() && bytes[i] == '$' && prefix == 0 && count > 0;
-    while (!rxvt_shift && i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) ++i;
-    if (i >= bytes.size()) {
-        if (bytes.size() <= longest_sequence) return Parse::Incomplete;
-        used = bytes.size();
-        return Parse::Done;
-    }
+    while (!rxvt_shift && i < bytes.size() && i < kLongestSequence && bytes[i] >= 0x20 && bytes[i] <= 0x2F)
+        ++i;
+    if (i >= kLongestSequence) return overlong(i, used);
+    if (i >= bytes.size()) return Parse::Incomplete;
     const char final = bytes[i];
-    if (final < 0x40 && !rxvt_shift) {
+    if (!rxvt_shift && (final < 0x40 || final > 0x7E)) {
         used = i;  // broken off by a byte that cannot end it: drop what came so far
         return Parse::Done;
     }
@@ -397,7 +499,7 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
             if (final == '$') flags = KC_SHIFT;
             if (final == '^') flags = KC_CTRL;
             if (final == '@') flags = KC_CTRL | KC_SHIFT;
-            if (auto vk = tilde_key(first)) out.push_back(virtual_key(*vk, flags));
+            if (auto key = tilde_key(first)) out.push_back(virtual_key(key->vk, flags | key->shift));
             return Parse::Done;
         }
         case 'Z':
@@ -405,6 +507,10 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
             return Parse::Done;
         case 'u':
             if (auto key = code_key(first, modifiers)) out.push_back(*key);
+            return Parse::Done;
+        case 'E':
+        case 'G':
+            out.push_back(keypad_five(modifiers));
             return Parse::Done;
         default:
             break;
@@ -420,22 +526,46 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
 InputParser::Parse InputParser::parse_ss3(std::string_view bytes, std::size_t& used,
                                           std::vector<InputEvent>& out) {
     std::size_t i = 2;
-    int modifier = 0;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
-        modifier = std::min(modifier * 10 + (bytes[i++] - '0'), 99);
+    if (bytes.size() <= i) return Parse::Incomplete;
+    const char start = bytes[i];
+    if (!(start >= '0' && start <= '9') && start != ';' && !ss3_final(start)) {
+        out.push_back(char_key('O', KC_ALT));  // Alt+O and then another key
+        used = 2;
+        return Parse::Done;
+    }
+    // Modified keys: ESC O mod final (old xterm) or ESC O 1 ; mod final.
+    int number = 0;
+    while (i < bytes.size() && i < kLongestSequence &&
+           ((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == ';')) {
+        number = bytes[i] == ';' ? 0 : std::min(number * 10 + (bytes[i] - '0'), 99);
+        ++i;
+    }
+    if (i >= kLongestSequence) return overlong(i, used);
     if (i >= bytes.size()) return Parse::Incomplete;
     const char final = bytes[i];
+    if (final < 0x40 || final > 0x7E) {
+        used = i;  // broken off
+        return Parse::Done;
+    }
     used = i + 1;
-    const std::uint16_t modifiers = modifier_flags(modifier);
+    const std::uint16_t modifiers = modifier_flags(number);
     if (auto vk = letter_key(final)) {
         out.push_back(virtual_key(*vk, modifiers));
     } else if (auto arrow = rxvt_cursor_key(final)) {
         out.push_back(virtual_key(*arrow, KC_CTRL));
     } else if (final == 'M') {
         out.push_back(virtual_char_key(VK_ENTER, 0x0D, modifiers));
+    } else if (final == 'E') {
+        out.push_back(keypad_five(modifiers));
     } else if (auto ch = keypad_char(final)) {
         out.push_back(printable_key(*ch, modifiers));
     }
+    return Parse::Done;
+}
+
+InputParser::Parse InputParser::overlong(std::size_t length, std::size_t& used) {
+    skipping_ = true;
+    used = length;
     return Parse::Done;
 }
 
@@ -454,8 +584,8 @@ void InputParser::mouse_report(int code, int col, int row, bool release, std::ve
         out.push_back(mouse);
         return;
     }
-    constexpr std::array<int, 4> buttons = {1, 3, 2, 0};  // left, middle, right, none
-    mouse.button = buttons[static_cast<std::size_t>(low)];
+    constexpr std::array<int, 4> kButtons = {1, 3, 2, 0};  // left, middle, right, none
+    mouse.button = kButtons[static_cast<std::size_t>(low)];
     if (code & 32) {
         mouse.kind = MouseEvent::Kind::Move;
     } else if (release || low == 3) {
@@ -470,7 +600,7 @@ void InputParser::mouse_report(int code, int col, int row, bool release, std::ve
 
 void InputParser::take_paste(std::vector<InputEvent>& out) {
     // Line ends become line feeds, whatever the terminal sent (CR LF, CR or LF).
-    display::PasteEvent paste{display::clipboard_text_to_cp850(paste_)};
+    display::PasteEvent paste{display::with_line_feeds(wire_to_cp850(paste_, charset_))};
     paste_.clear();
     if (!paste.text.empty()) out.push_back(std::move(paste));
 }

@@ -11,13 +11,48 @@ using Colors = TerminalProfile::Colors;
 
 // VGA's order (black, blue, green, cyan, red, magenta, brown, grey) in ANSI's (black, red,
 // green, yellow, blue, magenta, cyan, white).
-constexpr std::array<std::uint8_t, 8> vga_to_ansi = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::array<std::uint8_t, 8> kVgaToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The 256-colour palette's nearest entries to the 16 VGA colours (brown is not dark yellow).
-constexpr std::array<std::uint8_t, 16> vga_in_256 = {
+constexpr std::array<std::uint8_t, 16> kVgaIn256 = {
     16,  19, 34, 37, 124, 127, 130, 248,  // black blue green cyan red magenta brown light grey
     240, 63, 83, 87, 203, 207, 227, 231,  // dark grey and the bright colours, white
 };
+
+using display::Color;
+
+// The 8-colour ground of each VGA ground: the dark form of a bright one, black for white.
+constexpr std::array<std::uint8_t, 16> kGroundIn8 = {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 0};
+
+// Without colours: which grounds are drawn reversed.
+constexpr std::array<bool, 16> kMonoReversed = {
+    false, true, true, false, true, true, true, true,   // black blue green cyan red magenta brown light grey
+    false, true, true, false, true, true, true, false,  // dark grey, the bright colours, white
+};
+
+constexpr bool is_bright(std::uint8_t vga) {
+    return vga >= 8 && vga != static_cast<std::uint8_t>(Color::DarkGray);
+}
+
+Style eight_colors(std::uint8_t fg, std::uint8_t bg, Style style) {
+    style.fg = kVgaToAnsi[fg & 7u];
+    style.bg = kGroundIn8[bg];
+    style.bold = style.bold || (fg & 8u) != 0;
+    if (style.fg == style.bg) {  // the text would vanish in its ground
+        style.fg = style.bg == 7 ? 0 : 7;
+        style.bold = false;
+    }
+    return style;
+}
+
+Style no_colors(std::uint8_t fg, std::uint8_t bg, Style style) {
+    style.reverse = kMonoReversed[bg];
+    style.underline = style.underline || bg == static_cast<std::uint8_t>(Color::Blue) ||
+                      bg == static_cast<std::uint8_t>(Color::DarkGray);
+    style.bold =
+        style.bold || is_bright(fg) || (style.reverse && fg == static_cast<std::uint8_t>(Color::Black));
+    return style;
+}
 
 void append_number(std::string& out, unsigned value) {
     std::array<char, 8> digits{};
@@ -42,26 +77,24 @@ void append_color(std::string& out, std::uint8_t index, unsigned base, Colors co
 }  // namespace
 
 Style style_for(const display::Attr& attr, Colors colors) {
-    const auto fg = static_cast<std::uint8_t>(attr.fg);
-    const auto bg = static_cast<std::uint8_t>(attr.bg);
+    const auto fg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.fg) & 15u);
+    const auto bg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.bg) & 15u);
     Style style;
     style.bold = (attr.flags & display::Bold) != 0;
     style.underline = (attr.flags & display::Underline) != 0;
     switch (colors) {
         case Colors::Palette256:
-            style.fg = vga_in_256[fg & 15u];
-            style.bg = vga_in_256[bg & 15u];
+            style.fg = kVgaIn256[fg];
+            style.bg = kVgaIn256[bg];
             break;
         case Colors::Sixteen:
-            style.fg = static_cast<std::uint8_t>(vga_to_ansi[fg & 7u] + (fg & 8u));
-            style.bg = static_cast<std::uint8_t>(vga_to_ansi[bg & 7u] + (bg & 8u));
+            style.fg = static_cast<std::uint8_t>(kVgaToAnsi[fg & 7u] + (fg & 8u));
+            style.bg = static_cast<std::uint8_t>(kVgaToAnsi[bg & 7u] + (bg & 8u));
             break;
         case Colors::Eight:
-            // Bright foregrounds are bold; bright backgrounds fall back to their dark form.
-            style.fg = vga_to_ansi[fg & 7u];
-            style.bg = vga_to_ansi[bg & 7u];
-            style.bold = style.bold || (fg & 8u) != 0;
-            break;
+            return eight_colors(fg, bg, style);
+        case Colors::None:
+            return no_colors(fg, bg, style);
     }
     return style;
 }
@@ -86,11 +119,15 @@ void append_style_change(std::string& out, const std::optional<Style>& from, con
         separate();
         out += to.underline ? "4" : "24";
     }
-    if (!from || from->fg != to.fg) {
+    if (!from ? to.reverse : from->reverse != to.reverse) {
+        separate();
+        out += to.reverse ? "7" : "27";
+    }
+    if (colors != Colors::None && (!from || from->fg != to.fg)) {
         separate();
         append_color(out, to.fg, 30, colors);
     }
-    if (!from || from->bg != to.bg) {
+    if (colors != Colors::None && (!from || from->bg != to.bg)) {
         separate();
         append_color(out, to.bg, 40, colors);
     }

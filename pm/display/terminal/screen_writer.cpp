@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/terminal_sequences.h"
 
 namespace pm::terminal {
@@ -13,7 +12,7 @@ namespace {
 using display::Cell;
 
 // Skipped cells up to this many are written again rather than jumped over.
-constexpr int rewrite_gap = 4;
+constexpr int kRewriteGap = 4;
 
 void append_number(std::string& out, int value) {
     std::array<char, 12> digits{};
@@ -24,9 +23,16 @@ void append_number(std::string& out, int value) {
 
 }  // namespace
 
+ScreenWriter::ScreenWriter(const TerminalProfile& profile)
+    : profile_(profile),
+      glyphs_(glyph_table(profile)),
+      switches_charset_(
+          std::any_of(glyphs_.begin(), glyphs_.end(), [](const auto& g) { return g.line_drawing; })) {}
+
 void ScreenWriter::invalidate() {
     repaint_ = true;
     style_.reset();
+    line_drawing_.reset();
     col_ = row_ = -1;
     cursor_.reset();
 }
@@ -74,13 +80,16 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
             shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
         // A short gap of cells in the current attributes is cheaper written again than jumped.
         const bool same_look =
-            gap <= rewrite_gap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
-                return style_ && style_for(c.attr, profile_.colors) == *style_;
+            gap <= kRewriteGap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
+                return style_ && terminal_style(c.attr) == *style_;
             });
         if (same_look) {
             for (int c = col_; c < col; ++c) draw(shown_row[c], out);
             return;
         }
+    }
+    if (row == row_ && col_ >= 0 && col > col_ && profile_.cursor_forward) {
+        const int gap = col - col_;
         out += "\x1b[";
         if (gap > 1) append_number(out, gap);
         out += 'C';
@@ -98,11 +107,24 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
     row_ = row;
 }
 
+Style ScreenWriter::terminal_style(const display::Attr& attr) const {
+    Style style = style_for(attr, profile_.colors);
+    style.bold = style.bold && profile_.bold;
+    style.underline = style.underline && profile_.underline;
+    style.reverse = style.reverse && profile_.reverse;
+    return style;
+}
+
 void ScreenWriter::draw(const Cell& cell, std::string& out) {
-    const Style style = style_for(cell.attr, profile_.colors);
+    const Style style = terminal_style(cell.attr);
     append_style_change(out, style_, style, profile_.colors);
     style_ = style;
-    out += drawn_glyphs()[cell.ch].view();
+    const OutputGlyph& glyph = glyphs_[cell.ch];
+    if (switches_charset_ && line_drawing_ != glyph.line_drawing) {
+        out += glyph.line_drawing ? profile_.enter_acs : profile_.leave_acs;
+        line_drawing_ = glyph.line_drawing;
+    }
+    out += glyph.view();
     // After the last column the terminal waits to wrap; where the cursor is then is not certain.
     col_ = col_ + 1 >= cols_ ? -1 : col_ + 1;
 }
@@ -111,11 +133,12 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
     const bool was_visible = cursor_ && cursor_->visible;
     if (cursor.visible && cols > 0 && rows > 0) {
         move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);
+        // Showing comes first: the description's string may reset the shape (Linux console).
+        if (!was_visible) out += profile_.show_cursor;
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
             out += cursor_shape_sequence(profile_, cursor.overtype);
-        if (!was_visible) out += "\x1b[?25h";
     } else {
-        if (was_visible || !cursor_) out += "\x1b[?25l";
+        if (was_visible || !cursor_) out += profile_.hide_cursor;
         // Screen readers follow the cursor even where it is hidden.
         if (cursor.placed && cols > 0 && rows > 0)
             move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);

@@ -14,8 +14,8 @@
 namespace pm::terminal {
 namespace {
 
-constexpr std::array relayed_signals = {SIGWINCH, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array kRelayedSignals = {SIGWINCH, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // What the handlers use; filled before they are installed.
 struct HandlerState {
@@ -165,8 +165,8 @@ SignalRelay::SignalRelay(int tty_fd, const termios& saved, const termios& raw, s
         std::atexit(restore_at_exit);
         exit_hook_registered = true;
     }
-    for (int sig : relayed_signals) install(sig, relay_handler, nullptr);
-    for (int sig : fatal_signals) install(sig, nullptr, fatal_handler);
+    for (int sig : kRelayedSignals) install(sig, relay_handler, nullptr);
+    for (int sig : kFatalSignals) install(sig, nullptr, fatal_handler);
     install(SIGTSTP, stop_handler, nullptr);
     install(SIGCONT, continue_handler, nullptr);
 }

@@ -16,10 +16,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/window.h"
 #include "pm/display/clipboard_text.h"
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"
 #include "pm/display/terminal/input_parser.h"
+#include "pm/display/terminal/locale_charset.h"
 #include "pm/display/terminal/screen_writer.h"
 #include "pm/display/terminal/signal_relay.h"
 #include "pm/display/terminal/terminal_profile.h"
@@ -53,9 +55,18 @@ termios raw_modes(const termios& saved) {
     return raw;
 }
 
+// The terminal type's name as it can be shown in a message: bytes other than printable ASCII
+// become '?'.
+std::string printable_name(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c < 0x20 || c > 0x7E) c = '?';
+    return out;
+}
+
 class TerminalDisplay final : public Display {
 public:
-    TerminalDisplay(int in_fd, int out_fd, bool own_out_fd);
+    TerminalDisplay(int in_fd, int out_fd, bool own_out_fd, const TerminalProfile& profile);
     ~TerminalDisplay() override;
 
     CellGrid& grid() override { return grid_; }
@@ -73,6 +84,10 @@ private:
     std::pair<int, int> terminal_size() const;
     void take_signals(std::vector<InputEvent>& events);
     void read_input(std::vector<InputEvent>& events);
+    // Draws the whole screen again from the grid, as when something else wrote into the terminal.
+    void repaint();
+    // Strg+L repaints the screen; it never reaches the window system.
+    void take_repaint_keys(std::vector<InputEvent>& events, std::size_t from);
     void lose_terminal(std::vector<InputEvent>& events);
     void write_out(std::string_view bytes);
 
@@ -88,19 +103,21 @@ private:
     std::string out_;      // the bytes of one flush, kept to reuse its memory
     std::string pending_;  // control strings that go out with the next flush
     std::string title_;
-    std::optional<PointerShape> pointer_;
+    std::optional<PointerShape> pointer_;       // the shape asked for
+    std::optional<PointerShape> sent_pointer_;  // the shape the terminal shows
     DesktopClipboard desktop_clipboard_;
     std::optional<SignalRelay> signals_;
     bool hung_up_ = false;  // the terminal is gone: nothing is read or written any more
     std::uint64_t last_byte_ms_ = 0;
 };
 
-TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd)
+TerminalDisplay::TerminalDisplay(int in_fd, int out_fd, bool own_out_fd, const TerminalProfile& profile)
     : in_fd_(in_fd),
       out_fd_(out_fd),
       own_out_fd_(own_out_fd),
-      profile_(profile_for(std::getenv("TERM") ? std::getenv("TERM") : "", terminfo_max_colors(out_fd))),
-      writer_(profile_) {
+      profile_(profile),
+      writer_(profile_),
+      parser_(profile_) {
     ::tcgetattr(in_fd_, &saved_);
     const termios raw = raw_modes(saved_);
     const std::string enter = enter_sequence(profile_);
@@ -149,6 +166,10 @@ void TerminalDisplay::flush() {
     out_.clear();
     out_ += pending_;
     pending_.clear();
+    if (pointer_ != sent_pointer_) {
+        out_ += pointer_sequence(profile_, *pointer_);
+        sent_pointer_ = pointer_;
+    }
     writer_.render(grid_, cursor_, out_);
     grid_.clear_changes();
     if (!out_.empty()) write_out(out_);
@@ -161,14 +182,12 @@ void TerminalDisplay::set_title(std::string_view cp850) {
 }
 
 void TerminalDisplay::set_pointer(PointerShape shape, bool) {
-    // A terminal's pointer cannot be hidden; only its shape follows.
-    if (pointer_ == shape) return;
+    // A terminal's pointer cannot be hidden; only its shape follows, with the next flush.
     pointer_ = shape;
-    write_out(pointer_sequence(profile_, shape));
 }
 
 void TerminalDisplay::set_clipboard(std::string_view cp850) {
-    write_out(clipboard_sequence(profile_, cp850));
+    pending_ += clipboard_sequence(profile_, cp850);
     desktop_clipboard_.copy(cp850_to_utf8(cp850));
 }
 
@@ -187,12 +206,7 @@ void TerminalDisplay::lose_terminal(std::vector<InputEvent>& events) {
 
 void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
     const SignalRelay::Pending pending = signals_->take();
-    if (pending.resumed && !hung_up_) {
-        writer_.invalidate();
-        if (!title_.empty()) pending_ += title_sequence(profile_, title_);
-        if (pointer_) pending_ += pointer_sequence(profile_, *pointer_);
-        flush();
-    }
+    if (pending.resumed && !hung_up_) repaint();
     if (pending.resized && !hung_up_) {
         const auto [cols, rows] = terminal_size();
         if (cols != grid_.cols() || rows != grid_.rows()) {
@@ -207,12 +221,34 @@ void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
     if (pending.hangup) lose_terminal(events);
 }
 
+void TerminalDisplay::repaint() {
+    writer_.invalidate();
+    pending_ += profile_.clear;
+    if (!title_.empty()) pending_ += title_sequence(profile_, title_);
+    if (sent_pointer_) pending_ += pointer_sequence(profile_, *sent_pointer_);
+    flush();
+}
+
+void TerminalDisplay::take_repaint_keys(std::vector<InputEvent>& events, std::size_t from) {
+    const auto is_repaint_key = [](const InputEvent& event) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        return key && key->flags == (KC_CHAR | KC_CTRL) && key->ch == 'l';
+    };
+    const auto first =
+        std::remove_if(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), is_repaint_key);
+    if (first == events.end()) return;
+    events.erase(first, events.end());
+    repaint();
+}
+
 void TerminalDisplay::read_input(std::vector<InputEvent>& events) {
     std::array<char, 4096> buffer{};
     const ssize_t n = ::read(in_fd_, buffer.data(), buffer.size());
     if (n > 0) {
         last_byte_ms_ = monotonic_ms();
+        const std::size_t before = events.size();
         parser_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), events);
+        take_repaint_keys(events, before);
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
         lose_terminal(events);  // end of input or a read error
     }
@@ -226,7 +262,7 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
         if (!events.empty()) return events;
         const std::uint64_t now = monotonic_ms();
         // The Esc delay settles a pending ESC once no byte followed it in time.
-        if (parser_.pending() && now >= last_byte_ms_ + InputParser::esc_delay_ms) {
+        if (parser_.pending() && now >= last_byte_ms_ + InputParser::kEscDelayMs) {
             parser_.flush_pending(events);
             if (!events.empty()) return events;
         }
@@ -237,7 +273,7 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
             wait = end - now;
         }
         if (parser_.pending()) {
-            const std::uint64_t esc_left = last_byte_ms_ + InputParser::esc_delay_ms - now;
+            const std::uint64_t esc_left = last_byte_ms_ + InputParser::kEscDelayMs - now;
             wait = wait ? std::min(*wait, esc_left) : esc_left;
         }
         std::array<pollfd, 2> fds{{{signals_->wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}}};
@@ -276,7 +312,19 @@ std::unique_ptr<Display> open_terminal_display() {
         own = out_fd >= 0;
         if (!own) out_fd = STDIN_FILENO;
     }
-    return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own);
+    const char* term = std::getenv("TERM");
+    TerminalProfile profile = profile_for(read_terminfo(term ? term : "", out_fd));
+    if (!profile.cursor_addressing) {
+        if (term == nullptr || *term == '\0') {
+            std::fputs("MORVEX: Der Terminaltyp (TERM) ist nicht gesetzt.\n", stderr);
+        } else {
+            std::fprintf(stderr, "MORVEX: Das Terminal \"%s\" kann keine Bildschirmfenster darstellen.\n",
+                         printable_name(term).c_str());
+        }
+        std::exit(1);
+    }
+    profile.charset = locale_charset();
+    return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own, profile);
 }
 
 }  // namespace pm::terminal

@@ -1,5 +1,11 @@
-// Terminal profiles by terminal type.
+// Terminal profiles from terminfo descriptions.
 #include "pm/display/terminal/terminal_profile.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+
+#include "platform/window.h"
 
 namespace pm::terminal {
 namespace {
@@ -10,34 +16,125 @@ bool starts_with_any(std::string_view term, std::initializer_list<std::string_vi
     return false;
 }
 
+TerminalProfile::Colors colors_of(const TerminalDescription& d, bool xterm_like) {
+    using Colors = TerminalProfile::Colors;
+    if (d.colors >= 256 && d.foreground[2] == "\x1b[38;5;200m" && d.background[2] == "\x1b[48;5;200m")
+        return Colors::Palette256;
+    if (d.colors < 8 || d.foreground[0] != "\x1b[31m" || d.background[0] != "\x1b[41m") return Colors::None;
+    const bool bright = d.colors >= 16 && d.foreground[1] == "\x1b[91m" && d.background[1] == "\x1b[101m";
+    return bright || xterm_like ? Colors::Sixteen : Colors::Eight;
+}
+
+// The VGA line-drawing characters the terminal has, from acsc's pairs.
+void read_acs(const TerminalDescription& d, TerminalProfile& profile) {
+    if (d.enter_acs.empty() || d.leave_acs.empty()) return;
+    for (std::size_t i = 0; i + 1 < d.line_drawing.size(); i += 2) {
+        const auto vt100 = static_cast<unsigned char>(d.line_drawing[i]);
+        const char own = d.line_drawing[i + 1];
+        if (vt100 < profile.acs.size() && static_cast<unsigned char>(own) > 0x20 && own != 0x7F)
+            profile.acs[vt100] = own;
+    }
+    profile.enter_acs = d.enter_acs;
+    profile.leave_acs = d.leave_acs;
+}
+
+struct KeyName {
+    std::string_view cap;
+    std::uint16_t vk;
+    std::uint16_t modifiers;
+};
+constexpr KeyName kPlainKeys[] = {
+    {"kcuu1", VK_UP, 0},   {"kcud1", VK_DOWN, 0},   {"kcuf1", VK_RIGHT, 0},         {"kcub1", VK_LEFT, 0},
+    {"khome", VK_HOME, 0}, {"kend", VK_END, 0},     {"kich1", VK_INSERT, 0},        {"kdch1", VK_DELETE, 0},
+    {"kpp", VK_PAGEUP, 0}, {"knp", VK_PAGEDOWN, 0}, {"kcbt", VK_BACKTAB, KC_SHIFT},
+};
+// xterm's names of modified keys: kUP is Shift+Up, kUP3 Alt+Up, ... kUP7 Ctrl+Alt+Up.
+constexpr KeyName kModifiedKeys[] = {
+    {"kUP", VK_UP, 0},      {"kDN", VK_DOWN, 0},      {"kRIT", VK_RIGHT, 0}, {"kLFT", VK_LEFT, 0},
+    {"kHOM", VK_HOME, 0},   {"kEND", VK_END, 0},      {"kIC", VK_INSERT, 0}, {"kDC", VK_DELETE, 0},
+    {"kPRV", VK_PAGEUP, 0}, {"kNXT", VK_PAGEDOWN, 0},
+};
+constexpr std::pair<std::string_view, std::uint16_t> kLevels[] = {
+    {"", KC_SHIFT},
+    {"3", KC_ALT},
+    {"4", KC_SHIFT | KC_ALT},
+    {"5", KC_CTRL},
+    {"6", KC_SHIFT | KC_CTRL},
+    {"7", KC_ALT | KC_CTRL},
+};
+
+// The key a capability name stands for.
+std::optional<TerminalProfile::Key> key_of(std::string_view cap) {
+    for (const auto& key : kPlainKeys)
+        if (key.cap == cap) return TerminalProfile::Key{{}, key.vk, key.modifiers};
+    if (cap.starts_with("kf") && cap.size() <= 4) {
+        const int n = std::atoi(std::string(cap.substr(2)).c_str());
+        if (n >= 1 && n <= 12) return TerminalProfile::Key{{}, static_cast<std::uint16_t>(VK_F1 + n - 1), 0};
+    }
+    for (const auto& key : kModifiedKeys) {
+        if (!cap.starts_with(key.cap)) continue;
+        for (const auto& [level, modifiers] : kLevels)
+            if (cap.substr(key.cap.size()) == level) return TerminalProfile::Key{{}, key.vk, modifiers};
+    }
+    return std::nullopt;
+}
+
+// The key strings that start with ESC; others could not be told from typing.
+void read_keys(const TerminalDescription& d, TerminalProfile& profile) {
+    for (const auto& [cap, bytes] : d.keys) {
+        auto key = key_of(cap);
+        if (!key || bytes.size() < 2 || bytes[0] != '\x1b') continue;
+        key->bytes = bytes;
+        profile.keys.push_back(std::move(*key));
+    }
+}
+
 }  // namespace
 
-TerminalProfile profile_for(std::string_view term, int max_colors) {
-    TerminalProfile profile;
-    if (term.find("256color") != std::string_view::npos || max_colors >= 256) {
-        profile.colors = TerminalProfile::Colors::Palette256;
-    } else if (max_colors >= 16) {
-        profile.colors = TerminalProfile::Colors::Sixteen;
-    }
-    if (term.starts_with("linux")) {
-        profile.colors = TerminalProfile::Colors::Eight;
-        profile.linux_console = true;
-        return profile;
-    }
-    if (term.empty() || term == "dumb") return profile;
+bool xterm_family(std::string_view term) {
+    return starts_with_any(term, {"xterm", "rxvt", "alacritty", "foot", "kitty", "wezterm", "st-", "vte",
+                                  "konsole", "gnome", "contour"});
+}
 
-    // Every other terminal of our time has the alternate screen and reports the mouse.
-    profile.alternate_screen = true;
-    profile.mouse = true;
-    const bool xterm = term.starts_with("xterm");
-    const bool multiplexer = starts_with_any(term, {"tmux", "screen"});
-    const bool xterm_like = xterm || starts_with_any(term, {"rxvt", "alacritty", "foot", "kitty", "wezterm",
-                                                            "st-", "vte", "konsole", "gnome", "contour"});
-    profile.title = xterm_like || term.starts_with("tmux");
+TerminalProfile profile_for(const TerminalDescription& d) {
+    TerminalProfile profile;
+    if (!d.found || d.address_sample != "\x1b[5;10H") return profile;
+    const bool xterm_like = xterm_family(d.name);
+    const bool xterm = d.name.starts_with("xterm");
+    profile.cursor_addressing = true;
+    profile.cursor_forward = d.forward_sample == "\x1b[3C";
+    profile.colors = colors_of(d, xterm_like);
+    profile.bold = d.bold == "\x1b[1m";
+    profile.underline = d.underline == "\x1b[4m";
+    profile.reverse = d.reverse == "\x1b[7m";
+    if (!d.clear.empty()) profile.clear = d.clear;
+    profile.hide_cursor = d.hide_cursor;
+    profile.show_cursor = d.show_cursor;
+    profile.alternate_screen = !d.enter_alternate.empty() && !d.leave_alternate.empty();
+    if (profile.alternate_screen) {
+        profile.enter_alternate = d.enter_alternate;
+        profile.leave_alternate = d.leave_alternate;
+    }
+    read_acs(d, profile);
+    read_keys(d, profile);
+
+    profile.title = xterm_like || !d.title_start.empty();
+    if (!xterm_like && !d.title_start.empty()) {
+        profile.title_start = d.title_start;
+        profile.title_end = d.title_end.empty() ? "\a" : d.title_end;
+    }
     profile.title_stack = xterm;
-    profile.pointer_shape = xterm || term.starts_with("foot");
-    profile.clipboard = xterm_like || multiplexer;
-    profile.cursor_shape = xterm_like || term.starts_with("tmux");
+    profile.pointer_shape = xterm || d.name.starts_with("foot");
+    profile.clipboard = xterm_like || !d.set_selection.empty();
+    profile.cursor_shape = xterm_like || !d.cursor_style.empty();
+    if (!xterm_like && !d.cursor_style_reset.empty()) profile.cursor_shape_reset = d.cursor_style_reset;
+    profile.linux_console = d.show_cursor.find("\x1b[?0c") != std::string::npos;
+    profile.mouse = xterm_like || !d.mouse_key.empty() || !d.mouse_mode.empty();
+    profile.bracketed_paste = xterm_like || !d.paste_on.empty();
+    if (!d.paste_on.empty() && !d.paste_off.empty()) {
+        profile.paste_on = d.paste_on;
+        profile.paste_off = d.paste_off;
+    }
     return profile;
 }
 

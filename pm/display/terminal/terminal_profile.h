@@ -1,30 +1,74 @@
-// What a terminal type can do: colours, title, pointer shape, clipboard, cursor shape, mouse.
+// What the terminal can do, from its terminfo description: cursor addressing, colours and
+// attributes, alternate screen and character set, title, pointer shape, clipboard, cursor
+// shape, mouse and paste reports.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "pm/display/terminal/terminfo.h"
 
 namespace pm::terminal {
 
 struct TerminalProfile {
     enum class Colors : std::uint8_t {
-        Eight,       // 8 colours; bright foregrounds through bold (Linux console, plain xterm)
+        None,        // attributes only (reverse, bold, underline)
+        Eight,       // 8 colours; bright foregrounds through bold (Linux console, screen)
         Sixteen,     // 8 colours and their bright forms (SGR 90-97, 100-107)
         Palette256,  // the 256-colour palette: the VGA colours as close as it has them
     };
-    Colors colors = Colors::Eight;
-    bool alternate_screen = false;  // DEC mode 1049
-    bool title = false;             // OSC 2
-    bool title_stack = false;       // CSI 22 t / CSI 23 t keep the title the terminal had
-    bool pointer_shape = false;     // OSC 22
-    bool clipboard = false;         // OSC 52
-    bool cursor_shape = false;      // DECSCUSR (CSI n SP q)
-    bool linux_console = false;     // the Linux console's own cursor shapes (CSI ? n c)
-    bool mouse = false;             // a mouse is expected to report
+    // The character set of the locale, which the terminal reads and writes.
+    enum class Charset : std::uint8_t { Utf8, Latin1, Latin9, Ascii };
+
+    bool cursor_addressing = false;  // cup in the ANSI form (CSI row ; col H)
+    bool cursor_forward = false;     // cuf in the ANSI form (CSI n C)
+    Colors colors = Colors::None;
+    bool bold = false;
+    bool underline = false;
+    bool reverse = false;
+    Charset charset = Charset::Utf8;
+    std::string enter_alternate;  // alternate screen; both empty when there is none
+    std::string leave_alternate;
+    std::string hide_cursor;  // empty when the cursor cannot be hidden
+    std::string show_cursor;
+    std::string clear = "\x1b[H\x1b[2J";
+    // The alternate character set: the terminal's byte for each VT100 line-drawing character
+    // (0 where it has none), and the strings that switch it on and off.
+    std::array<char, 128> acs{};
+    std::string enter_acs;
+    std::string leave_acs;
+    // The keys the description names, with their strings.
+    struct Key {
+        std::string bytes;
+        std::uint16_t vk = 0;
+        std::uint16_t modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
+    };
+    std::vector<Key> keys;
+    bool alternate_screen = false;  // smcup and rmcup
+    bool title = false;             // OSC 2 (or the description's own title strings)
+    std::string title_start = "\x1b]2;";
+    std::string title_end = "\a";
+    bool title_stack = false;    // CSI 22 t / CSI 23 t keep the title the terminal had
+    bool pointer_shape = false;  // OSC 22
+    bool clipboard = false;      // OSC 52
+    bool cursor_shape = false;   // DECSCUSR (CSI n SP q)
+    std::string cursor_shape_reset = "\x1b[0 q";
+    bool linux_console = false;    // the Linux console's own cursor shapes (CSI ? n c)
+    bool mouse = false;            // mouse reports (1000, 1002, 1006)
+    bool bracketed_paste = false;  // paste reports (BE and BD, else 2004)
+    std::string paste_on = "\x1b[?2004h";
+    std::string paste_off = "\x1b[?2004l";
 };
 
-// The profile of a terminal type (the TERM name) whose terminfo entry gives max_colors
-// colours (0 when it has no entry).
-TerminalProfile profile_for(std::string_view term, int max_colors);
+// The profile of a terminal as its description declares it. Terminals of the xterm family
+// (by the TERM name) also get what their descriptions have no name for (OSC 22, title stack)
+// and the bright colours, whatever the description says.
+TerminalProfile profile_for(const TerminalDescription& description);
+
+// The terminal type's name belongs to an emulator of the xterm family.
+bool xterm_family(std::string_view term);
 
 }  // namespace pm::terminal

@@ -1,17 +1,16 @@
 // Control strings for entering, leaving and talking to the terminal.
 #include "pm/display/terminal/terminal_sequences.h"
 
-#include "pm/display/terminal/cp850.h"
+#include "pm/display/terminal/charset.h"
+#include "pm/display/terminal/glyph_table.h"
 
 namespace pm::terminal {
 namespace {
 
-constexpr std::string_view mouse_on = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view mouse_off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
-constexpr std::string_view paste_on = "\x1b[?2004h";
-constexpr std::string_view paste_off = "\x1b[?2004l";
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // Terminals pass on OSC 52 strings up to about this length.
-constexpr std::size_t clipboard_limit = 100000;
+constexpr std::size_t kClipboardLimit = 100000;
 
 }  // namespace
 
@@ -20,30 +19,32 @@ std::string enter_sequence(const TerminalProfile& profile) {
     if (profile.title_stack) out += "\x1b[22;0t";
     // xterm: Alt sends ESC before the key instead of setting the eighth bit (kept and put back).
     if (profile.title_stack) out += "\x1b[?1036s\x1b[?1036h";
-    if (profile.alternate_screen) out += "\x1b[?1049h";
-    out += mouse_on;
-    out += paste_on;
-    out += "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
+    out += profile.enter_alternate;
+    if (profile.mouse) out += kMouseOn;
+    if (profile.bracketed_paste) out += profile.paste_on;
+    out += profile.hide_cursor;
+    out += "\x1b[0m";
+    out += profile.clear;
     return out;
 }
 
 std::string restore_sequence(const TerminalProfile& profile) {
     std::string out = "\x1b[0m";
-    if (profile.cursor_shape) out += "\x1b[0 q";
-    if (profile.linux_console) out += "\x1b[?0c";
+    out += profile.leave_acs;
+    if (profile.cursor_shape) out += profile.cursor_shape_reset;
     if (profile.pointer_shape) out += pointer_sequence(profile, display::PointerShape::Text);
-    out += paste_off;
-    out += mouse_off;
-    out += "\x1b[?25h";
+    if (profile.bracketed_paste) out += profile.paste_off;
+    if (profile.mouse) out += kMouseOff;
+    out += profile.show_cursor;
     // Without an alternate screen, the drawing is wiped rather than left behind.
-    out += profile.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
+    out += profile.alternate_screen ? profile.leave_alternate : profile.clear;
     if (profile.title_stack) out += "\x1b[?1036r\x1b[23;0t";
     return out;
 }
 
 std::string title_sequence(const TerminalProfile& profile, std::string_view cp850) {
     if (!profile.title) return {};
-    return "\x1b]2;" + cp850_to_utf8_drawn(cp850) + "\a";
+    return profile.title_start + drawn_text(profile, cp850) + profile.title_end;
 }
 
 std::string pointer_sequence(const TerminalProfile& profile, display::PointerShape shape) {
@@ -71,9 +72,9 @@ std::string pointer_sequence(const TerminalProfile& profile, display::PointerSha
 
 std::string clipboard_sequence(const TerminalProfile& profile, std::string_view cp850) {
     if (!profile.clipboard) return {};
-    std::string encoded = base64(cp850_to_utf8(cp850));
-    if (encoded.size() > clipboard_limit) return {};
-    return "\x1b]52;c;" + encoded + "\a";
+    std::string encoded = base64(cp850_to_wire(cp850, profile.charset));
+    if (encoded.size() > kClipboardLimit) return {};
+    return "\x1b]52;cp;" + encoded + "\a";
 }
 
 std::string cursor_shape_sequence(const TerminalProfile& profile, bool overtype) {
@@ -83,7 +84,7 @@ std::string cursor_shape_sequence(const TerminalProfile& profile, bool overtype)
 }
 
 std::string base64(std::string_view bytes) {
-    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
@@ -91,17 +92,17 @@ std::string base64(std::string_view bytes) {
         const unsigned n = static_cast<unsigned char>(bytes[i]) << 16 |
                            static_cast<unsigned char>(bytes[i + 1]) << 8 |
                            static_cast<unsigned char>(bytes[i + 2]);
-        out += alphabet[n >> 18];
-        out += alphabet[(n >> 12) & 63];
-        out += alphabet[(n >> 6) & 63];
-        out += alphabet[n & 63];
+        out += kAlphabet[n >> 18];
+        out += kAlphabet[(n >> 12) & 63];
+        out += kAlphabet[(n >> 6) & 63];
+        out += kAlphabet[n & 63];
     }
     if (const std::size_t rest = bytes.size() - i; rest > 0) {
         unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
         if (rest == 2) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        out += alphabet[n >> 18];
-        out += alphabet[(n >> 12) & 63];
-        out += rest == 2 ? alphabet[(n >> 6) & 63] : '=';
+        out += kAlphabet[n >> 18];
+        out += kAlphabet[(n >> 12) & 63];
+        out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
         out += '=';
     }
     return out;

@@ -25,8 +25,9 @@ std::string title_sequence(const TerminalProfile& profile, std::string_view cp85
 // OSC 22 with the shape's pointer name; empty when the terminal has no pointer shapes.
 std::string pointer_sequence(const TerminalProfile& profile, display::PointerShape shape);
 
-// OSC 52 putting the text (as UTF-8, base64) on the desktop clipboard; empty when the terminal
-// cannot, or the text is longer than terminals accept.
+// OSC 52 putting the text (in the terminal's character set, base64) on the desktop's clipboard
+// and primary selection; empty when the terminal cannot, or the text is longer than
+// terminals accept.
 std::string clipboard_sequence(const TerminalProfile& profile, std::string_view cp850);
 
 // The cursor shape for overtype (block) or insert (underline); empty when it cannot be set.

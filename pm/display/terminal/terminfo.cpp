@@ -1,17 +1,102 @@
-// Reading the terminal's colour count from terminfo through ncurses.
+// Reading the terminal's description from terminfo through ncurses, once at start.
 #include "pm/display/terminal/terminfo.h"
 
 #include <curses.h>
 #include <term.h>
 
-namespace pm::terminal {
+#include <algorithm>
 
-int terminfo_max_colors(int fd) {
+namespace pm::terminal {
+namespace {
+
+constexpr std::array kColorSamples = {1, 9, 200};
+
+const char* capability(const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    return value == nullptr || value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+}
+
+std::string plain(const char* name) {
+    const char* value = capability(name);
+    return value ? without_padding(value) : std::string{};
+}
+
+template <typename... Args>
+std::string expanded(const char* name, Args... args) {
+    const char* value = capability(name);
+    if (value == nullptr) return {};
+    const char* result = tiparm(value, args...);
+    return result ? without_padding(result) : std::string{};
+}
+
+}  // namespace
+
+std::string without_padding(std::string_view cap) {
+    std::string out;
+    out.reserve(cap.size());
+    for (std::size_t i = 0; i < cap.size(); ++i) {
+        if (cap[i] == '$' && i + 1 < cap.size() && cap[i + 1] == '<') {
+            const std::size_t end = cap.find('>', i);
+            if (end != std::string_view::npos) {
+                i = end;
+                continue;
+            }
+        }
+        out += cap[i];
+    }
+    return out;
+}
+
+const std::vector<std::string>& key_capabilities() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {"kcuu1", "kcud1", "kcuf1", "kcub1", "khome", "kend",
+                                         "kich1", "kdch1", "kpp",   "knp",   "kcbt"};
+        for (int n = 1; n <= 12; ++n) list.push_back("kf" + std::to_string(n));
+        for (const char* key : {"kUP", "kDN", "kRIT", "kLFT", "kHOM", "kEND", "kIC", "kDC", "kPRV", "kNXT"})
+            for (const char* level : {"", "3", "4", "5", "6", "7"}) list.push_back(std::string(key) + level);
+        return list;
+    }();
+    return names;
+}
+
+TerminalDescription read_terminfo(std::string_view term, int fd) {
+    TerminalDescription d;
+    d.name = term;
     int error = 0;
-    if (setupterm(nullptr, fd, &error) != OK) return 0;
-    const int colors = tigetnum(const_cast<char*>("colors"));
+    if (term.empty() || setupterm(d.name.c_str(), fd, &error) != OK) return d;
+    d.found = true;
+    d.colors = std::max(tigetnum(const_cast<char*>("colors")), 0);
+    d.address_sample = expanded("cup", 4, 9);
+    d.forward_sample = expanded("cuf", 3);
+    for (std::size_t i = 0; i < kColorSamples.size(); ++i) {
+        d.foreground[i] = expanded("setaf", kColorSamples[i]);
+        d.background[i] = expanded("setab", kColorSamples[i]);
+    }
+    d.enter_alternate = plain("smcup");
+    d.leave_alternate = plain("rmcup");
+    d.hide_cursor = plain("civis");
+    d.show_cursor = plain("cnorm");
+    d.clear = plain("clear");
+    d.bold = plain("bold");
+    d.underline = plain("smul");
+    d.reverse = plain("rev");
+    d.line_drawing = plain("acsc");
+    d.enter_acs = plain("smacs");
+    d.leave_acs = plain("rmacs");
+    d.mouse_key = plain("kmous");
+    for (const std::string& name : key_capabilities())
+        if (std::string key = plain(name.c_str()); !key.empty()) d.keys.emplace_back(name, std::move(key));
+    d.mouse_mode = plain("XM");
+    d.set_selection = plain("Ms");
+    d.title_start = plain("TS");
+    d.title_end = plain("fsl");
+    d.cursor_style = plain("Ss");
+    d.cursor_style_reset = plain("Se");
+    d.paste_on = plain("BE");
+    d.paste_off = plain("BD");
     del_curterm(cur_term);
-    return colors > 0 ? colors : 0;
+    cur_term = nullptr;
+    return d;
 }
 
 }  // namespace pm::terminal

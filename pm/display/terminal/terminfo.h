@@ -1,10 +1,59 @@
 // What the terminfo database says about the terminal (kept apart: its header defines many macros).
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace pm::terminal {
 
-// Number of colours of the terminal named by TERM, as the database gives it for the terminal
-// on fd; 0 when there is no entry.
-int terminfo_max_colors(int fd);
+// The capabilities of one terminal type that the display uses, as its description declares
+// them: strings without padding, empty when not declared; parameterised strings expanded for
+// sample values, so that their form can be checked without the database.
+struct TerminalDescription {
+    std::string name;    // the TERM name
+    bool found = false;  // the database has a description of it
+    int colors = 0;
+    std::string address_sample;  // cup for row 4, column 9
+    std::string forward_sample;  // cuf for 3 columns
+    // setaf and setab for the colours 1, 9 and 200.
+    std::array<std::string, 3> foreground;
+    std::array<std::string, 3> background;
+    std::string enter_alternate;  // smcup
+    std::string leave_alternate;  // rmcup
+    std::string hide_cursor;      // civis
+    std::string show_cursor;      // cnorm
+    std::string clear;
+    std::string bold;
+    std::string underline;     // smul
+    std::string reverse;       // rev
+    std::string line_drawing;  // acsc
+    std::string enter_acs;     // smacs
+    std::string leave_acs;     // rmacs
+    std::string mouse_key;     // kmous
+    // The key strings it names (kcuu1, kf5, kUP5, ...), by capability name.
+    std::vector<std::pair<std::string, std::string>> keys;
+    // Extended capabilities.
+    std::string mouse_mode;          // XM
+    std::string set_selection;       // Ms
+    std::string title_start;         // TS
+    std::string title_end;           // fsl
+    std::string cursor_style;        // Ss
+    std::string cursor_style_reset;  // Se
+    std::string paste_on;            // BE
+    std::string paste_off;           // BD
+};
+
+// Reads the description of the terminal type `term` (none for an empty name), for the
+// terminal on fd.
+TerminalDescription read_terminfo(std::string_view term, int fd);
+
+// A terminfo string without its padding ($<...>).
+std::string without_padding(std::string_view cap);
+
+// The key capabilities read_terminfo reads.
+const std::vector<std::string>& key_capabilities();
 
 }  // namespace pm::terminal

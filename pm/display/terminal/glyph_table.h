@@ -1,0 +1,30 @@
+// How each code page 850 byte is drawn on the terminal: in its character set, through its
+// alternate character set for lines, boxes, shades and arrows the set lacks, or as a plain
+// ASCII stand-in. Nothing drawn is ever a control byte of the set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "pm/display/terminal/terminal_profile.h"
+
+namespace pm::terminal {
+
+struct OutputGlyph {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+    bool line_drawing = false;  // a byte of the alternate character set
+    std::string_view view() const { return {bytes.data(), size}; }
+};
+using GlyphTable = std::array<OutputGlyph, 256>;
+
+// The glyphs for the profile's character set and alternate character set.
+GlyphTable glyph_table(const TerminalProfile& profile);
+
+// The text as drawn glyphs in the profile's character set, without the alternate character
+// set, for what the terminal shows outside the cell grid (the title).
+std::string drawn_text(const TerminalProfile& profile, std::string_view cp850);
+
+}  // namespace pm::terminal

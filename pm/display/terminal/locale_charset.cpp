@@ -1,0 +1,55 @@
+// Reading the locale's character set without keeping the locale.
+#include "pm/display/terminal/locale_charset.h"
+
+#include <langinfo.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+namespace pm::terminal {
+namespace {
+
+// The locale the environment names for LC_CTYPE.
+std::string_view locale_name() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    return "C";
+}
+
+}  // namespace
+
+TerminalProfile::Charset charset_of_codeset(std::string_view codeset) {
+    using Charset = TerminalProfile::Charset;
+    if (codeset == "UTF-8" || codeset == "ANSI_X3.4-1968") return Charset::Utf8;
+    if (codeset == "ISO-8859-1") return Charset::Latin1;
+    if (codeset == "ISO-8859-15") return Charset::Latin9;
+    return Charset::Ascii;
+}
+
+TerminalProfile::Charset charset_of_locale_name(std::string_view name) {
+    using Charset = TerminalProfile::Charset;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return name == "C" || name == "POSIX" ? Charset::Utf8 : Charset::Ascii;
+    std::string_view codeset = name.substr(dot + 1);
+    codeset = codeset.substr(0, codeset.find('@'));
+    std::string compact;  // "iso88591" for "ISO-8859-1", "utf8" for "UTF-8"
+    for (char c : codeset)
+        if (c != '-' && c != '_') compact += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (compact == "utf8") return Charset::Utf8;
+    if (compact == "iso88591") return Charset::Latin1;
+    if (compact == "iso885915") return Charset::Latin9;
+    return Charset::Ascii;
+}
+
+TerminalProfile::Charset locale_charset() {
+    const char* previous = std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return charset_of_locale_name(locale_name());
+    const std::string codeset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, saved.c_str());
+    return charset_of_codeset(codeset);
+}
+
+}  // namespace pm::terminal

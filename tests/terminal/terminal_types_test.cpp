@@ -1,0 +1,95 @@
+// The editor on every kind of terminal: each gets only what its description declares, and a
+// terminal that cannot address the cursor is refused with the terminal untouched.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/terminal/editor_screen.h"
+#include "tests/terminal/editor_session.h"
+
+namespace {
+
+using test_support::TerminalOptions;
+using test_support::TerminalSession;
+
+struct TypeCase {
+    const char* term;
+    std::optional<bool> alternate_screen;  // mode 1049 as the editor left it running
+    std::optional<bool> mouse;             // mode 1000
+    std::optional<bool> paste;             // mode 2004
+    bool colors;                           // SGR colours are sent
+    bool title;                            // OSC 0 or 2
+};
+
+TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
+    const TypeCase cases[] = {
+        {"xterm-256color", true, true, true, true, true},
+        {"xterm", true, true, true, true, true},
+        {"screen", true, true, std::nullopt, true, false},
+        {"linux", std::nullopt, true, std::nullopt, true, false},
+        {"vt100", std::nullopt, std::nullopt, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        TerminalOptions options;
+        options.term = c.term;
+        terminal_tests::EditorSession editor({}, options);
+        EXPECT_TRUE(editor->screen_contains("Zeile: 1")) << c.term << "\n" << editor->dump();
+        EXPECT_EQ(editor->mode(1049), c.alternate_screen) << c.term;
+        EXPECT_EQ(editor->mode(1000), c.mouse) << c.term;
+        EXPECT_EQ(editor->mode(2004), c.paste) << c.term;
+        const std::string& raw = editor->raw_output();
+        const bool colors = raw.find(";30") != std::string::npos || raw.find(";47m") != std::string::npos ||
+                            raw.find("38;5;") != std::string::npos;
+        EXPECT_EQ(colors, c.colors) << c.term;
+        const bool title = !editor->osc(2).empty() || !editor->osc(0).empty();
+        EXPECT_EQ(title, c.title) << c.term;
+        editor->send_keys("\x1bOR");
+        EXPECT_EQ(editor->exit_status(), 0) << c.term << "\n" << editor->dump();
+        EXPECT_EQ(test_support::modes_left_on(editor.terminal()), "") << c.term;
+    }
+}
+
+TEST(TerminalTypes, TerminalWithoutCursorAddressingIsRefusedUntouched) {
+    const struct {
+        const char* term;
+        const char* message;
+    } cases[] = {
+        {"dumb", "MORVEX: Das Terminal \"dumb\" kann keine Bildschirmfenster darstellen."},
+        {"no-such-terminal",
+         "MORVEX: Das Terminal \"no-such-terminal\" kann keine Bildschirmfenster darstellen."},
+        {"", "MORVEX: Der Terminaltyp (TERM) ist nicht gesetzt."},
+    };
+    for (const auto& c : cases) {
+        TerminalOptions options;
+        options.term = c.term;
+        auto session = TerminalSession::start({}, options);
+        EXPECT_EQ(session->exit_status(), 1) << c.term;
+        EXPECT_TRUE(session->screen_contains(c.message)) << c.term << "\n" << session->dump();
+        EXPECT_EQ(session->raw_output().find('\x1b'), std::string::npos)
+            << c.term << ": nothing but the message was written";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The file name field of the file dialog stands out from the dialog on every depth: by its
+// ground, or by reverse video where there are no colours.
+TEST(TerminalTypes, FileDialogFieldIsDistinctFromTheDialog) {
+    for (const char* term : {"linux", "screen", "xterm", "vt100"}) {
+        TerminalOptions options;
+        options.term = term;
+        terminal_tests::EditorSession editor({}, options);
+        editor->send_keys("\x0f");  // Strg+O
+        ASSERT_TRUE(editor->wait_for_text("Dateiname:")) << term << "\n" << editor->dump();
+        const auto label = terminal_tests::find_on_screen(editor.terminal(), "Dateiname:");
+        const auto field = editor->cell(label.col, label.row + 1);
+        const auto dialog = editor->cell(label.col - 1, label.row + 1);
+        EXPECT_TRUE(field.bg != dialog.bg || field.reverse != dialog.reverse)
+            << term << ": field and dialog share their look\n"
+            << editor->dump();
+    }
+}
+
+}  // namespace
