@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/saved_environment.h"
+#include "tests/support/process_state.h"
 #include "tests/support/temp_files.h"
 
 namespace {
