@@ -2,7 +2,7 @@
 #include "pm/menu/accelerator_table.h"
 
 #include "platform/window.h"
-#include "pm/core/little_endian.h"
+#include "pm/formats/little_endian.h"
 #include "pm/menu/menu_text.h"
 
 namespace pm {

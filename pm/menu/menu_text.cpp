@@ -1,7 +1,7 @@
 // Splitting menu texts into label and shortcut, and comparing typed characters in code page 850.
 #include "pm/menu/menu_text.h"
 
-#include "pm/mle/cp850_case.h"
+#include "pm/formats/cp850_case.h"
 
 namespace pm {
 
@@ -30,7 +30,7 @@ std::optional<std::uint8_t> mnemonic_of(std::string_view label) {
 }
 
 bool same_character_ignoring_case(std::uint8_t a, std::uint8_t b) {
-    return mle::fold_case(a) == mle::fold_case(b);
+    return fold_case(a) == fold_case(b);
 }
 
 }  // namespace pm
