@@ -100,4 +100,8 @@ bool is_word_char(std::uint8_t ch) {
     return kWordChars[ch];
 }
 
+bool same_character_ignoring_case(std::uint8_t a, std::uint8_t b) {
+    return fold_case(a) == fold_case(b);
+}
+
 }  // namespace pm
