@@ -6,8 +6,8 @@
 #include <string.h>
 
 #include "app/entry.h"
-#include "morvex_version.h"
 #include "platform/base.h"
+#include "resources/morvex_version.h"
 
 #define USAGE_LINE "Aufruf: morvex [--help | --version] [--window [--scale N]] [--] [DATEI]\n"
 

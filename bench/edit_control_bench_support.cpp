@@ -2,6 +2,7 @@
 #include "bench/edit_control_bench.h"
 #include "pm/core/state.h"
 #include "pm/display/memory/memory_display.h"
+#include "pm/system/install_platform.h"
 
 namespace bench {
 
@@ -20,6 +21,7 @@ EditBench::EditBench() : terminal_(std::make_shared<pm::display::MemoryTerminal>
     terminal_->set_input_source([](pm::display::MemoryTerminal&, std::optional<std::uint64_t>) {
         return std::vector<pm::display::InputEvent>{};
     });
+    pm::install_platform({}, nullptr);  // the edit control's class; no resources
     pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
     hab_ = WinInitialize(0);
     hmq_ = WinCreateMsgQueue(hab_, 0);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
-#include "pm/display/cp850.h"
+#include "pm/formats/cp850.h"
 
 namespace pm {
 namespace {
@@ -42,9 +42,9 @@ APIRET DosUtf8ToCodePage(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, P
         text.append(utf8.substr(0, ascii));
         utf8.remove_prefix(ascii);
         if (utf8.empty()) break;
-        const display::Utf8Step step = display::decode_utf8(utf8);
-        if (step.status != display::Utf8Step::Status::Char) return ERROR_INVALID_DATA;
-        if (const auto byte = display::unicode_to_cp850(step.code_point))
+        const pm::Utf8Step step = pm::decode_utf8(utf8);
+        if (step.status != pm::Utf8Step::Status::Char) return ERROR_INVALID_DATA;
+        if (const auto byte = pm::unicode_to_cp850(step.code_point))
             text += static_cast<char>(*byte);
         else
             missing = true;
@@ -65,7 +65,7 @@ APIRET DosCodePageToUtf8(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, P
         text.append(cp850.substr(0, ascii));
         cp850.remove_prefix(ascii);
         if (cp850.empty()) break;
-        display::append_utf8(text, display::cp850_to_unicode(static_cast<std::uint8_t>(cp850.front())));
+        pm::append_utf8(text, pm::cp850_to_unicode(static_cast<std::uint8_t>(cp850.front())));
         cp850.remove_prefix(1);
     }
     return deliver(text, pOut, cbOut, pcbOut);

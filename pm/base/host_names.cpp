@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "pm/display/cp850.h"
+#include "pm/formats/cp850.h"
 
 namespace pm {
 namespace {
@@ -23,7 +23,7 @@ bool is_low_surrogate(char32_t unit) {
 
 // Characters that always stand as their code: the stand-in itself and the separator.
 bool always_coded(char32_t ch) {
-    return ch == display::cp850_to_unicode(static_cast<std::uint8_t>(kStandIn)) || ch == '\\';
+    return ch == cp850_to_unicode(static_cast<std::uint8_t>(kStandIn)) || ch == '\\';
 }
 
 void append_unit(std::string& out, char32_t unit) {
@@ -69,7 +69,7 @@ std::size_t take_stand_in(std::string_view name, std::string& host) {
     if (is_high_surrogate(*unit)) {
         const std::optional<char32_t> low = unit_at(name.substr(kUnitLength));
         if (!low || !is_low_surrogate(*low)) return 0;
-        display::append_utf8(host, 0x10000 + ((*unit - kHighSurrogates) << 10) + (*low - kLowSurrogates));
+        append_utf8(host, 0x10000 + ((*unit - kHighSurrogates) << 10) + (*low - kLowSurrogates));
         return 2 * kUnitLength;
     }
     if (*unit >= kRawByteBase + 0x80 && *unit <= kRawByteBase + 0xFF) {
@@ -77,9 +77,9 @@ std::size_t take_stand_in(std::string_view name, std::string& host) {
         return kUnitLength;
     }
     // Only what program_name_of codes: a character code page 850 shows is written as itself.
-    const bool shown = display::unicode_to_cp850(*unit).has_value() && !always_coded(*unit);
+    const bool shown = unicode_to_cp850(*unit).has_value() && !always_coded(*unit);
     if (is_low_surrogate(*unit) || shown) return 0;
-    display::append_utf8(host, *unit);
+    append_utf8(host, *unit);
     return kUnitLength;
 }
 
@@ -91,7 +91,7 @@ std::string host_name_of(std::string_view name) {
     while (!name.empty()) {
         std::size_t taken = take_stand_in(name, host);
         if (taken == 0) {
-            display::append_utf8(host, display::cp850_to_unicode(static_cast<std::uint8_t>(name[0])));
+            append_utf8(host, cp850_to_unicode(static_cast<std::uint8_t>(name[0])));
             taken = 1;
         }
         name.remove_prefix(taken);
@@ -103,14 +103,13 @@ std::string program_name_of(std::string_view host_name) {
     std::string name;
     name.reserve(host_name.size());
     while (!host_name.empty()) {
-        const display::Utf8Step step = display::decode_utf8(host_name);
+        const Utf8Step step = decode_utf8(host_name);
         // A byte sequence that is not UTF-8, also one cut off at the end, stands byte by byte.
         const std::size_t length =
-            step.status == display::Utf8Step::Status::Incomplete ? host_name.size() : step.length;
-        const std::optional<std::uint8_t> byte = step.status == display::Utf8Step::Status::Char
-                                                     ? display::unicode_to_cp850(step.code_point)
-                                                     : std::nullopt;
-        if (step.status != display::Utf8Step::Status::Char) {
+            step.status == Utf8Step::Status::Incomplete ? host_name.size() : step.length;
+        const std::optional<std::uint8_t> byte =
+            step.status == Utf8Step::Status::Char ? unicode_to_cp850(step.code_point) : std::nullopt;
+        if (step.status != Utf8Step::Status::Char) {
             for (char raw : host_name.substr(0, length))
                 append_unit(name, kRawByteBase + static_cast<std::uint8_t>(raw));
         } else if (byte && !always_coded(step.code_point)) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pm/menu/menu_text.h"
+#include "pm/core/mnemonics.h"
 
 namespace pm {
 

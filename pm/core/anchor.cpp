@@ -3,7 +3,6 @@
 
 #include "pm/core/host_window.h"
 #include "pm/core/state.h"
-#include "pm/display/terminal/terminal_display.h"
 
 namespace pm {
 
@@ -59,7 +58,7 @@ HAB WinInitialize(ULONG /*flOptions*/) {
     if (g_state) return g_state->hab;
     auto s = std::make_unique<State>();
     s->display = display::take_chosen_display();
-    if (!s->display) s->display = terminal::open_terminal_display();
+    if (!s->display) s->display = display::open_default_display();
     if (!s->display) return 0;
     s->hab = s->new_handle();
     s->pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);

@@ -1,21 +1,25 @@
-// Registers the predefined window classes of every part of the window system.
+// Registers the predefined window classes of the parts the program handed over.
+#include "pm/core/builtin_classes.h"
+
+#include <vector>
+
 #include "pm/core/state.h"
 
 namespace pm {
 
-void register_controls_classes();
-void register_dialog_classes();
-void register_mle_classes();
-void register_frame_classes();
-void register_menu_classes();
+namespace {
+std::vector<ClassRegistration>& registrations() {
+    static std::vector<ClassRegistration> list;
+    return list;
+}
+}  // namespace
 
-// Each part declares and calls its own registration here, one line each.
+void set_builtin_classes(std::span<const ClassRegistration> parts) {
+    registrations().assign(parts.begin(), parts.end());
+}
+
 void install_builtin_classes() {
-    register_controls_classes();
-    register_dialog_classes();
-    register_mle_classes();
-    register_frame_classes();
-    register_menu_classes();
+    for (ClassRegistration registration : registrations()) registration();
 }
 
 }  // namespace pm

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "pm/core/mnemonics.h"
 #include "pm/core/paint.h"
 #include "pm/core/state.h"
 #include "pm/core/theme.h"
@@ -25,18 +26,9 @@ display::Color color_from_clr(LONG clr, bool background) {
 
 namespace {
 
-// The visible columns of text with "~" mnemonics.
+// The visible columns of text, with "~" mnemonics or without.
 int display_width(std::string_view text, bool mnemonic) {
-    if (!mnemonic) return int(text.size());
-    int width = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '~') {
-            if (i + 1 == text.size()) break;
-            ++i;
-        }
-        ++width;
-    }
-    return width;
+    return mnemonic ? label_width(text) : int(text.size());
 }
 
 // How much of the text goes on one line of the given width: up to the first line end, and with

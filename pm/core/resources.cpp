@@ -1,13 +1,8 @@
-// Finds the resources linked into the executable: the container rc writes, parsed once.
+// Finds the program's resources: the container rc writes, parsed when it is handed over.
 #include "pm/core/resources.h"
 
 #include <cstring>
 #include <vector>
-
-extern "C" {
-extern const unsigned char pm_resource_blob[];
-extern const unsigned long pm_resource_blob_size;
-}
 
 namespace pm {
 namespace {
@@ -43,12 +38,16 @@ std::vector<Entry> parse_container(std::span<const std::uint8_t> blob) {
     return entries;
 }
 
-const std::vector<Entry>& entries() {
-    static const std::vector<Entry> parsed = parse_container({pm_resource_blob, pm_resource_blob_size});
+std::vector<Entry>& entries() {
+    static std::vector<Entry> parsed;
     return parsed;
 }
 
 }  // namespace
+
+void set_resources(std::span<const std::uint8_t> container) {
+    entries() = parse_container(container);
+}
 
 std::optional<std::span<const std::uint8_t>> find_resource(std::uint16_t type, std::uint16_t id) {
     for (const Entry& e : entries())

@@ -1,20 +1,19 @@
-// The resources linked into the executable, found by type and id.
+// The program's resources, handed over at start and found by type and id.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
+#include "pm/formats/resource_types.h"
+
 namespace pm {
 
-inline constexpr std::uint16_t RT_POINTER = 1;
-inline constexpr std::uint16_t RT_MENU = 3;
-inline constexpr std::uint16_t RT_DIALOG = 4;
-inline constexpr std::uint16_t RT_ACCELTABLE = 8;
-inline constexpr std::uint16_t RT_HELPTABLE = 18;
-inline constexpr std::uint16_t RT_HELPSUBTABLE = 19;
+// The container of stored resources that rc writes and the program links in; set before the first
+// lookup.
+void set_resources(std::span<const std::uint8_t> container);
 
-// The stored bytes of a resource, or nothing when the executable has none of that type and id.
+// The stored bytes of a resource, or nothing when the program has none of that type and id.
 std::optional<std::span<const std::uint8_t>> find_resource(std::uint16_t type, std::uint16_t id);
 
 }  // namespace pm

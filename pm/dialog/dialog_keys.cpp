@@ -6,7 +6,9 @@
 #include "pm/controls/control_metrics.h"
 #include "pm/controls/control_support.h"
 #include "pm/controls/controls.h"
+#include "pm/core/mnemonics.h"
 #include "pm/dialog/dialog_manager.h"
+#include "pm/formats/cp850_case.h"
 
 namespace pm {
 namespace {

@@ -1,7 +1,7 @@
 // Reads the stored dialog template: a 14-byte header, 30-byte items, then texts and control data.
 #include "pm/dialog/dialog_template.h"
 
-#include "pm/core/little_endian.h"
+#include "pm/formats/little_endian.h"
 
 namespace pm {
 namespace {

@@ -1,7 +1,7 @@
 // Clipboard and paste text conversion.
 #include "pm/display/clipboard_text.h"
 
-#include "pm/display/cp850.h"
+#include "pm/formats/cp850.h"
 
 namespace pm::display {
 

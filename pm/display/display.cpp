@@ -1,4 +1,5 @@
-// The display chosen for the next WinInitialize (the memory display in tests).
+// The display chosen for the next WinInitialize (the memory display in tests), and the program's
+// default display.
 #include "pm/display/display.h"
 
 namespace pm::display {
@@ -10,6 +11,11 @@ std::unique_ptr<Display>& chosen_display() {
     return display;
 }
 
+OpenDisplay& default_display() {
+    static OpenDisplay open = nullptr;
+    return open;
+}
+
 }  // namespace
 
 void choose_display(std::unique_ptr<Display> display) {
@@ -18,6 +24,14 @@ void choose_display(std::unique_ptr<Display> display) {
 
 std::unique_ptr<Display> take_chosen_display() {
     return std::move(chosen_display());
+}
+
+void set_default_display(OpenDisplay open) {
+    default_display() = open;
+}
+
+std::unique_ptr<Display> open_default_display() {
+    return default_display() ? default_display()() : nullptr;
 }
 
 }  // namespace pm::display

@@ -176,8 +176,14 @@ public:
 };
 
 // The display that the next WinInitialize takes. Without one chosen, WinInitialize opens the
-// terminal on standard input and output.
+// program's default display (the editor's is the terminal on standard input and output).
 void choose_display(std::unique_ptr<Display> display);
 std::unique_ptr<Display> take_chosen_display();
+
+// Opens a display, or gives nothing when it cannot.
+using OpenDisplay = std::unique_ptr<Display> (*)();
+void set_default_display(OpenDisplay open);
+// The default display, newly opened; nothing without a default or when it cannot be opened.
+std::unique_ptr<Display> open_default_display();
 
 }  // namespace pm::display

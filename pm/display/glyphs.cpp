@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "pm/display/cp850.h"
+#include "pm/formats/cp850.h"
 
 namespace pm::display {
 namespace {

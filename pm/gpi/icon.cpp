@@ -1,8 +1,8 @@
 // Decodes the colour-icon form and draws it with half-block characters.
 #include "pm/gpi/icon.h"
 
-#include "pm/core/little_endian.h"
 #include "pm/core/resources.h"
+#include "pm/formats/little_endian.h"
 
 namespace pm::gpi {
 namespace {

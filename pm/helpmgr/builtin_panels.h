@@ -1,7 +1,7 @@
 // The panels the help manager makes itself: the help for help and the help index.
 #pragma once
 
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 
 namespace pm::help {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pm/core/window.h"
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 #include "pm/helpmgr/help_tables.h"
 
 namespace pm::help {

@@ -1,8 +1,8 @@
 // Reads the help table and help subtables stored in the executable.
 #include "pm/helpmgr/help_tables.h"
 
-#include "pm/core/little_endian.h"
 #include "pm/core/resources.h"
+#include "pm/formats/little_endian.h"
 
 namespace pm::help {
 namespace {

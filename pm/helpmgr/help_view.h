@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "pm/core/window.h"
+#include "pm/formats/help_library.h"
 #include "pm/helpmgr/help_instance.h"
-#include "pm/helpmgr/help_library.h"
 
 namespace pm::help {
 

@@ -2,8 +2,8 @@
 #include "pm/menu/accelerator_table.h"
 
 #include "platform/window.h"
-#include "pm/core/little_endian.h"
-#include "pm/menu/menu_text.h"
+#include "pm/formats/cp850_case.h"
+#include "pm/formats/little_endian.h"
 
 namespace pm {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "pm/core/mnemonics.h"
 #include "pm/menu/menu_text.h"
 
 namespace pm {

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "pm/core/mnemonics.h"
 #include "pm/core/window.h"
+#include "pm/formats/cp850_case.h"
 #include "pm/menu/accelerator_table.h"
 #include "pm/menu/menu_data.h"
 #include "pm/menu/menu_geometry.h"

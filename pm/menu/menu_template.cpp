@@ -3,7 +3,7 @@
 #include "pm/menu/menu_template.h"
 
 #include "platform/window.h"
-#include "pm/core/little_endian.h"
+#include "pm/formats/little_endian.h"
 
 namespace pm {
 namespace {

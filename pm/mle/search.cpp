@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "pm/mle/cp850_case.h"
+#include "pm/formats/cp850_case.h"
 
 namespace pm::mle {
 namespace {

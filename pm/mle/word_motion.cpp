@@ -1,7 +1,7 @@
 // Word boundaries in the edit control's text.
 #include "pm/mle/word_motion.h"
 
-#include "pm/mle/cp850_case.h"
+#include "pm/formats/cp850_case.h"
 
 namespace pm::mle {
 namespace {

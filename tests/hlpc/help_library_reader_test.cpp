@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 #include "tests/support/run_tool.h"
 #include "tools/common/byte_writer.h"
 

@@ -1,7 +1,7 @@
 // The help compiler: what a source becomes in the library, and the sources it refuses.
 #include <gtest/gtest.h>
 
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_files.h"
 

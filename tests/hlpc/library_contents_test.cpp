@@ -5,7 +5,7 @@
 #include <set>
 
 #include "pm/core/resources.h"
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 #include "pm/helpmgr/help_view.h"
 #include "resources/ids.h"
 #include "tests/support/run_tool.h"

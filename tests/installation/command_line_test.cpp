@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "morvex_version.h"
+#include "resources/morvex_version.h"
 #include "tests/installation/program_output.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/terminal_session.h"

@@ -2,7 +2,7 @@
 // the prefix, and nothing else; the installed editor runs from anywhere.
 #include <gtest/gtest.h>
 
-#include "morvex_version.h"
+#include "resources/morvex_version.h"
 #include "tests/installation/program_output.h"
 #include "tests/support/installation.h"
 

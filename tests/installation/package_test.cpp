@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "morvex_version.h"
+#include "resources/morvex_version.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_files.h"
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "pm/core/mnemonics.h"
+#include "pm/formats/cp850_case.h"
+
 namespace {
 
 TEST(MenuText, SplitsAtTheFirstTab) {

@@ -1,5 +1,5 @@
 // Case folding and word characters of code page 850.
-#include "pm/mle/cp850_case.h"
+#include "pm/formats/cp850_case.h"
 
 #include <gtest/gtest.h>
 

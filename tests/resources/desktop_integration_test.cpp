@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "pm/core/crc32.h"
+#include "pm/formats/crc32.h"
 #include "tests/support/run_tool.h"
 
 namespace {

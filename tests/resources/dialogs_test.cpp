@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "morvex_version.h"
 #include "platform/window.h"
 #include "resources/ids.h"
+#include "resources/morvex_version.h"
 #include "tests/resources/stored_bytes.h"
 
 namespace {

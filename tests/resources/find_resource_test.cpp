@@ -3,6 +3,7 @@
 
 #include "pm/core/resources.h"
 #include "resources/ids.h"
+#include "tests/support/test_platform.h"
 
 namespace {
 
@@ -43,6 +44,28 @@ TEST(FindResource, GivesTheSameBytesEveryTime) {
     auto second = pm::find_resource(pm::RT_MENU, ID_MAINWND);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->data(), second->data());
+}
+
+// Hands a container over in place of the program's, and the program's back at the end.
+class HandedOverContainer : public ::testing::Test {
+protected:
+    ~HandedOverContainer() override { test_support::install_test_platform(); }
+};
+
+TEST_F(HandedOverContainer, OnlyItsResourcesAreFound) {
+    // "MXRS", one entry: type 3, id 7, at offset 20, 2 bytes long; then the bytes.
+    const std::uint8_t container[] = {'M', 'X', 'R', 'S', 1, 0, 0, 0, 3, 0,   7,
+                                      0,   20,  0,   0,   0, 2, 0, 0, 0, 'a', 'b'};
+    pm::set_resources(container);
+    const auto found = pm::find_resource(pm::RT_MENU, 7);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(std::string(found->begin(), found->end()), "ab");
+    EXPECT_FALSE(pm::find_resource(pm::RT_MENU, ID_MAINWND).has_value());
+}
+
+TEST_F(HandedOverContainer, NoneHandedOverFindsNothing) {
+    pm::set_resources({});
+    EXPECT_FALSE(pm::find_resource(pm::RT_MENU, ID_MAINWND).has_value());
 }
 
 }  // namespace

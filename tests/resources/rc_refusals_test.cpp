@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "morvex_version.h"
+#include "resources/morvex_version.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_files.h"
 
@@ -134,7 +134,7 @@ TEST(RcRefusals, TheProgramScriptWithoutFindNextsAcceleratorIsRefused) {
     std::filesystem::copy_file(source_root() / "resources" / "morvex_icon.txt",
                                folder.path() / "morvex_icon.txt");
     std::filesystem::copy_file(source_root() / "resources" / "ids.h", folder.path() / "ids.h");
-    folder.write("morvex_version.h", "#define MORVEX_VERSION \"" MORVEX_VERSION "\"\n");
+    folder.write("resources/morvex_version.h", "#define MORVEX_VERSION \"" MORVEX_VERSION "\"\n");
     ToolResult r = compile(folder, text);
     EXPECT_NE(r.exit_code, 0);
     EXPECT_NE(r.output.find("'Strg+V' of item 207 has no accelerator entry"), std::string::npos) << r.output;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "pm/core/crc32.h"
+#include "pm/formats/crc32.h"
 
 namespace tools {
 namespace {

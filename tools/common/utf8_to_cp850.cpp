@@ -3,18 +3,18 @@
 
 #include <optional>
 
-#include "pm/display/cp850.h"
+#include "pm/formats/cp850.h"
 
 namespace tools {
 
 std::string utf8_to_cp850(std::string_view utf8, const Location& where) {
-    using pm::display::Utf8Step;
+    using pm::Utf8Step;
     std::string bytes;
     bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const Utf8Step step = pm::display::decode_utf8(utf8.substr(i));
+        const Utf8Step step = pm::decode_utf8(utf8.substr(i));
         const bool decoded = step.status == Utf8Step::Status::Char;
-        const auto byte = decoded ? pm::display::unicode_to_cp850(step.code_point) : std::nullopt;
+        const auto byte = decoded ? pm::unicode_to_cp850(step.code_point) : std::nullopt;
         if (!byte) {
             const std::string_view bad = utf8.substr(i, decoded ? step.length : 1);
             fail(where, "text contains '" + std::string(bad) + "', which code page 850 lacks");

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 #include "tools/common/diagnostics.h"
 
 namespace hlpc {

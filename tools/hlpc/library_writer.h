@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 
 namespace hlpc {
 

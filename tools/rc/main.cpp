@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "pm/core/resources.h"
+#include "pm/formats/resource_types.h"
 #include "tools/common/compiler_main.h"
 #include "tools/common/output_file.h"
 #include "tools/rc/checks.h"

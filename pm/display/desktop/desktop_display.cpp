@@ -11,9 +11,9 @@
 #include <span>
 #include <utility>
 
-#include "platform/window.h"
+#include "platform/key_codes.h"
 #include "pm/display/clipboard_text.h"
-#include "pm/display/cp850.h"
+#include "pm/formats/cp850.h"
 #include "pm/display/desktop/cell_raster.h"
 #include "pm/display/desktop/font.h"
 #include "pm/display/desktop/sdl_keys.h"

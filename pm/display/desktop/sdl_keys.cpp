@@ -1,8 +1,8 @@
 // Key presses and text input from SDL as key events.
 #include "pm/display/desktop/sdl_keys.h"
 
-#include "platform/window.h"
-#include "pm/display/cp850.h"
+#include "platform/key_codes.h"
+#include "pm/formats/cp850.h"
 
 namespace pm::desktop {
 namespace {
@@ -113,7 +113,7 @@ std::optional<KeyEvent> key_of(const SDL_Keysym& key) {
     // Ctrl or Alt with a character key: the character of the key on this layout.
     char32_t ch = static_cast<char32_t>(key.sym);
     if ((flags & KC_SHIFT) && !(flags & KC_CTRL) && ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
-    const auto byte = display::unicode_to_cp850(ch);
+    const auto byte = pm::unicode_to_cp850(ch);
     if (!byte || *byte < 0x20 || *byte == 0x7F) return std::nullopt;
     // With Alt alone, Shift is already in the character, as a terminal sends it.
     const std::uint16_t char_flags =
@@ -128,11 +128,11 @@ bool text_taken_by_keys(Uint16 modifiers) {
 std::vector<KeyEvent> keys_of_text(std::string_view utf8) {
     std::vector<KeyEvent> keys;
     while (!utf8.empty()) {
-        const display::Utf8Step step = display::decode_utf8(utf8);
-        if (step.status == display::Utf8Step::Status::Incomplete) break;
+        const pm::Utf8Step step = pm::decode_utf8(utf8);
+        if (step.status == pm::Utf8Step::Status::Incomplete) break;
         utf8.remove_prefix(step.length);
-        if (step.status != display::Utf8Step::Status::Char) continue;
-        const auto byte = display::unicode_to_cp850(step.code_point);
+        if (step.status != pm::Utf8Step::Status::Char) continue;
+        const auto byte = pm::unicode_to_cp850(step.code_point);
         if (byte && *byte >= 0x20 && *byte != 0x7F) keys.push_back(char_key(*byte, 0));
     }
     return keys;

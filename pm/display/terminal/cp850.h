@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "pm/display/cp850.h"
 #include "pm/display/glyphs.h"
+#include "pm/formats/cp850.h"
 
 namespace pm::terminal {
 
 // The terminal's input and output convert with the shared tables.
-using display::append_utf8;
-using display::cp850_to_unicode;
-using display::cp850_to_utf8;
-using display::decode_utf8;
-using display::unicode_to_cp850;
-using display::utf8_to_cp850;
-using display::Utf8Step;
+using pm::append_utf8;
+using pm::cp850_to_unicode;
+using pm::cp850_to_utf8;
+using pm::decode_utf8;
+using pm::unicode_to_cp850;
+using pm::utf8_to_cp850;
+using pm::Utf8Step;
 
 using display::cp850_glyph;
 using display::cp850_to_utf8_drawn;

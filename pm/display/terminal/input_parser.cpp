@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/window.h"
+#include "platform/key_codes.h"
 #include "pm/display/clipboard_text.h"
 #include "pm/display/terminal/charset.h"
 #include "pm/display/terminal/cp850.h"

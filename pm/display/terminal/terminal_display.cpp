@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/window.h"
+#include "platform/key_codes.h"
 #include "pm/display/clipboard_text.h"
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "platform/window.h"
+#include "platform/key_codes.h"
 
 namespace pm::terminal {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace pm::mle {
+namespace pm {
 
 using ByteTable = std::array<std::uint8_t, 256>;
 
@@ -24,4 +24,8 @@ inline std::uint8_t fold_case(std::uint8_t ch) {
 // A letter or digit of code page 850: the characters that make up a word.
 bool is_word_char(std::uint8_t ch);
 
-}  // namespace pm::mle
+// Whether two code page 850 characters are the same without regard to case (ö and Ö alike): a
+// typed key and a mnemonic or an accelerator's character.
+bool same_character_ignoring_case(std::uint8_t a, std::uint8_t b);
+
+}  // namespace pm

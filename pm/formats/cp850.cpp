@@ -1,11 +1,11 @@
 // Code page 850 table and the UTF-8 conversions built on it.
-#include "pm/display/cp850.h"
+#include "pm/formats/cp850.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace pm::display {
+namespace pm {
 namespace {
 
 // Characters of the bytes 0x80-0xFF.
@@ -121,4 +121,4 @@ std::string utf8_to_cp850(std::string_view utf8) {
     return out;
 }
 
-}  // namespace pm::display
+}  // namespace pm

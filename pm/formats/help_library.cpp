@@ -1,12 +1,12 @@
 // Reads the compiled help library and refuses a damaged one.
-#include "pm/helpmgr/help_library.h"
+#include "pm/formats/help_library.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include "pm/core/little_endian.h"
+#include "pm/formats/little_endian.h"
 
 namespace pm::help {
 namespace {

@@ -1,9 +1,9 @@
 // Case folding and word characters of code page 850.
-#include "pm/mle/cp850_case.h"
+#include "pm/formats/cp850_case.h"
 
 #include <utility>
 
-namespace pm::mle {
+namespace pm {
 namespace {
 
 // Capital and small letter of each pair in code page 850 beyond ASCII.
@@ -100,4 +100,8 @@ bool is_word_char(std::uint8_t ch) {
     return kWordChars[ch];
 }
 
-}  // namespace pm::mle
+bool same_character_ignoring_case(std::uint8_t a, std::uint8_t b) {
+    return fold_case(a) == fold_case(b);
+}
+
+}  // namespace pm

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace pm::display {
+namespace pm {
 
 // The character a code page 850 byte stands for; the control bytes 0x00-0x1F and 0x7F stand
 // for the control characters of the same number.
@@ -34,4 +34,4 @@ Utf8Step decode_utf8(std::string_view bytes);
 std::string cp850_to_utf8(std::string_view cp850);
 std::string utf8_to_cp850(std::string_view utf8);
 
-}  // namespace pm::display
+}  // namespace pm

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "pm/core/crc32.h"
+#include "pm/formats/crc32.h"
 
 namespace pm::help {
 
