@@ -13,11 +13,11 @@
 
 #include "platform/key_codes.h"
 #include "pm/display/clipboard_text.h"
-#include "pm/formats/cp850.h"
 #include "pm/display/desktop/cell_raster.h"
 #include "pm/display/desktop/font.h"
 #include "pm/display/desktop/sdl_keys.h"
 #include "pm/display/glyphs.h"
+#include "pm/formats/cp850.h"
 
 namespace pm::desktop {
 namespace {
