@@ -94,27 +94,4 @@ QMSG CoreTest::next(ULONG msg) {
     return qmsg;
 }
 
-pm::display::KeyEvent char_key(char ch) {
-    pm::display::KeyEvent key;
-    key.flags = KC_CHAR;
-    key.ch = static_cast<unsigned char>(ch);
-    return key;
-}
-
-pm::display::KeyEvent virtual_key(USHORT vk) {
-    pm::display::KeyEvent key;
-    key.flags = KC_VIRTUALKEY;
-    key.vk = vk;
-    return key;
-}
-
-pm::display::MouseEvent mouse(pm::display::MouseEvent::Kind kind, int col, int row, int button) {
-    pm::display::MouseEvent e;
-    e.kind = kind;
-    e.col = col;
-    e.row = row;
-    e.button = button;
-    return e;
-}
-
 }  // namespace core_test

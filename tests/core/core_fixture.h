@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "pm/core/window.h"
 #include "pm/display/memory/memory_display.h"
+#include "tests/support/user_input.h"
 
 namespace core_test {
 
@@ -70,9 +71,11 @@ private:
     std::deque<std::vector<pm::display::InputEvent>> batches_;
 };
 
-// Key and mouse events as the display delivers them.
-pm::display::KeyEvent char_key(char ch);
-pm::display::KeyEvent virtual_key(USHORT vk);
-pm::display::MouseEvent mouse(pm::display::MouseEvent::Kind kind, int col, int row, int button = 1);
+using test_support::character_key;
+using test_support::mouse_event;
+using test_support::move_event;
+using test_support::press_event;
+using test_support::release_event;
+using test_support::virtual_key;
 
 }  // namespace core_test

@@ -82,7 +82,7 @@ TEST_F(Focus, KeysGoToTheFocusWindowOrElseTheActiveFrame) {
     HWND edit = make(frame, 0, 0, 8, 16);
     pm::activate(frame);
     WinSetFocus(HWND_DESKTOP, 0);
-    input({char_key('a')});
+    input({character_key('a')});
     QMSG q = next(WM_CHAR);
     EXPECT_EQ(q.hwnd, frame);
     WinSetFocus(HWND_DESKTOP, edit);
@@ -107,7 +107,7 @@ TEST_F(Focus, KeysTypedAheadFollowTheFocusTheyFind) {
         if (msg == WM_CHAR) WinSetFocus(HWND_DESKTOP, b);  // the first key opens something new
         return WinDefWindowProc(h, msg, mp1, mp2);
     });
-    input({char_key('1'), char_key('2')});  // both in one read
+    input({character_key('1'), character_key('2')});  // both in one read
     for (int i = 0; i < 2; ++i) {
         QMSG q = next(WM_CHAR);
         WinDispatchMsg(hab_, &q);

@@ -47,7 +47,7 @@ class HitTest : public Input, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(HitTest, FindsTheTopmostWindowAndItsPoint) {
     const HitCase& c = GetParam();
-    const QMSG q = mouse_message(mouse(Kind::Press, c.col, c.row));
+    const QMSG q = mouse_message(press_event(c.col, c.row));
     if (c.target < 0) {
         EXPECT_EQ(q.msg, 0u);
         return;
@@ -69,30 +69,30 @@ INSTANTIATE_TEST_SUITE_P(Cells, HitTest,
 
 TEST_F(Input, APressRaisesAndActivatesItsTopLevelWindow) {
     pm::activate(front);
-    mouse_message(mouse(Kind::Press, 3, 2));  // in back's child
+    mouse_message(press_event(3, 2));  // in back's child
     EXPECT_EQ(pm::active_frame(), back);
     EXPECT_EQ(pm::testing::top_level_windows().front(), back);
     // Raised, back now covers the cell where front was on top.
-    EXPECT_EQ(mouse_message(mouse(Kind::Press, 12, 6)).hwnd, back);
+    EXPECT_EQ(mouse_message(press_event(12, 6)).hwnd, back);
 }
 
 TEST_F(Input, CaptureTakesAllMouseInput) {
     pm::set_capture(child);
-    const QMSG q = mouse_message(mouse(Kind::Move, 12, 6, 0));
+    const QMSG q = mouse_message(move_event(12, 6));
     EXPECT_EQ(q.hwnd, child);
     EXPECT_EQ(q.msg, ULONG(WM_MOUSEMOVE));
     EXPECT_EQ(SHORT(SHORT1FROMMP(q.mp1)), 12 * 8 + 4 - 16);
     pm::set_capture(0);
-    EXPECT_EQ(mouse_message(mouse(Kind::Move, 12, 6, 0)).hwnd, front);
+    EXPECT_EQ(mouse_message(move_event(12, 6)).hwnd, front);
 }
 
 TEST_F(Input, DisabledWindowsAndWindowsInsideThemGetNoMouse) {
     WinEnableWindow(back, FALSE);
-    EXPECT_EQ(mouse_message(mouse(Kind::Press, 3, 2)).msg, 0u);  // the child of a disabled frame
+    EXPECT_EQ(mouse_message(press_event(3, 2)).msg, 0u);  // the child of a disabled frame
     WinEnableWindow(back, TRUE);
     WinEnableWindow(child, FALSE);
-    EXPECT_EQ(mouse_message(mouse(Kind::Press, 3, 2)).msg, 0u);
-    EXPECT_EQ(mouse_message(mouse(Kind::Press, 0, 0)).hwnd, back);
+    EXPECT_EQ(mouse_message(press_event(3, 2)).msg, 0u);
+    EXPECT_EQ(mouse_message(press_event(0, 0)).hwnd, back);
 }
 
 struct ClickCase {
@@ -107,10 +107,10 @@ class Clicks : public Input, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(Clicks, SecondPressIsADoubleClickOnlyOnTheSameCellSoonEnough) {
     const ClickCase& c = GetParam();
-    EXPECT_EQ(mouse_message(mouse(Kind::Press, 0, 0)).msg, ULONG(WM_BUTTON1DOWN));
-    EXPECT_EQ(mouse_message(mouse(Kind::Release, 0, 0)).msg, ULONG(WM_BUTTON1UP));
+    EXPECT_EQ(mouse_message(press_event(0, 0)).msg, ULONG(WM_BUTTON1DOWN));
+    EXPECT_EQ(mouse_message(release_event(0, 0)).msg, ULONG(WM_BUTTON1UP));
     terminal_->advance_clock(c.gap_ms);
-    EXPECT_EQ(mouse_message(mouse(Kind::Press, c.second_col, 0)).msg, c.second);
+    EXPECT_EQ(mouse_message(press_event(c.second_col, 0)).msg, c.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, Clicks,
@@ -121,21 +121,21 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Clicks,
 
 TEST_F(Input, ThirdQuickPressStartsAgain) {
     for (ULONG expected : {WM_BUTTON1DOWN, WM_BUTTON1DBLCLK, WM_BUTTON1DOWN})
-        EXPECT_EQ(mouse_message(mouse(Kind::Press, 0, 0)).msg, expected);
+        EXPECT_EQ(mouse_message(press_event(0, 0)).msg, expected);
 }
 
 TEST_F(Input, RightButtonAndWheel) {
-    EXPECT_EQ(mouse_message(mouse(Kind::Press, 0, 0, 2)).msg, ULONG(WM_BUTTON2DOWN));
-    EXPECT_EQ(mouse_message(mouse(Kind::Release, 0, 0, 2)).msg, ULONG(WM_BUTTON2UP));
-    QMSG q = mouse_message(mouse(Kind::WheelDown, 0, 0, 0));
+    EXPECT_EQ(mouse_message(press_event(0, 0, 2)).msg, ULONG(WM_BUTTON2DOWN));
+    EXPECT_EQ(mouse_message(release_event(0, 0, 2)).msg, ULONG(WM_BUTTON2UP));
+    QMSG q = mouse_message(mouse_event(Kind::WheelDown, 0, 0, 0));
     EXPECT_EQ(q.msg, ULONG(WM_MOUSEWHEEL));
     EXPECT_LT(SHORT(SHORT1FROMMP(q.mp2)), 0);
-    q = mouse_message(mouse(Kind::WheelUp, 0, 0, 0));
+    q = mouse_message(mouse_event(Kind::WheelUp, 0, 0, 0));
     EXPECT_GT(SHORT(SHORT1FROMMP(q.mp2)), 0);
 }
 
 TEST_F(Input, ModifiersAndTheDesktopPointTravelWithTheMouse) {
-    auto e = mouse(Kind::Press, 1, 0);
+    auto e = press_event(1, 0);
     e.modifiers = KC_SHIFT;
     const QMSG q = mouse_message(e);
     EXPECT_EQ(SHORT2FROMMP(q.mp2), KC_SHIFT);

@@ -5,7 +5,6 @@
 #include "tests/core/core_fixture.h"
 
 using namespace core_test;
-using Kind = pm::display::MouseEvent::Kind;
 
 namespace {
 
@@ -120,8 +119,8 @@ TEST_F(Queue, InputIsRoutedWhenItIsTakenNotWhenItIsRead) {
         return WinDefWindowProc(h, msg, mp1, mp2);
     });
     WinSetFocus(HWND_DESKTOP, a);
-    input(
-        {char_key('x'), char_key('y'), char_key('z'), mouse(Kind::Press, 2, 2), mouse(Kind::Release, 30, 2)});
+    input({character_key('x'), character_key('y'), character_key('z'), press_event(2, 2),
+           release_event(30, 2)});
     drain();
     std::vector<std::pair<HWND, ULONG>> got;
     for (const Seen& m : seen({WM_CHAR, WM_BUTTON1DOWN, WM_BUTTON1UP})) got.emplace_back(m.hwnd, m.msg);
@@ -136,7 +135,7 @@ TEST_F(Queue, InputAFilterLeavesOutWaitsAndGoesToTheFocusWhenTaken) {
     HWND b = make(HWND_DESKTOP, 80, 0, 80, 32);
     WinSetFocus(HWND_DESKTOP, a);
     drain();
-    input({char_key('1'), char_key('2')});
+    input({character_key('1'), character_key('2')});
     QMSG q;
     EXPECT_FALSE(WinPeekMsg(hab_, &q, b, 0, 0, PM_REMOVE));    // a's key is left out ...
     EXPECT_FALSE(WinPeekMsg(hab_, &q, 0, kA, kA, PM_REMOVE));  // ... and no key is a kA
@@ -161,7 +160,7 @@ TEST_F(Queue, ATimerTheFilterLeavesOutDoesNotEndTheWait) {
     int polls = 0;
     terminal_->set_input_source([&polls](pm::display::MemoryTerminal&, std::optional<std::uint64_t> timeout) {
         std::vector<pm::display::InputEvent> events;
-        if (!timeout || ++polls > 100) events.emplace_back(char_key('k'));
+        if (!timeout || ++polls > 100) events.emplace_back(character_key('k'));
         return events;
     });
     QMSG q;
@@ -240,7 +239,7 @@ TEST_F(Queue, AcceleratorHookSeesKeysBeforeGetMsgReturnsThem) {
         msg.mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE);
         return true;
     };
-    input({char_key('x'), char_key('y')});
+    input({character_key('x'), character_key('y')});
     QMSG q;
     ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
     EXPECT_EQ(q.msg, ULONG(WM_COMMAND));

@@ -100,7 +100,7 @@ TEST_F(EntryFieldTest, TheClipboardKeysCutCopyAndPaste) {
 
 TEST_F(EntryFieldTest, APasteComesInAsOneChangeUpToItsLineEnd) {
     const HWND dialog = make();
-    then({pm::display::PasteEvent{"eingef\x81gt\r\nzweite Zeile"}});
+    then({test_support::paste_event("eingef\x81gt\r\nzweite Zeile")});
     EXPECT_EQ(field_after(dialog), "eingef\x81gt");
     EXPECT_EQ(notifications(), (std::vector<USHORT>{EN_SETFOCUS, EN_CHANGE, EN_KILLFOCUS}));
 }

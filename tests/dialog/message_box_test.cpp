@@ -10,7 +10,6 @@ namespace dialog_test {
 namespace {
 
 using pm::display::Color;
-using pm::display::MouseEvent;
 
 constexpr ULONG kError = 0x4040, kWarning = 0x4020, kInformation = 0x4030, kQuestion = 0x4015;
 constexpr const char* kText = "Datei vor dem Verlassen sichern?";
@@ -117,10 +116,9 @@ TEST_F(MessageBoxTest, AClickOnAButtonAnswers) {
 TEST_F(MessageBoxTest, APressReleasedOffTheButtonDoesNothing) {
     then([&] {
         const auto at = cell_of(top_dialog(), MBID_NO);
-        MouseEvent press{MouseEvent::Kind::Press, 1, at.col, at.row, 0};
-        MouseEvent move{MouseEvent::Kind::Move, 1, at.col, at.row - 2, 0};
-        MouseEvent release{MouseEvent::Kind::Release, 1, at.col, at.row - 2, 0};
-        return Events{press, move, release};
+        return Events{test_support::press_event(at.col, at.row),
+                      test_support::move_event(at.col, at.row - 2, 1),
+                      test_support::release_event(at.col, at.row - 2)};
     });
     then({key(VK_ESC)});
     EXPECT_EQ(ask(), static_cast<ULONG>(MBID_CANCEL));

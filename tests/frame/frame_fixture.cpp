@@ -75,12 +75,7 @@ void FrameTest::drag(int from_col, int from_row, int to_col, int to_row) {
 }
 
 void FrameTest::move_mouse(int col, int r) {
-    pm::display::MouseEvent move;
-    move.kind = pm::display::MouseEvent::Kind::Move;
-    move.button = 0;
-    move.col = col;
-    move.row = r;
-    input({move});
+    input({test_support::move_event(col, r)});
 }
 
 void FrameTest::drain() {

@@ -7,6 +7,7 @@
 #include "pm/core/theme.h"
 #include "pm/core/window.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace frame_test {
 namespace {
@@ -248,15 +249,15 @@ TEST_F(FrameWindow, KeyboardSizingEndsWhenAnotherWindowTakesTheFocus) {
 TEST_F(FrameWindow, ScreenSizeChangesRefitTheFrame) {
     create();
     forget();
-    input({pm::display::ResizeEvent{100, 30}});
+    input({test_support::resize_event(100, 30)});
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 100, 30}));
     ASSERT_FALSE(client_messages({WM_SIZE}).empty());
     EXPECT_EQ(client_messages({WM_SIZE}).back().mp2, ULONGFROMMP(MPFROM2SHORT(800, 448)));
     WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);
-    input({pm::display::ResizeEvent{90, 28}});
+    input({test_support::resize_event(90, 28)});
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 90, 28}));  // restored, it still takes the whole screen
     WinSetWindowPos(frame_, 0, 50 * 8, 0, 40 * 8, 10 * 16, SWP_MOVE | SWP_SIZE);  // bottom right
-    input({pm::display::ResizeEvent{80, 25}});
+    input({test_support::resize_event(80, 25)});
     EXPECT_EQ(cells_of(frame_), (V{40, 15, 40, 10}));
 }
 
@@ -266,9 +267,9 @@ TEST_F(FrameWindow, AFrameCutByASmallScreenGetsItsSizeAndPlaceBackWhenTheScreenG
     create();
     WinSetWindowPos(frame_, 0, 0, 0, 0, 0, SWP_RESTORE);
     WinSetWindowPos(frame_, 0, 10 * 8, 5 * 16, 50 * 8, 12 * 16, SWP_MOVE | SWP_SIZE);
-    input({pm::display::ResizeEvent{40, 10}});
+    input({test_support::resize_event(40, 10)});
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 40, 10}));
-    input({pm::display::ResizeEvent{80, 25}});
+    input({test_support::resize_event(80, 25)});
     EXPECT_EQ(cells_of(frame_), (V{10, 8, 50, 12}));
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "pm/core/state.h"
+#include "tests/support/user_input.h"
 
 namespace mle_test {
 
@@ -86,23 +87,18 @@ void EditControlTest::load(std::string_view bytes) {
     notices_.clear();
 }
 
+MRESULT EditControlTest::send_key(const pm::display::KeyEvent& key) {
+    return WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(key.flags, key.repeat, key.scancode),
+                      MPFROM2SHORT(key.ch, key.vk));
+}
+
 void EditControlTest::type(std::string_view text) {
-    for (char ch : text) {
-        if (ch == '\n') {
-            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_VIRTUALKEY, 1, 0),
-                       MPFROM2SHORT('\r', VK_NEWLINE));
-        } else if (ch == ' ') {
-            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR | KC_VIRTUALKEY, 1, 0),
-                       MPFROM2SHORT(' ', VK_SPACE));
-        } else {
-            WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_CHAR, 1, 0),
-                       MPFROM2SHORT(static_cast<unsigned char>(ch), 0));
-        }
-    }
+    for (const pm::display::InputEvent& event : test_support::keys_for_text(text))
+        send_key(std::get<pm::display::KeyEvent>(event));
 }
 
 MRESULT EditControlTest::key(USHORT vk, USHORT flags) {
-    return WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY | flags, 1, 0), MPFROM2SHORT(0, vk));
+    return send_key(test_support::virtual_key(vk, flags));
 }
 
 void EditControlTest::mouse(ULONG msg, LONG x, LONG y, USHORT flags) {

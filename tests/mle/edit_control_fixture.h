@@ -48,7 +48,8 @@ protected:
     std::string exported();
     // Replaces everything with bytes in the transfer form through MLM_IMPORT; no history.
     void load(std::string_view bytes);
-    // Sends each byte as a typed character (line feeds as Enter).
+    // Keys as WM_CHAR straight to the control, as the terminal reports them: each byte of a
+    // text as its key (line feeds as Enter), a virtual key with its modifiers.
     void type(std::string_view text);
     MRESULT key(USHORT vk, USHORT flags = 0);
     void select(LONG anchor, LONG cursor) {
@@ -83,6 +84,7 @@ protected:
     std::vector<char> transfer_;
 
 private:
+    MRESULT send_key(const pm::display::KeyEvent& key);
     static MRESULT owner_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     static EditControlTest* current_;
     std::vector<Notice> notices_;

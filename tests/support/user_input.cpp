@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/window.h"
+#include "pm/display/clipboard_text.h"
 
 namespace test_support {
 
@@ -34,15 +35,6 @@ std::uint16_t character_of(USHORT vk) {
         default:
             return 0;
     }
-}
-
-MouseEvent mouse(MouseEvent::Kind kind, int button, int col, int row) {
-    MouseEvent event;
-    event.kind = kind;
-    event.button = button;
-    event.col = col;
-    event.row = row;
-    return event;
 }
 
 // The cell nearest to step i of steps on the way from one coordinate to another.
@@ -96,25 +88,53 @@ std::vector<InputEvent> keys_for_text(std::string_view cp850) {
     return keys;
 }
 
+MouseEvent mouse_event(MouseEvent::Kind kind, int col, int row, int button) {
+    MouseEvent event;
+    event.kind = kind;
+    event.button = button;
+    event.col = col;
+    event.row = row;
+    return event;
+}
+
+MouseEvent press_event(int col, int row, int button) {
+    return mouse_event(MouseEvent::Kind::Press, col, row, button);
+}
+
+MouseEvent release_event(int col, int row, int button) {
+    return mouse_event(MouseEvent::Kind::Release, col, row, button);
+}
+
+MouseEvent move_event(int col, int row, int button) {
+    return mouse_event(MouseEvent::Kind::Move, col, row, button);
+}
+
 std::vector<InputEvent> click_events(int col, int row, int button) {
-    return {mouse(MouseEvent::Kind::Press, button, col, row),
-            mouse(MouseEvent::Kind::Release, button, col, row)};
+    return {press_event(col, row, button), release_event(col, row, button)};
 }
 
 std::vector<InputEvent> drag_events(int from_col, int from_row, int to_col, int to_row) {
-    std::vector<InputEvent> events{mouse(MouseEvent::Kind::Press, 1, from_col, from_row)};
+    std::vector<InputEvent> events{press_event(from_col, from_row)};
     const int steps = std::max(std::abs(to_col - from_col), std::abs(to_row - from_row));
     for (int i = 1; i <= steps; ++i) {
-        events.push_back(mouse(MouseEvent::Kind::Move, 1, along(from_col, to_col, i, steps),
-                               along(from_row, to_row, i, steps)));
+        events.push_back(move_event(along(from_col, to_col, i, steps), along(from_row, to_row, i, steps), 1));
     }
-    events.push_back(mouse(MouseEvent::Kind::Release, 1, to_col, to_row));
+    events.push_back(release_event(to_col, to_row));
     return events;
 }
 
 std::vector<InputEvent> wheel_events(int col, int row, int notches) {
     const auto kind = notches > 0 ? MouseEvent::Kind::WheelUp : MouseEvent::Kind::WheelDown;
-    return std::vector<InputEvent>(static_cast<std::size_t>(std::abs(notches)), mouse(kind, 0, col, row));
+    return std::vector<InputEvent>(static_cast<std::size_t>(std::abs(notches)),
+                                   mouse_event(kind, col, row, 0));
+}
+
+pm::display::PasteEvent paste_event(std::string_view cp850) {
+    return pm::display::PasteEvent{pm::display::with_line_feeds(cp850)};
+}
+
+pm::display::ResizeEvent resize_event(int cols, int rows) {
+    return pm::display::ResizeEvent{cols, rows};
 }
 
 }  // namespace test_support

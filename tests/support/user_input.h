@@ -18,11 +18,21 @@ pm::display::KeyEvent character_key(unsigned char ch, USHORT flags = 0);
 // Backspace; other control bytes as Ctrl with their letter.
 std::vector<pm::display::InputEvent> keys_for_text(std::string_view cp850);
 
+// A mouse report at a cell: button 1 left, 2 right, 3 middle, 0 for moves without a button.
+pm::display::MouseEvent mouse_event(pm::display::MouseEvent::Kind kind, int col, int row, int button);
+pm::display::MouseEvent press_event(int col, int row, int button = 1);
+pm::display::MouseEvent release_event(int col, int row, int button = 1);
+pm::display::MouseEvent move_event(int col, int row, int button = 0);
 // Press and release at a cell.
 std::vector<pm::display::InputEvent> click_events(int col, int row, int button = 1);
 // Press at one cell, a move over every cell of the straight way to the other, release there.
 std::vector<pm::display::InputEvent> drag_events(int from_col, int from_row, int to_col, int to_row);
 // One report per notch: up for notches > 0, down for < 0.
 std::vector<pm::display::InputEvent> wheel_events(int col, int row, int notches);
+
+// A bracketed paste of code page 850 text; its line ends arrive as line feeds.
+pm::display::PasteEvent paste_event(std::string_view cp850);
+// The terminal's new size in cells.
+pm::display::ResizeEvent resize_event(int cols, int rows);
 
 }  // namespace test_support
