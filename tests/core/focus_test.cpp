@@ -82,14 +82,14 @@ TEST_F(Focus, KeysGoToTheFocusWindowOrElseTheActiveFrame) {
     HWND edit = make(frame, 0, 0, 8, 16);
     pm::activate(frame);
     WinSetFocus(HWND_DESKTOP, 0);
-    input({character_key('a')});
+    then({character_key('a')});
     QMSG q = next(WM_CHAR);
     EXPECT_EQ(q.hwnd, frame);
     WinSetFocus(HWND_DESKTOP, edit);
     pm::display::KeyEvent key = virtual_key(VK_F3);
     key.repeat = 2;
     key.scancode = 0x3D;
-    input({key});
+    then({key});
     q = next(WM_CHAR);
     EXPECT_EQ(q.hwnd, edit);
     EXPECT_EQ(SHORT1FROMMP(q.mp1), KC_VIRTUALKEY);
@@ -107,7 +107,7 @@ TEST_F(Focus, KeysTypedAheadFollowTheFocusTheyFind) {
         if (msg == WM_CHAR) WinSetFocus(HWND_DESKTOP, b);  // the first key opens something new
         return WinDefWindowProc(h, msg, mp1, mp2);
     });
-    input({character_key('1'), character_key('2')});  // both in one read
+    then({character_key('1'), character_key('2')});  // both in one read
     for (int i = 0; i < 2; ++i) {
         QMSG q = next(WM_CHAR);
         WinDispatchMsg(hab_, &q);

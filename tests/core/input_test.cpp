@@ -24,7 +24,7 @@ protected:
     }
     // The mouse message that one event gives, or an empty record when none.
     QMSG mouse_message(pm::display::MouseEvent e) {
-        input({e});
+        then({e});
         QMSG q{};
         while (WinPeekMsg(hab_, &q, 0, 0, 0, PM_REMOVE)) {
             if ((q.msg >= WM_MOUSEMOVE && q.msg <= WM_BUTTON2DBLCLK) || q.msg == WM_MOUSEWHEEL) return q;
@@ -145,7 +145,7 @@ TEST_F(Input, ModifiersAndTheDesktopPointTravelWithTheMouse) {
 
 TEST_F(Input, PasteBecomesCharactersAtTheFocusWindow) {
     WinSetFocus(HWND_DESKTOP, child);
-    input({pm::display::PasteEvent{"a\r\nb"}});
+    then({test_support::paste_event("a\r\nb")});
     drain();
     std::vector<std::pair<USHORT, USHORT>> keys;  // character, virtual key
     for (const Seen& s : seen({WM_CHAR})) keys.emplace_back(USHORT(s.mp2 & 0xFFFF), USHORT(s.mp2 >> 16));
@@ -156,7 +156,7 @@ TEST_F(Input, PasteBecomesCharactersAtTheFocusWindow) {
 TEST_F(Input, NewDesktopSizeReachesEveryTopLevelWindow) {
     drain();
     terminal_->resize(100, 30);
-    input({pm::display::ResizeEvent{100, 30}});
+    then({test_support::resize_event(100, 30)});
     forget_seen();
     drain();
     const auto got = seen({pm::WM_DESKTOPSIZE});

@@ -119,8 +119,8 @@ TEST_F(Queue, InputIsRoutedWhenItIsTakenNotWhenItIsRead) {
         return WinDefWindowProc(h, msg, mp1, mp2);
     });
     WinSetFocus(HWND_DESKTOP, a);
-    input({character_key('x'), character_key('y'), character_key('z'), press_event(2, 2),
-           release_event(30, 2)});
+    then({character_key('x'), character_key('y'), character_key('z'), press_event(2, 2),
+          release_event(30, 2)});
     drain();
     std::vector<std::pair<HWND, ULONG>> got;
     for (const Seen& m : seen({WM_CHAR, WM_BUTTON1DOWN, WM_BUTTON1UP})) got.emplace_back(m.hwnd, m.msg);
@@ -135,7 +135,7 @@ TEST_F(Queue, InputAFilterLeavesOutWaitsAndGoesToTheFocusWhenTaken) {
     HWND b = make(HWND_DESKTOP, 80, 0, 80, 32);
     WinSetFocus(HWND_DESKTOP, a);
     drain();
-    input({character_key('1'), character_key('2')});
+    then({character_key('1'), character_key('2')});
     QMSG q;
     EXPECT_FALSE(WinPeekMsg(hab_, &q, b, 0, 0, PM_REMOVE));    // a's key is left out ...
     EXPECT_FALSE(WinPeekMsg(hab_, &q, 0, kA, kA, PM_REMOVE));  // ... and no key is a kA
@@ -181,14 +181,14 @@ class Shutdown : public CoreTest, public ::testing::WithParamInterface<ShutdownC
 
 TEST_P(Shutdown, CancellingKeepsOrDropsLaterRequests) {
     const ShutdownCase& c = GetParam();
-    input({pm::display::ShutdownEvent{}});
+    then({pm::display::ShutdownEvent{}});
     QMSG q;
     ASSERT_FALSE(WinGetMsg(hab_, &q, 0, 0, 0));
     EXPECT_EQ(q.msg, ULONG(WM_QUIT));
     if (c.cancel) WinCancelShutdown(hmq_, c.always);
     HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
-    input({pm::display::ShutdownEvent{}});
-    input({pm::display::KeyEvent{}});  // something to fetch when the request is ignored
+    then({pm::display::ShutdownEvent{}});
+    then({pm::display::KeyEvent{}});  // something to fetch when the request is ignored
     WinSetFocus(HWND_DESKTOP, w);
     const BOOL got = WinGetMsg(hab_, &q, 0, 0, 0);
     EXPECT_EQ(got == FALSE, c.second_quit);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, Shutdown,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queue, CancellingTakesBackAShutdownQuitStillWaiting) {
-    input({pm::display::ShutdownEvent{}, pm::display::ShutdownEvent{}});
+    then({pm::display::ShutdownEvent{}, pm::display::ShutdownEvent{}});
     HWND w = make(HWND_DESKTOP, 0, 0, 8, 16, 0);
     WinSetFocus(HWND_DESKTOP, w);
     QMSG q;
@@ -213,7 +213,7 @@ TEST_F(Queue, CancellingTakesBackAShutdownQuitStillWaiting) {
 }
 
 TEST_F(Queue, HangUpPostsOneQuitAndWaitingNeverBlocksAfterwards) {
-    input({pm::display::HangupEvent{}, pm::display::HangupEvent{}});
+    then({pm::display::HangupEvent{}, pm::display::HangupEvent{}});
     QMSG q;
     EXPECT_FALSE(WinGetMsg(hab_, &q, 0, 0, 0));
     EXPECT_TRUE(pm::terminal_lost());
@@ -239,7 +239,7 @@ TEST_F(Queue, AcceleratorHookSeesKeysBeforeGetMsgReturnsThem) {
         msg.mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE);
         return true;
     };
-    input({character_key('x'), character_key('y')});
+    then({character_key('x'), character_key('y')});
     QMSG q;
     ASSERT_TRUE(WinGetMsg(hab_, &q, 0, 0, 0));
     EXPECT_EQ(q.msg, ULONG(WM_COMMAND));

@@ -1,9 +1,6 @@
 // The dialog tests' fixture: memory terminal, owner window, step-by-step input.
 #include "tests/dialog/dialog_fixture.h"
 
-#include <algorithm>
-#include <ostream>
-
 #include "pm/core/testing.h"
 #include "pm/core/window.h"
 #include "pm/dialog/dialog_manager.h"
@@ -12,32 +9,9 @@ namespace dialog_test {
 
 DialogTest* DialogTest::current_ = nullptr;
 
-std::ostream& operator<<(std::ostream& os, const Seen& s) {
-    return os << "{hwnd " << s.hwnd << ", msg 0x" << std::hex << s.msg << ", mp1 0x" << s.mp1 << ", mp2 0x"
-              << s.mp2 << std::dec << "}";
-}
-
 void DialogTest::SetUp() {
     current_ = this;
-    terminal_ = std::make_shared<pm::display::MemoryTerminal>(80, 25);
-    terminal_->set_input_source(
-        [this](pm::display::MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {
-            Events events;
-            if (!steps_.empty()) {
-                auto step = std::move(steps_.front());
-                steps_.pop_front();
-                events = step();
-            } else if (timeout) {
-                terminal.advance_clock(*timeout);
-            } else {
-                events.emplace_back(std::in_place_type<pm::display::HangupEvent>);
-            }
-            return events;
-        });
-    pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
-    hab_ = WinInitialize(0);
-    ASSERT_NE(hab_, 0u);
-    hmq_ = WinCreateMsgQueue(hab_, 0);
+    WindowSystemTest::SetUp();
     ASSERT_TRUE(WinRegisterClass(hab_, "Owner", owner_proc, 0, 0));
     ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SHELLPOSITION;
     owner_frame_ =
@@ -48,37 +22,25 @@ void DialogTest::SetUp() {
 
 void DialogTest::TearDown() {
     WinDestroyWindow(owner_frame_);
-    WinDestroyMsgQueue(hmq_);
-    WinTerminate(hab_);
+    WindowSystemTest::TearDown();
     current_ = nullptr;
 }
 
 MRESULT DialogTest::owner_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (current_) current_->owner_log_.push_back(Seen{hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
+    if (current_) current_->owner_log_.record(hwnd, msg, mp1, mp2);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-namespace {
-
-std::vector<Seen> only_these(const std::vector<Seen>& log, const std::vector<ULONG>& only) {
-    std::vector<Seen> result;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(result),
-                 [&](const Seen& s) { return std::find(only.begin(), only.end(), s.msg) != only.end(); });
-    return result;
-}
-
-}  // namespace
-
 std::vector<Seen> DialogTest::seen_by_owner(std::vector<ULONG> only) const {
-    return only_these(owner_log_, only);
+    return owner_log_.seen(only);
 }
 std::vector<Seen> DialogTest::seen_by_dialog(std::vector<ULONG> only) const {
-    return only_these(dialog_log_, only);
+    return dialog_log_.seen(only);
 }
 
 MRESULT DialogTest::dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (current_) {
-        current_->dialog_log_.push_back(Seen{hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
+        current_->dialog_log_.record(hwnd, msg, mp1, mp2);
         if (current_->dialog_handler_)
             if (auto answer = current_->dialog_handler_(hwnd, msg, mp1, mp2)) return *answer;
     }

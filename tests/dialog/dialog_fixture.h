@@ -4,46 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/window.h"
 #include "pm/core/window.h"
-#include "pm/display/memory/memory_display.h"
 #include "tests/support/screen.h"
 #include "tests/support/user_input.h"
+#include "tests/support/window_system_test.h"
 
 namespace dialog_test {
 
-using Events = std::vector<pm::display::InputEvent>;
+using test_support::Events;
+using test_support::Seen;
 
-// One message as a recording procedure received it.
-struct Seen {
-    HWND hwnd;
-    ULONG msg;
-    ULONG mp1;
-    ULONG mp2;
-    bool operator==(const Seen&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Seen& s);
-
-class DialogTest : public ::testing::Test {
+class DialogTest : public test_support::WindowSystemTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // What arrives the next time the program waits for input; a step may also look at the
-    // screen and the windows as they are then. With no step left, a wait with a timeout lets
-    // the time pass, a wait without one finds the terminal gone.
-    void then(std::function<Events()> step) { steps_.push_back(std::move(step)); }
-    void then(Events events) {
-        steps_.push_back([events] { return events; });
-    }
-    std::size_t steps_left() const { return steps_.size(); }
 
     test_support::Screen screen() const { return test_support::Screen(*terminal_); }
     // The owner's client window records what it receives.
@@ -70,18 +50,14 @@ protected:
     // Runs it modally with the focus first on the control of that id, then destroys it.
     ULONG run_dialog(HWND dialog, USHORT focus_id);
 
-    std::shared_ptr<pm::display::MemoryTerminal> terminal_;
-    HAB hab_ = 0;
-    HMQ hmq_ = 0;
     HWND owner_frame_ = 0;
     HWND owner_ = 0;  // the client window, the owner of the dialogs
 
 private:
     static MRESULT owner_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     static DialogTest* current_;
-    std::deque<std::function<Events()>> steps_;
-    std::vector<Seen> owner_log_;
-    std::vector<Seen> dialog_log_;
+    test_support::ProcedureLog owner_log_;
+    test_support::ProcedureLog dialog_log_;
     DialogHandler dialog_handler_;
 };
 

@@ -5,9 +5,7 @@
 #include <ostream>
 
 #include "pm/core/window.h"
-#include "pm/display/memory/memory_display.h"
 #include "tests/support/names.h"
-#include "tests/support/user_input.h"
 
 namespace frame_test {
 
@@ -20,21 +18,12 @@ std::ostream& operator<<(std::ostream& os, const ClientMessage& m) {
 
 void FrameTest::SetUp() {
     current_ = this;
-    terminal_ = std::make_shared<pm::display::MemoryTerminal>(80, 25);
-    terminal_->set_input_source([](pm::display::MemoryTerminal&, std::optional<std::uint64_t>) {
-        return std::vector<pm::display::InputEvent>{};
-    });
-    if (hosted_) terminal_->set_hosted();
-    pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
-    hab_ = WinInitialize(0);
-    ASSERT_NE(hab_, 0u);
-    hmq_ = WinCreateMsgQueue(hab_, 0);
+    WindowSystemTest::SetUp();
     ASSERT_TRUE(WinRegisterClass(hab_, kClientClass, client_proc, CS_SIZEREDRAW, 0));
 }
 
 void FrameTest::TearDown() {
-    WinDestroyMsgQueue(hmq_);
-    WinTerminate(hab_);
+    WindowSystemTest::TearDown();
     current_ = nullptr;
 }
 
@@ -52,35 +41,6 @@ void FrameTest::create(ULONG flags, ULONG id) {
     ASSERT_NE(frame_, 0u);
     ASSERT_NE(client_, 0u);
     drain();
-}
-
-void FrameTest::input(const std::vector<pm::display::InputEvent>& events) {
-    for (const auto& e : events) {
-        terminal_->push_input(e);
-        drain();
-    }
-}
-
-void FrameTest::press(USHORT vk, USHORT flags) {
-    input({test_support::virtual_key(vk, flags)});
-}
-void FrameTest::type(unsigned char ch, USHORT flags) {
-    input({test_support::character_key(ch, flags)});
-}
-void FrameTest::click(int col, int r) {
-    input(test_support::click_events(col, r));
-}
-void FrameTest::drag(int from_col, int from_row, int to_col, int to_row) {
-    input(test_support::drag_events(from_col, from_row, to_col, to_row));
-}
-
-void FrameTest::move_mouse(int col, int r) {
-    input({test_support::move_event(col, r)});
-}
-
-void FrameTest::drain() {
-    QMSG qmsg;
-    while (WinPeekMsg(hab_, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab_, &qmsg);
 }
 
 std::vector<ClientMessage> FrameTest::client_messages(std::vector<ULONG> only) const {

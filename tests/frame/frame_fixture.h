@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/window.h"
-#include "pm/display/memory/memory_terminal.h"
+#include "tests/support/window_system_test.h"
 
 namespace frame_test {
 
@@ -23,7 +23,7 @@ struct ClientMessage {
 };
 std::ostream& operator<<(std::ostream& os, const ClientMessage& m);
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public test_support::WindowSystemTest {
 protected:
     static constexpr const char* kClientClass = "Client";
 
@@ -36,16 +36,6 @@ protected:
     void on_client(std::function<bool(ULONG msg, MPARAM mp1, MPARAM mp2)> handler) {
         handler_ = std::move(handler);
     }
-
-    // Input as the terminal reports it, each event handled to the end before the next.
-    void input(const std::vector<pm::display::InputEvent>& events);
-    void press(USHORT vk, USHORT flags = 0);
-    void type(unsigned char ch, USHORT flags = 0);
-    void click(int col, int row);
-    void drag(int from_col, int from_row, int to_col, int to_row);
-    void move_mouse(int col, int row);
-    // Handles what is waiting (posted messages, painting) without new input.
-    void drain();
 
     // The client's messages among these (all when empty), and forgetting them.
     std::vector<ClientMessage> client_messages(std::vector<ULONG> only = {}) const;
@@ -62,10 +52,6 @@ protected:
     // screen cells.
     void place(int col, int r, int cols, int rows);
 
-    std::shared_ptr<pm::display::MemoryTerminal> terminal_;
-    bool hosted_ = false;  // set before SetUp: the terminal stands for a window of the system's own
-    HAB hab_ = 0;
-    HMQ hmq_ = 0;
     HWND frame_ = 0;
     HWND client_ = 0;
 

@@ -16,11 +16,7 @@ std::ostream& operator<<(std::ostream& os, const Notice& n) {
 
 void EditControlTest::SetUp() {
     current_ = this;
-    terminal_ = std::make_shared<pm::display::MemoryTerminal>(80, 25);
-    pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
-    hab_ = WinInitialize(0);
-    ASSERT_NE(hab_, 0u);
-    hmq_ = WinCreateMsgQueue(hab_, 0);
+    WindowSystemTest::SetUp();
     ASSERT_TRUE(WinRegisterClass(hab_, "MleOwner", owner_proc, 0, 0));
     owner_ = WinCreateWindow(HWND_DESKTOP, "MleOwner", "", WS_VISIBLE, 0, 0, kOwnerCx, kOwnerCy, 0, HWND_TOP,
                              1, nullptr, nullptr);
@@ -38,8 +34,7 @@ void EditControlTest::recreate(ULONG style) {
 }
 
 void EditControlTest::TearDown() {
-    WinDestroyMsgQueue(hmq_);
-    WinTerminate(hab_);
+    WindowSystemTest::TearDown();
     current_ = nullptr;
 }
 
@@ -117,8 +112,7 @@ void EditControlTest::click_cell(int col, int row, USHORT flags) {
 }
 
 void EditControlTest::settle() {
-    QMSG qmsg;
-    while (WinPeekMsg(hab_, &qmsg, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab_, &qmsg);
+    drain();
     pm::refresh_display();
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/edit_control.h"
 #include "platform/window.h"
-#include "pm/display/memory/memory_display.h"
+#include "tests/support/window_system_test.h"
 
 namespace mle_test {
 
@@ -23,7 +23,7 @@ struct Notice {
 };
 std::ostream& operator<<(std::ostream& os, const Notice& n);
 
-class EditControlTest : public ::testing::Test {
+class EditControlTest : public test_support::WindowSystemTest {
 protected:
     static constexpr ULONG kId = 13;
     static constexpr ULONG kStyle = WS_VISIBLE | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL;
@@ -76,9 +76,6 @@ protected:
     std::vector<USHORT> codes() const;
     void forget_notices() { notices_.clear(); }
 
-    std::shared_ptr<pm::display::MemoryTerminal> terminal_;
-    HAB hab_ = 0;
-    HMQ hmq_ = 0;
     HWND owner_ = 0;
     HWND edit_ = 0;
     std::vector<char> transfer_;
