@@ -9,7 +9,7 @@
 #include "pm/core/window.h"
 #include "pm/frame/frame_window.h"
 #include "resources/ids.h"
-#include "tests/dialog/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace dialog_test {
 namespace {

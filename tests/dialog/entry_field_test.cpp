@@ -3,7 +3,7 @@
 
 #include "pm/core/testing.h"
 #include "pm/core/window.h"
-#include "tests/dialog/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 namespace dialog_test {
 namespace {

@@ -3,7 +3,7 @@
 // translation while a menu or another top-level window has the focus.
 #include <gtest/gtest.h>
 
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/frame_fixture.h"
 #include "tests/support/user_input.h"
 
 namespace frame_test {

@@ -6,7 +6,7 @@
 
 #include "pm/core/theme.h"
 #include "pm/core/window.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/frame_fixture.h"
 #include "tests/support/user_input.h"
 
 namespace frame_test {

@@ -3,7 +3,7 @@
 // window's icon.
 #include <gtest/gtest.h>
 
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/frame_fixture.h"
 
 namespace frame_test {
 namespace {

@@ -1,5 +1,5 @@
 // The dialog tests' fixture: memory terminal, owner window, step-by-step input.
-#include "tests/dialog/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 #include "pm/core/testing.h"
 #include "pm/core/window.h"

@@ -1,5 +1,5 @@
 // The frame tests' fixture: memory terminal, the editor's resources, a recording client.
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/frame_fixture.h"
 
 #include <algorithm>
 #include <ostream>
