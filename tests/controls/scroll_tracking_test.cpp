@@ -4,31 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "pm/core/window.h"
-#include "pm/display/memory/memory_display.h"
+#include "tests/support/window_system_test.h"
 
 namespace pm {
 namespace {
 
-class ScrollTrackingTest : public ::testing::Test {
+class ScrollTrackingTest : public test_support::WindowSystemTest {
 protected:
     void SetUp() override {
-        display::choose_display(
-            std::make_unique<display::MemoryDisplay>(std::make_shared<display::MemoryTerminal>(80, 25)));
-        hab_ = WinInitialize(0);
-        hmq_ = WinCreateMsgQueue(hab_, 0);
+        WindowSystemTest::SetUp();
         ASSERT_TRUE(WinRegisterClass(hab_, "Bar", WinDefWindowProc, 0, 0));
         owner_ = WinCreateWindow(HWND_DESKTOP, "Bar", "", WS_VISIBLE, 0, 0, 80, 160, 0, HWND_TOP, 1, nullptr,
                                  nullptr);
     }
-    void TearDown() override {
-        WinDestroyMsgQueue(hmq_);
-        WinTerminate(hab_);
-    }
-    HAB hab_ = 0;
-    HMQ hmq_ = 0;
     HWND owner_ = 0;
     ScrollTracking tracking_;
 };

@@ -4,22 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/window.h"
-#include "pm/display/memory/memory_display.h"
+#include "tests/support/window_system_test.h"
 
 namespace {
 
-class Graphics : public ::testing::Test {
+class Graphics : public test_support::WindowSystemTest {
 protected:
     void SetUp() override {
-        terminal_ = std::make_shared<pm::display::MemoryTerminal>(80, 25);
-        pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
-        hab_ = WinInitialize(0);
-        hmq_ = WinCreateMsgQueue(hab_, 0);
+        WindowSystemTest::SetUp();
         ASSERT_TRUE(WinRegisterClass(hab_, "Plain", WinDefWindowProc, 0, 0));
         hwnd_ = WinCreateWindow(HWND_DESKTOP, "Plain", "", WS_VISIBLE, 0, 0, 80, 32, 0, HWND_TOP, 1, nullptr,
                                 nullptr);
@@ -29,8 +25,7 @@ protected:
     void TearDown() override {
         WinReleasePS(hps_);
         pm::gpi::set_public_fonts_for_testing(std::nullopt);
-        WinDestroyMsgQueue(hmq_);
-        WinTerminate(hab_);
+        WindowSystemTest::TearDown();
     }
 
     LONG count(PCSZ face, ULONG options = QF_PUBLIC) {
@@ -38,9 +33,6 @@ protected:
         return GpiQueryFonts(hps_, options, face, &requested, sizeof(FONTMETRICS), nullptr);
     }
 
-    std::shared_ptr<pm::display::MemoryTerminal> terminal_;
-    HAB hab_ = 0;
-    HMQ hmq_ = 0;
     HWND hwnd_ = 0;
     HPS hps_ = 0;
 };
