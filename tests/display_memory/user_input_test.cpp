@@ -67,6 +67,14 @@ TEST(UserInput, TextBecomesOneKeyPerByte) {
                                        character_key('f', KC_CTRL)}));
 }
 
+TEST(UserInput, PressReleaseAndMoveAreOneReportEach) {
+    using K = MouseEvent::Kind;
+    EXPECT_EQ(press_event(4, 7), mouse(K::Press, 1, 4, 7));
+    EXPECT_EQ(release_event(4, 7, 3), mouse(K::Release, 3, 4, 7));
+    EXPECT_EQ(move_event(5, 6), mouse(K::Move, 0, 5, 6));
+    EXPECT_EQ(move_event(5, 6, 1), mouse(K::Move, 1, 5, 6));
+}
+
 TEST(UserInput, ClickIsPressAndRelease) {
     EXPECT_EQ(click_events(4, 7, 2), (std::vector<InputEvent>{mouse(MouseEvent::Kind::Press, 2, 4, 7),
                                                               mouse(MouseEvent::Kind::Release, 2, 4, 7)}));
@@ -88,4 +96,12 @@ TEST(UserInput, WheelGivesOneReportPerNotch) {
               (std::vector<InputEvent>{mouse(K::WheelUp, 0, 3, 4), mouse(K::WheelUp, 0, 3, 4)}));
     EXPECT_EQ(wheel_events(3, 4, -1), (std::vector<InputEvent>{mouse(K::WheelDown, 0, 3, 4)}));
     EXPECT_TRUE(wheel_events(3, 4, 0).empty());
+}
+
+TEST(UserInput, APasteArrivesWithLineFeeds) {
+    EXPECT_EQ(paste_event("eins\r\nzwei\rdrei\n"), (pm::display::PasteEvent{"eins\nzwei\ndrei\n"}));
+}
+
+TEST(UserInput, AResizeReportsTheNewSize) {
+    EXPECT_EQ(resize_event(100, 30), (pm::display::ResizeEvent{100, 30}));
 }
