@@ -1,4 +1,4 @@
-// The edit control tests' fixture: memory terminal, recording owner and the requests it sends.
+// The edit control tests' fixture: recording owner and the requests it sends.
 #include "tests/mle/edit_control_fixture.h"
 
 #include <ostream>

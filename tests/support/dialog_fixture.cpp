@@ -1,4 +1,4 @@
-// The dialog tests' fixture: memory terminal, owner window, step-by-step input.
+// The dialog tests' fixture: owner window, recording dialog procedure, dialogs built in code.
 #include "tests/support/dialog_fixture.h"
 
 #include "pm/core/testing.h"

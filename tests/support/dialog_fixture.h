@@ -1,5 +1,5 @@
-// A running window system on an 80 x 25 memory terminal with an owner window, and input given
-// step by step whenever the program waits for it, for the tests of dialogs and message boxes.
+// The window system's test base with an owner window and a recording dialog procedure, for the
+// tests of dialogs, message boxes and the controls in them.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The frame tests' fixture: memory terminal, the editor's resources, a recording client.
+// The frame tests' fixture: a standard window of the editor's resources and a recording client.
 #include "tests/support/frame_fixture.h"
 
 #include <algorithm>
