@@ -5,10 +5,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "pm/core/testing.h"
-#include "pm/display/memory/memory_display.h"
+#include "tests/support/window_system_test.h"
 
 using namespace test_support;
 
@@ -23,18 +21,12 @@ MRESULT relay_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 // The window system on a memory terminal, with one window of class "Relay" and one of "Other".
-class RecorderTest : public testing::Test {
+class RecorderTest : public WindowSystemTest {
 protected:
     void SetUp() override {
-        pm::display::choose_display(std::make_unique<pm::display::MemoryDisplay>(terminal_));
-        hab_ = WinInitialize(0);
-        hmq_ = WinCreateMsgQueue(hab_, 0);
+        WindowSystemTest::SetUp();
         WinRegisterClass(hab_, "Relay", relay_proc, 0, 0);
         WinRegisterClass(hab_, "Other", WinDefWindowProc, 0, 0);
-    }
-    void TearDown() override {
-        WinDestroyMsgQueue(hmq_);
-        WinTerminate(hab_);
     }
     HWND make(PCSZ class_name) {
         return WinCreateWindow(HWND_DESKTOP, class_name, "", 0, 0, 0, 80, 32, 0, HWND_TOP, 0, nullptr,
@@ -46,10 +38,6 @@ protected:
         QMSG qmsg;
         while (WinGetMsg(hab_, &qmsg, 0, 0, 0)) WinDispatchMsg(hab_, &qmsg);
     }
-
-    std::shared_ptr<pm::display::MemoryTerminal> terminal_ = std::make_shared<pm::display::MemoryTerminal>();
-    HAB hab_ = 0;
-    HMQ hmq_ = 0;
 };
 
 }  // namespace
