@@ -99,7 +99,12 @@ TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
         if (found) window = found->substr(0, found->find('\n'));
         return found.has_value();
     })) << "no window named \"MORVEX -- f.txt\" appeared";
-    desktop.run("xdotool windowfocus --sync " + window);
+    // Keys go to the window that has the keyboard: wait until it is the editor's.
+    EXPECT_TRUE(await([&] {
+        desktop.run("xdotool windowfocus " + window);
+        const auto focus = desktop.run("xdotool getwindowfocus");
+        return focus && focus->substr(0, focus->find('\n')) == window;
+    })) << "the window did not get the keyboard";
     desktop.run("xdotool type --delay 10 'neu '");
     desktop.run("xdotool key ctrl+s");
     EXPECT_TRUE(await([&] { return test_support::read_file(dir / "f.txt") == "neu alt\r\n"; }))
