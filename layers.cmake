@@ -9,7 +9,7 @@
 morvex_layer(formats         pm/formats)
 morvex_layer(key_codes       platform/key_codes.h)
 morvex_layer(platform        platform                                USES key_codes)
-morvex_layer(display         pm/display                              USES formats)
+morvex_layer(display         pm/display                              USES formats key_codes)
 morvex_layer(display_memory  pm/display/memory                       USES display)
 morvex_layer(terminal        pm/display/terminal                     USES display formats key_codes)
 morvex_layer(desktop         pm/display/desktop                      USES display formats key_codes)

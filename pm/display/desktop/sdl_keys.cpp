@@ -2,26 +2,16 @@
 #include "pm/display/desktop/sdl_keys.h"
 
 #include "platform/key_codes.h"
+#include "pm/display/key_events.h"
 #include "pm/formats/cp850.h"
 
 namespace pm::desktop {
 namespace {
 
 using display::KeyEvent;
-
-KeyEvent virtual_key(std::uint16_t vk, std::uint16_t modifiers) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | modifiers), 1, 0, 0, vk};
-}
-
-// A virtual key that also has a character (space, Enter, Backspace, Tab).
-KeyEvent virtual_char_key(std::uint16_t vk, std::uint16_t ch, std::uint16_t modifiers) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | KC_CHAR | modifiers), 1, 0, ch, vk};
-}
-
-KeyEvent char_key(std::uint8_t ch, std::uint16_t modifiers) {
-    if (ch == ' ') return virtual_char_key(VK_SPACE, ' ', modifiers);
-    return KeyEvent{static_cast<std::uint16_t>(KC_CHAR | modifiers), 1, 0, ch, 0};
-}
+using display::printable_key;
+using display::virtual_char_key;
+using display::virtual_key;
 
 std::uint16_t modifier_flags(Uint16 mod) {
     std::uint16_t flags = 0;
@@ -118,7 +108,7 @@ std::optional<KeyEvent> key_of(const SDL_Keysym& key) {
     // With Alt alone, Shift is already in the character, as a terminal sends it.
     const std::uint16_t char_flags =
         (flags & KC_CTRL) ? flags : static_cast<std::uint16_t>(flags & ~KC_SHIFT);
-    return char_key(*byte, char_flags);
+    return printable_key(*byte, char_flags);
 }
 
 bool text_taken_by_keys(Uint16 modifiers) {
@@ -133,7 +123,7 @@ std::vector<KeyEvent> keys_of_text(std::string_view utf8) {
         utf8.remove_prefix(step.length);
         if (step.status != pm::Utf8Step::Status::Char) continue;
         const auto byte = pm::unicode_to_cp850(step.code_point);
-        if (byte && *byte >= 0x20 && *byte != 0x7F) keys.push_back(char_key(*byte, 0));
+        if (byte && *byte >= 0x20 && *byte != 0x7F) keys.push_back(printable_key(*byte, 0));
     }
     return keys;
 }

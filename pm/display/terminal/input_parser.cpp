@@ -8,15 +8,20 @@
 
 #include "platform/key_codes.h"
 #include "pm/display/clipboard_text.h"
+#include "pm/display/key_events.h"
 #include "pm/display/terminal/charset.h"
 #include "pm/display/terminal/cp850.h"
 
 namespace pm::terminal {
 namespace {
 
+using display::char_key;
 using display::InputEvent;
 using display::KeyEvent;
 using display::MouseEvent;
+using display::printable_key;
+using display::virtual_char_key;
+using display::virtual_key;
 
 constexpr char kEsc = '\x1b';
 constexpr std::string_view kPasteEnd = "\x1b[201~";
@@ -26,27 +31,8 @@ constexpr std::string_view kBareCsiFinals = "ABCDEFGHIMOPQRSZabcd";
 // The PC scan code of the keypad's 5, which has no virtual key.
 constexpr std::uint8_t kKeypadFiveScancode = 0x4C;
 
-KeyEvent virtual_key(std::uint16_t vk, std::uint16_t modifiers = 0) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | modifiers), 1, 0, 0, vk};
-}
-
-// A virtual key that also has a character (space, Enter, Tab, Backspace).
-KeyEvent virtual_char_key(std::uint16_t vk, std::uint16_t ch, std::uint16_t modifiers = 0) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | KC_CHAR | modifiers), 1, 0, ch, vk};
-}
-
-KeyEvent char_key(std::uint16_t ch, std::uint16_t modifiers = 0) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_CHAR | modifiers), 1, 0, ch, 0};
-}
-
 KeyEvent esc_key(std::uint16_t modifiers = 0) {
     return virtual_key(VK_ESC, modifiers);
-}
-
-// A printable code page 850 character.
-KeyEvent printable_key(std::uint8_t ch, std::uint16_t modifiers = 0) {
-    if (ch == ' ') return virtual_char_key(VK_SPACE, ' ', modifiers);
-    return char_key(ch, modifiers);
 }
 
 // The control bytes as the keys that send them.
