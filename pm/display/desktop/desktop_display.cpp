@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "platform/key_codes.h"
@@ -404,6 +405,19 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Only a desktop the environment names, never SDL's fallbacks that show nothing; a driver
+    // named in SDL_VIDEODRIVER (the tests' dummy) still wins.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        std::string drivers;
+        if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) drivers = "wayland";
+        if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11)
+            drivers += drivers.empty() ? "x11" : ",x11";
+        if (drivers.empty()) {
+            error = "weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt";
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
