@@ -392,12 +392,22 @@ std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> 
     }
 }
 
+bool variable_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// SDL's video drivers for the desktops the environment names, in the order to try them.
+std::string named_desktop_drivers() {
+    std::string drivers = variable_set("WAYLAND_DISPLAY") ? "wayland" : "";
+    if (variable_set("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+    return drivers;
+}
+
 }  // namespace
 
 bool desktop_reachable() {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* x11 = std::getenv("DISPLAY");
-    return (wayland && *wayland) || (x11 && *x11);
+    return !named_desktop_drivers().empty();
 }
 
 std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std::string& error) {
@@ -408,10 +418,7 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
     // Only a desktop the environment names, never SDL's fallbacks that show nothing; a driver
     // named in SDL_VIDEODRIVER (the tests' dummy) still wins.
     if (!std::getenv("SDL_VIDEODRIVER")) {
-        std::string drivers;
-        if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) drivers = "wayland";
-        if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11)
-            drivers += drivers.empty() ? "x11" : ",x11";
+        const std::string drivers = named_desktop_drivers();
         if (drivers.empty()) {
             error = "weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt";
             return nullptr;
