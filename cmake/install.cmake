@@ -6,7 +6,10 @@
 # editor's folder, which keeps a moved installation working.
 set(MORVEX_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/morvex)
 file(RELATIVE_PATH MORVEX_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${MORVEX_INSTALLED_DATA_DIR})
+# The desktop window program sees it from its own folder under libexec.
+file(RELATIVE_PATH MORVEX_DATA_FROM_LIBEXEC ${CMAKE_INSTALL_FULL_LIBEXECDIR}/morvex ${MORVEX_INSTALLED_DATA_DIR})
 target_compile_definitions(pm_helpmgr PRIVATE PM_HELP_DATA_FROM_BIN="${MORVEX_DATA_FROM_BIN}"
+                                              PM_HELP_DATA_FROM_LIBEXEC="${MORVEX_DATA_FROM_LIBEXEC}"
                                               PM_HELP_DATA_DIR="${MORVEX_INSTALLED_DATA_DIR}")
 # The usage text names them.
 foreach(program morvex morvex-window)

@@ -32,12 +32,18 @@ std::optional<std::filesystem::path> find_library_file(std::string_view name, co
     return std::nullopt;
 }
 
+std::filesystem::path data_from_folder_of(const std::filesystem::path& executable) {
+    return executable.filename() == "morvex-window" ? PM_HELP_DATA_FROM_LIBEXEC : PM_HELP_DATA_FROM_BIN;
+}
+
 SearchPlaces this_program_places() {
     const char* help = std::getenv("HELP");
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) executable.clear();
-    return SearchPlaces{help ? help : "", std::move(executable), PM_HELP_DATA_FROM_BIN, PM_HELP_DATA_DIR};
+    std::filesystem::path data_from_folder = data_from_folder_of(executable);
+    return SearchPlaces{help ? help : "", std::move(executable), std::move(data_from_folder),
+                        PM_HELP_DATA_DIR};
 }
 
 }  // namespace pm::help

@@ -23,6 +23,10 @@ std::vector<std::filesystem::path> library_folders(const SearchPlaces& places);
 // The first of those folders holding a file of that name, as the path of the file.
 std::optional<std::filesystem::path> find_library_file(std::string_view name, const SearchPlaces& places);
 
+// The installed data folder relative to the folder of an installed program: the editor sits in
+// the prefix's bin folder, its desktop window program in libexec/morvex.
+std::filesystem::path data_from_folder_of(const std::filesystem::path& executable);
+
 // The places of this process: its environment, /proc/self/exe and the installation it was built for.
 SearchPlaces this_program_places();
 

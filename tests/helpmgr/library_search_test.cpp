@@ -32,6 +32,14 @@ TEST(LibrarySearch, FoldersComeInTheirOrder) {
     }
 }
 
+TEST(LibrarySearch, EachInstalledProgramSeesTheDataFolderFromItsOwnFolder) {
+    for (const std::filesystem::path program : {"/moved/bin/morvex", "/moved/libexec/morvex/morvex-window"}) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ((program.parent_path() / pm::help::data_from_folder_of(program)).lexically_normal(),
+                  "/moved/share/morvex");
+    }
+}
+
 TEST(LibrarySearch, TheFirstFolderHoldingTheLibraryWins) {
     test_support::TempDir root;
     const auto prefix = root / "moved prefix";

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "resources/morvex_version.h"
 #include "tests/installation/program_output.h"
+#include "tests/support/process_state.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/terminal_session.h"
 
@@ -77,6 +79,18 @@ TEST(CommandLineOptions, AnOutputThatCannotBeWrittenEndsWithStatusOne) {
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(result.err, "morvex: Ausgabe fehlgeschlagen\n");
     }
+}
+
+// --window without a desktop to show it on ends at once, never as an invisible window.
+TEST(CommandLineOptions, AWindowWithoutADesktopIsRefusedWithStatusOne) {
+    const test_support::ScopedVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+    const test_support::ScopedVariable driver("SDL_VIDEODRIVER", std::nullopt);
+    const test_support::ScopedVariable x11("DISPLAY", std::nullopt);
+    const auto result = run_program(MORVEX_BINARY, {"--window", "brief.txt"});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "MORVEX: Kein Desktop erreichbar: weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt\n");
 }
 
 // Names that look like options, and names after the first, in a real terminal.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "platform/key_codes.h"
@@ -391,12 +392,22 @@ std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> 
     }
 }
 
+bool variable_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// SDL's video drivers for the desktops the environment names, in the order to try them.
+std::string named_desktop_drivers() {
+    std::string drivers = variable_set("WAYLAND_DISPLAY") ? "wayland" : "";
+    if (variable_set("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+    return drivers;
+}
+
 }  // namespace
 
 bool desktop_reachable() {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* x11 = std::getenv("DISPLAY");
-    return (wayland && *wayland) || (x11 && *x11);
+    return !named_desktop_drivers().empty();
 }
 
 std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std::string& error) {
@@ -404,6 +415,16 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Only a desktop the environment names, never SDL's fallbacks that show nothing; a driver
+    // named in SDL_VIDEODRIVER (the tests' dummy) still wins.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        const std::string drivers = named_desktop_drivers();
+        if (drivers.empty()) {
+            error = "weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt";
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
