@@ -33,10 +33,16 @@ struct Filter {
     }
 };
 
+// The next posted message the filter takes. A shutdown's quit waits behind the messages posted
+// after it: what the program queued for itself (such as marking a document it just loaded as
+// unchanged) is done before the request to end is answered.
 std::optional<QMSG> take_posted(const Filter& f, bool remove) {
     auto& posted = state().posted;
-    auto it =
-        std::find_if(posted.begin(), posted.end(), [&](const QMSG& m) { return f.accepts(m.hwnd, m.msg); });
+    const auto accepted = [&](const QMSG& m) { return f.accepts(m.hwnd, m.msg); };
+    auto it = std::find_if(posted.begin(), posted.end(), [&](const QMSG& m) {
+        return accepted(m) && !(m.msg == WM_QUIT && m.reserved == kShutdownQuit);
+    });
+    if (it == posted.end()) it = std::find_if(posted.begin(), posted.end(), accepted);
     if (it == posted.end()) return std::nullopt;
     QMSG m = *it;
     if (remove) posted.erase(it);

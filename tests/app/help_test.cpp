@@ -26,6 +26,18 @@ TEST(Help, MissingLibraryEndsHelpAtStartAndTheEditorRunsWithoutIt) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+TEST(Help, AShutdownWhileTheHelpErrorIsUpEndsAnUnchangedDocumentAtOnce) {
+    test_support::TempDir empty;
+    pm::help::use_library_directory_for_testing(empty.path());
+    const std::string name = empty.write("brief.txt", "alt");
+    ScriptedUser user;
+    user.expectBox("Hilfe wegen Fehler beendet", "Fehler");
+    user.shutdown();
+    EXPECT_EQ(user.run({"morvex", name}), 0);
+    EXPECT_EQ(test_support::read_file(name), "alt");
+    EXPECT_FALSE(test_support::file_exists(name + ".save")) << "nothing was changed";
+}
+
 TEST(Help, DamagedLibraryEndsHelpAtStart) {
     test_support::TempDir dir;
     dir.write("MORVEX.HLP", "MXHL kaputt");
