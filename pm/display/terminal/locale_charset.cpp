@@ -44,9 +44,13 @@ TerminalProfile::Charset charset_of_locale_name(std::string_view name) {
 }
 
 TerminalProfile::Charset locale_charset() {
+    // Names that state their codeset, and C and POSIX, answer without loading locale data.
+    const std::string_view name = locale_name();
+    if (name.find('.') != std::string_view::npos || name == "C" || name == "POSIX")
+        return charset_of_locale_name(name);
     const char* previous = std::setlocale(LC_CTYPE, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_CTYPE, "") == nullptr) return charset_of_locale_name(locale_name());
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return charset_of_locale_name(name);
     const std::string codeset = nl_langinfo(CODESET);
     std::setlocale(LC_CTYPE, saved.c_str());
     return charset_of_codeset(codeset);

@@ -16,8 +16,9 @@ TerminalProfile::Charset charset_of_codeset(std::string_view codeset);
 // installed: UTF-8 for C and POSIX, ASCII where the name has no codeset of the three.
 TerminalProfile::Charset charset_of_locale_name(std::string_view name);
 
-// The character set of the locale the environment names (LC_ALL, LC_CTYPE, LANG), or of the
-// codeset in its name where the locale is not installed. The program's own locale stays "C".
+// The character set of the locale the environment names (LC_ALL, LC_CTYPE, LANG): from the
+// codeset in its name where it has one (and for C and POSIX) or the locale is not installed,
+// else from the installed locale's codeset. The program's own locale stays "C".
 TerminalProfile::Charset locale_charset();
 
 }  // namespace pm::terminal
