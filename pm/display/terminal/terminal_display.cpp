@@ -280,6 +280,7 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
         // After a hang-up only signals are waited for: the terminal would report at once, forever.
         const nfds_t count = hung_up_ ? 1 : 2;
         const int poll_ms = wait ? static_cast<int>(std::min<std::uint64_t>(*wait, 60000)) : -1;
+        const bool wait_is_timeout = timeout_ms && !parser_.pending() && *wait <= 60000;
         const int ready = ::poll(fds.data(), count, poll_ms);
         if (ready < 0 && errno != EINTR) {
             lose_terminal(events);
@@ -295,6 +296,8 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
         }
         take_signals(events);
         if (!events.empty()) return events;
+        // A poll that ran out the caller's whole wait has nothing left to wait for.
+        if (ready == 0 && wait_is_timeout) return events;
     }
 }
 
