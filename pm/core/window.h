@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/window.h"
@@ -67,10 +69,13 @@ struct CreateParams {
 // The window behind a handle; nullptr for 0, the desktop and destroyed windows.
 Window* find_window(HWND hwnd);
 
+// The window's data when it is of type T; compared by exact type, which is cheaper than a cast.
 template <class T>
 T* window_data(HWND hwnd) {
+    static_assert(std::is_final_v<T>, "window data is told apart by its exact type");
     Window* w = find_window(hwnd);
-    return w ? dynamic_cast<T*>(w->data.get()) : nullptr;
+    WindowData* data = w ? w->data.get() : nullptr;
+    return data && typeid(*data) == typeid(T) ? static_cast<T*>(data) : nullptr;
 }
 
 inline constexpr int kCellWidth = 8;  // pixels per cell

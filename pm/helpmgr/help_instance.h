@@ -32,7 +32,7 @@ struct HistoryEntry {
     ViewPosition position;
 };
 
-struct HelpInstance : WindowData {
+struct HelpInstance final : WindowData {
     std::string window_title;  // code page 850
     std::vector<HelpTableEntry> table;
     std::optional<HelpLibrary> library;  // none when it could not be opened

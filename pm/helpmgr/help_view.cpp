@@ -32,7 +32,7 @@ constexpr std::string_view kHints[] = {
     "ck",
     "Alt+I Index"};
 
-struct HelpView : WindowData {
+struct HelpView final : WindowData {
     HWND instance = 0;
     Panel panel;
     int laid_out_width = -1;

@@ -26,7 +26,7 @@ SelectedLines selected_lines(const EditModel& model);
 // What the left button is doing while it is held.
 enum class Drag { None, Text, Scroll };
 
-struct EditWindow : WindowData {
+struct EditWindow final : WindowData {
     HWND hwnd = 0;
     EditModel model;
     TextView view;
