@@ -7,7 +7,6 @@
 //   build/bench/bin/morvex_desktop_bench [--runs N] [--document PATH]
 #include <SDL.h>
 #include <X11/Xlib.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -18,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,44 +25,12 @@
 #include "bench/terminal/process_probe.h"
 #include "bench/terminal/statistics.h"
 #include "pm/display/desktop/desktop_display.h"
+#include "tests/support/virtual_x_server.h"
 #include "tools/sample_document/sample_document.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A virtual X server when no desktop is given; its display name is put into DISPLAY.
-class XServer {
-public:
-    XServer() {
-        if (const char* given = std::getenv("DISPLAY"); given && *given) return;
-        int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], 3);
-            ::dup2(::open("/dev/null", O_WRONLY), 2);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char number[16] = {};
-        const ssize_t n = ::read(fds[0], number, sizeof number - 1);
-        ::close(fds[0]);
-        if (n <= 1) throw std::runtime_error("Xvfb did not start (Debian: xvfb)");
-        ::setenv("DISPLAY", (":" + std::string(number, static_cast<std::size_t>(n - 1))).c_str(), 1);
-    }
-    ~XServer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t pid_ = -1;
-};
 
 // One start of a program: the time from fork to the map of its first window, then the
 // wake-ups over an idle second, then it is ended.
@@ -156,7 +124,13 @@ int main(int argc, char** argv) {
             else
                 throw std::invalid_argument("unknown option " + arg);
         }
-        XServer server;
+        // The desktop the benchmark runs on: $DISPLAY when given, else a virtual X server.
+        std::optional<test_support::VirtualXServer> server;
+        if (const char* given = std::getenv("DISPLAY"); !given || !*given) {
+            server.emplace();
+            if (server->display().empty()) throw std::runtime_error("Xvfb did not start (Debian: xvfb)");
+            ::setenv("DISPLAY", server->display().c_str(), 1);
+        }
         Display* x = XOpenDisplay(nullptr);
         if (!x) throw std::runtime_error("cannot reach the X server");
         std::vector<double> editor_ms, floor_ms, editor_wakeups, floor_wakeups;

@@ -1,6 +1,5 @@
 // The editor in a desktop window, end to end: a virtual X server, the built program, and keys
 // typed by the X test extension.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "tests/support/temp_files.h"
+#include "tests/support/virtual_x_server.h"
 
 namespace {
 
@@ -32,37 +32,13 @@ bool await(const std::function<bool()>& done, std::chrono::milliseconds deadline
     return done();
 }
 
-// A virtual X server on a free display number, ended with the test.
+// A virtual X server for the test, and X clients run on it.
 class VirtualDesktop {
 public:
-    VirtualDesktop() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], 3);
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 2);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char number[16] = {};
-        const ssize_t n = ::read(fds[0], number, sizeof number - 1);
-        ::close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(n - 1));
-    }
-    ~VirtualDesktop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
+    const std::string& display() const { return server_.display(); }
     // Runs an X client command on this desktop; its standard output, or nothing when it failed.
     std::optional<std::string> run(const std::string& command) const {
-        FILE* out = ::popen(("DISPLAY=" + display_ + " " + command + " 2>/dev/null").c_str(), "r");
+        FILE* out = ::popen(("DISPLAY=" + display() + " " + command + " 2>/dev/null").c_str(), "r");
         if (!out) return std::nullopt;
         std::string text;
         char buffer[256];
@@ -71,8 +47,7 @@ public:
     }
 
 private:
-    pid_t pid_ = -1;
-    std::string display_;
+    test_support::VirtualXServer server_;
 };
 
 TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
