@@ -7,22 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "pm/display/desktop_session.h"
+
 namespace pm::display {
 namespace {
 
 constexpr const char* kWindowProgram = "morvex-window";
 // PM_WINDOW_PROGRAM_FROM_BIN: its installed folder seen from the editor's, set by the build.
 
-bool desktop_named() {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* x11 = std::getenv("DISPLAY");
-    return (wayland && *wayland) || (x11 && *x11);
-}
-
 }  // namespace
 
 bool started_from_desktop() {
-    return !::isatty(STDIN_FILENO) && desktop_named();
+    return !::isatty(STDIN_FILENO) && named_desktop_session().any();
 }
 
 int run_desktop_window_program(char** argv) {

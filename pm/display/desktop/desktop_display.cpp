@@ -17,6 +17,7 @@
 #include "pm/display/desktop/cell_raster.h"
 #include "pm/display/desktop/font.h"
 #include "pm/display/desktop/sdl_keys.h"
+#include "pm/display/desktop_session.h"
 #include "pm/display/glyphs.h"
 #include "pm/formats/cp850.h"
 
@@ -392,23 +393,15 @@ std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> 
     }
 }
 
-bool variable_set(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
 // SDL's video drivers for the desktops the environment names, in the order to try them.
 std::string named_desktop_drivers() {
-    std::string drivers = variable_set("WAYLAND_DISPLAY") ? "wayland" : "";
-    if (variable_set("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+    const DesktopSession session = named_desktop_session();
+    std::string drivers = session.wayland ? "wayland" : "";
+    if (session.x11) drivers += drivers.empty() ? "x11" : ",x11";
     return drivers;
 }
 
 }  // namespace
-
-bool desktop_reachable() {
-    return !named_desktop_drivers().empty();
-}
 
 std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std::string& error) {
     // The window's close button is the program's to answer (the exit question), not a quit.

@@ -16,9 +16,6 @@ struct DesktopOptions {
     int rows = 25;
 };
 
-// Whether a desktop may be reachable: WAYLAND_DISPLAY or DISPLAY is set.
-bool desktop_reachable();
-
 // Opens the window, shown with the first flush; nothing, with the reason in `error`, when no
 // desktop can be reached.
 std::unique_ptr<display::Display> open_desktop_display(const DesktopOptions& options, std::string& error);

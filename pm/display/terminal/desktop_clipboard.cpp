@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "pm/display/desktop_session.h"
+
 extern char** environ;
 
 namespace pm::terminal {
@@ -186,14 +188,13 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
 }  // namespace
 
 DesktopClipboard::DesktopClipboard(std::chrono::milliseconds time_limit) : time_limit_(time_limit) {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* x_display = std::getenv("DISPLAY");
-    if (wayland != nullptr && *wayland != '\0') {
+    const display::DesktopSession session = display::named_desktop_session();
+    if (session.wayland) {
         copy_tool_ = find_on_path("wl-copy");
         paste_tool_ = find_on_path("wl-paste");
         wayland_ = !copy_tool_.empty();
     }
-    if (copy_tool_.empty() && x_display != nullptr && *x_display != '\0') {
+    if (copy_tool_.empty() && session.x11) {
         copy_tool_ = paste_tool_ = find_on_path("xclip");
     }
     if (copy_tool_.empty()) paste_tool_.clear();
