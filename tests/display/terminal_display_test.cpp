@@ -206,6 +206,8 @@ TEST(TerminalDisplay, StopGivesTheTerminalBackAndContinueTakesItAgain) {
     s->send_signal(SIGTSTP);
     EXPECT_TRUE(s->wait_for([&] { return s->mode(1049) == false; })) << "restored while stopped";
     EXPECT_EQ(test_support::modes_left_on(*s), "");
+    // Continued only once it has stopped, as a shell's fg does.
+    ASSERT_TRUE(s->wait_stopped());
     s->send_signal(SIGCONT);
     EXPECT_TRUE(s->wait_for([&] {
         return s->mode(1049) == true && s->mode(1000) == true && s->screen_contains("bereit");

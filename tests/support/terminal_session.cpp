@@ -271,14 +271,13 @@ void TerminalSession::hang_up() {
     master_ = -1;
 }
 
-std::optional<int> TerminalSession::exit_status(std::chrono::milliseconds deadline) {
+std::optional<int> TerminalSession::wait_child(int flags, std::chrono::milliseconds deadline) {
     const auto end = Clock::now() + deadline;
-    while (!status_) {
+    for (;;) {
         int status = 0;
-        const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-        if (done == pid_) {
-            status_ = decode_status(status);
-            break;
+        if (::waitpid(pid_, &status, WNOHANG | flags) == pid_) {
+            if (!WIFSTOPPED(status)) status_ = decode_status(status);
+            return status;
         }
         if (Clock::now() >= end) return std::nullopt;
         // Keep reading meanwhile: a program writing to a full terminal would never end.
@@ -288,8 +287,18 @@ std::optional<int> TerminalSession::exit_status(std::chrono::milliseconds deadli
             ::poll(nullptr, 0, 10);
         }
     }
+}
+
+std::optional<int> TerminalSession::exit_status(std::chrono::milliseconds deadline) {
+    if (!status_ && !wait_child(0, deadline)) return std::nullopt;
     pump();
     return status_;
+}
+
+bool TerminalSession::wait_stopped(std::chrono::milliseconds deadline) {
+    if (status_) return false;
+    const auto status = wait_child(WUNTRACED, deadline);
+    return status && WIFSTOPPED(*status);
 }
 
 std::string modes_left_on(const TerminalSession& session) {

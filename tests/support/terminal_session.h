@@ -99,10 +99,15 @@ public:
     void hang_up();
     // The exit status (or 128 + signal number), once the program has ended within the deadline.
     std::optional<int> exit_status(std::chrono::milliseconds deadline = kDefaultDeadline);
+    // Whether the program stopped (as job control sees it, the way a shell waits for it) within
+    // the deadline.
+    bool wait_stopped(std::chrono::milliseconds deadline = kDefaultDeadline);
 
 private:
     TerminalSession(Options options);
     void launch(const std::function<void()>& child);
+    // Reads the terminal until waitpid with the flags reports the program; its wait status.
+    std::optional<int> wait_child(int flags, std::chrono::milliseconds deadline);
     friend struct SessionCallbacks;
 
     int cols_;
