@@ -13,10 +13,13 @@ namespace {
 
 // Xvfb finds a free display number by trying one after the other, and two servers that try at
 // the same moment can take each other's sockets or locks. Our servers therefore start one at a
-// time, across all test and benchmark processes, until each has named its display.
+// time, across all test and benchmark processes, until each has named its display. The lock
+// file is opened for reading only, so that one another user left behind serves as well.
 class StartTurn {
 public:
-    StartTurn() : fd_(::open("/tmp/.morvex-virtual-x-server.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    StartTurn()
+        : fd_(::open("/tmp/.morvex-virtual-x-server.lock", O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                     0644)) {
         if (fd_ >= 0) ::flock(fd_, LOCK_EX);
     }
     ~StartTurn() {
