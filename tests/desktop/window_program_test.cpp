@@ -74,6 +74,9 @@ TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
         if (found) window = found->substr(0, found->find('\n'));
         return found.has_value();
     })) << "no window named \"MORVEX -- f.txt\" appeared";
+    // The desktop finds the launcher entry morvex.desktop, and its icon, by the window's class.
+    const auto by_class = desktop.run("xdotool search --onlyvisible --classname '^morvex$'");
+    EXPECT_EQ(by_class ? by_class->substr(0, by_class->find('\n')) : "", window) << "its class is not morvex";
     // Keys go to the window that has the keyboard: wait until it is the editor's.
     EXPECT_TRUE(await([&] {
         desktop.run("xdotool windowfocus " + window);

@@ -393,6 +393,9 @@ std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> 
     }
 }
 
+// The launcher entry's name without ".desktop".
+constexpr const char* kDesktopEntryName = "morvex";
+
 // SDL's video drivers for the desktops the environment names, in the order to try them.
 std::string named_desktop_drivers() {
     const DesktopSession session = named_desktop_session();
@@ -408,6 +411,10 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The desktop links the window to its launcher entry (morvex.desktop: name, icon, the dock)
+    // by the window's class on X11 and its application id on Wayland; a name the user set wins.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", kDesktopEntryName, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopEntryName, 0);
     // Only a desktop the environment names, never SDL's fallbacks that show nothing; a driver
     // named in SDL_VIDEODRIVER (the tests' dummy) still wins.
     if (!std::getenv("SDL_VIDEODRIVER")) {
