@@ -83,6 +83,13 @@ SDL_SystemCursor system_cursor(PointerShape shape) {
 // Pixels at the window's edges that size it, in window coordinates.
 constexpr int kSizingEdge = 4;
 
+// The whole cells that fit in the window at the scale, at least one each way.
+std::pair<int, int> cells_in(SDL_Window* window, int scale) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {std::max(1, width / (kGlyphWidth * scale)), std::max(1, height / (kGlyphHeight * scale))};
+}
+
 class DesktopDisplay final : public Display, public HostWindow {
 public:
     DesktopDisplay(SDL_Window* window, int scale, int cols, int rows);
@@ -293,10 +300,7 @@ void DesktopDisplay::add_mouse(MouseEvent::Kind kind, int button, int x, int y,
 }
 
 void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const int cols = std::max(1, width / (kGlyphWidth * scale_));
-    const int rows = std::max(1, height / (kGlyphHeight * scale_));
+    const auto [cols, rows] = cells_in(window_, scale_);
     // What lies beyond the last whole cell stays black.
     if (SDL_Surface* window_surface = SDL_GetWindowSurface(window_))
         SDL_FillRect(window_surface, nullptr, SDL_MapRGB(window_surface->format, 0, 0, 0));
@@ -439,10 +443,7 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const int cols = std::max(1, width / (kGlyphWidth * scale));
-    const int rows = std::max(1, height / (kGlyphHeight * scale));
+    const auto [cols, rows] = cells_in(window, scale);
     return std::make_unique<DesktopDisplay>(window, scale, cols, rows);
 }
 
