@@ -12,17 +12,19 @@
 #include "pm/display/desktop/cell_raster.h"
 #include "pm/display/desktop/font.h"
 #include "tests/support/display_printers.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
 using namespace pm::display;
 
-class DesktopDisplayTest : public testing::Test {
+// A desktop display opened on SDL's dummy video driver, and its window.
+class DummyVideoTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void open(const pm::desktop::DesktopOptions& options) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string error;
-        display_ = pm::desktop::open_desktop_display({1, 20, 5}, error);
+        display_ = pm::desktop::open_desktop_display(options, error);
         ASSERT_TRUE(display_) << error;
         for (Uint32 id = 1; !window_ && id < 64; ++id) window_ = SDL_GetWindowFromID(id);
         ASSERT_TRUE(window_);
@@ -31,22 +33,36 @@ protected:
         display_.reset();
         ::unsetenv("SDL_VIDEODRIVER");
     }
+    // A pixel of the window as shown, in the format of the window's surface.
+    std::uint32_t surface_pixel(int x, int y) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        std::uint32_t value = 0;
+        std::memcpy(&value, row + x * surface->format->BytesPerPixel, sizeof value);
+        return value;
+    }
+    std::unique_ptr<Display> display_;
+    SDL_Window* window_ = nullptr;
+};
+
+class DesktopDisplayTest : public DummyVideoTest {
+protected:
+    void SetUp() override { open({1, 20, 5}); }
     std::vector<InputEvent> after(SDL_Event event) {
         SDL_PushEvent(&event);
         return display_->wait_input(0);
     }
     // A pixel of the window as shown, as 0xAARRGGBB.
-    std::uint32_t presented_pixel(int x, int y) {
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        std::uint32_t value = 0;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel, sizeof value);
+    std::uint32_t presented_pixel(int x, int y) const {
         Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        SDL_GetRGB(surface_pixel(x, y), SDL_GetWindowSurface(window_)->format, &r, &g, &b);
         return 0xFF000000u | std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
     }
-    std::unique_ptr<Display> display_;
-    SDL_Window* window_ = nullptr;
+};
+
+class DesktopDisplayScale : public DummyVideoTest {
+protected:
+    void SetUp() override { open({2, 10, 4}); }
 };
 
 TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGlyphs) {
@@ -65,49 +81,29 @@ TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGly
         }
 }
 
-TEST(DesktopDisplayScale, EachFontPixelIsASquareOfTheScale) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::string error;
-    auto display = pm::desktop::open_desktop_display({2, 10, 4}, error);
-    ASSERT_TRUE(display) << error;
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; !window && id < 64; ++id) window = SDL_GetWindowFromID(id);
-    ASSERT_TRUE(window);
+TEST_F(DesktopDisplayScale, EachFontPixelIsASquareOfTheScale) {
     int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
+    SDL_GetWindowSize(window_, &width, &height);
     EXPECT_EQ(width, 10 * 8 * 2);
     EXPECT_EQ(height, 4 * 16 * 2);
-    EXPECT_EQ(display->grid().cols(), 10);
-    display->grid().set(1, 1, Cell{0xDB, Attr{Color::Yellow, Color::Blue, 0}});  // a full block
-    display->flush();
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    const auto pixel = [&](int x, int y) {
-        std::uint32_t value = 0;
-        std::memcpy(&value,
-                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch +
-                        x * surface->format->BytesPerPixel,
-                    sizeof value);
-        return value;
-    };
-    const std::uint32_t yellow = SDL_MapRGB(surface->format, 0xFF, 0xFF, 0x55);
-    EXPECT_EQ(pixel(16, 32), yellow);  // the cell's first pixel
-    EXPECT_EQ(pixel(31, 63), yellow);  // and its last, two by two
-    EXPECT_NE(pixel(32, 63), yellow);
-    display.reset();
-    ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(display_->grid().cols(), 10);
+    display_->grid().set(1, 1, Cell{0xDB, Attr{Color::Yellow, Color::Blue, 0}});  // a full block
+    display_->flush();
+    const std::uint32_t yellow = SDL_MapRGB(SDL_GetWindowSurface(window_)->format, 0xFF, 0xFF, 0x55);
+    EXPECT_EQ(surface_pixel(16, 32), yellow);  // the cell's first pixel
+    EXPECT_EQ(surface_pixel(31, 63), yellow);  // and its last, two by two
+    EXPECT_NE(surface_pixel(32, 63), yellow);
 }
 
 TEST_F(DesktopDisplayTest, KeysAndTextArriveAsKeyEvents) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_F3;
-    const KeyEvent f3{KC_VIRTUALKEY, 1, 0, 0, VK_F3};
-    EXPECT_EQ(after(key), std::vector<InputEvent>{f3});
+    EXPECT_EQ(after(key), std::vector<InputEvent>{test_support::virtual_key(VK_F3)});
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "\xC3\xA4");  // ä
-    const KeyEvent umlaut{KC_CHAR, 1, 0, 0x84, 0};
-    EXPECT_EQ(after(text), std::vector<InputEvent>{umlaut});
+    EXPECT_EQ(after(text), std::vector<InputEvent>{test_support::character_key(0x84)});
 }
 
 TEST_F(DesktopDisplayTest, MouseEventsCarryTheirPixelInTheCell) {

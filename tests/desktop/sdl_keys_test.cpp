@@ -5,20 +5,13 @@
 
 #include "platform/window.h"
 #include "tests/support/display_printers.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
 using pm::display::KeyEvent;
-
-KeyEvent vkey(std::uint16_t vk, std::uint16_t flags = 0) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | flags), 1, 0, 0, vk};
-}
-KeyEvent vchar(std::uint16_t vk, std::uint16_t ch, std::uint16_t flags = 0) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_VIRTUALKEY | KC_CHAR | flags), 1, 0, ch, vk};
-}
-KeyEvent chr(std::uint16_t ch, std::uint16_t flags = 0) {
-    return KeyEvent{static_cast<std::uint16_t>(KC_CHAR | flags), 1, 0, ch, 0};
-}
+using test_support::character_key;
+using test_support::virtual_key;
 
 struct KeyCase {
     const char* what;
@@ -42,23 +35,23 @@ TEST_P(SdlKeys, GiveTheTerminalsKeyEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SdlKeys,
-    testing::Values(KeyCase{"F3", SDLK_F3, KMOD_NONE, vkey(VK_F3)},
-                    KeyCase{"Alt_F4", SDLK_F4, KMOD_LALT, vkey(VK_F4, KC_ALT)},
-                    KeyCase{"Shift_Right", SDLK_RIGHT, KMOD_LSHIFT, vkey(VK_RIGHT, KC_SHIFT)},
-                    KeyCase{"Ctrl_Home", SDLK_HOME, KMOD_LCTRL, vkey(VK_HOME, KC_CTRL)},
-                    KeyCase{"Shift_Del", SDLK_DELETE, KMOD_RSHIFT, vkey(VK_DELETE, KC_SHIFT)},
-                    KeyCase{"Ctrl_Ins", SDLK_INSERT, KMOD_RCTRL, vkey(VK_INSERT, KC_CTRL)},
-                    KeyCase{"Enter", SDLK_RETURN, KMOD_NONE, vchar(VK_NEWLINE, 0x0D)},
-                    KeyCase{"KeypadEnter", SDLK_KP_ENTER, KMOD_NUM, vchar(VK_NEWLINE, 0x0D)},
-                    KeyCase{"Tab", SDLK_TAB, KMOD_NONE, vchar(VK_TAB, 0x09)},
-                    KeyCase{"ShiftTab", SDLK_TAB, KMOD_LSHIFT, vkey(VK_BACKTAB, KC_SHIFT)},
-                    KeyCase{"AltBackspace", SDLK_BACKSPACE, KMOD_LALT, vchar(VK_BACKSPACE, 0x08, KC_ALT)},
-                    KeyCase{"Esc", SDLK_ESCAPE, KMOD_NONE, vkey(VK_ESC)},
-                    KeyCase{"Ctrl_V", SDLK_v, KMOD_LCTRL, chr('v', KC_CTRL)},
-                    KeyCase{"Alt_D", SDLK_d, KMOD_LALT, chr('d', KC_ALT)},
-                    KeyCase{"Alt_Shift_D", SDLK_d, KMOD_LALT | KMOD_LSHIFT, chr('D', KC_ALT)},
-                    KeyCase{"Ctrl_Space", SDLK_SPACE, KMOD_LCTRL, vchar(VK_SPACE, ' ', KC_CTRL)},
-                    KeyCase{"Keypad4_NoNumLock", SDLK_KP_4, KMOD_NONE, vkey(VK_LEFT)},
+    testing::Values(KeyCase{"F3", SDLK_F3, KMOD_NONE, virtual_key(VK_F3)},
+                    KeyCase{"Alt_F4", SDLK_F4, KMOD_LALT, virtual_key(VK_F4, KC_ALT)},
+                    KeyCase{"Shift_Right", SDLK_RIGHT, KMOD_LSHIFT, virtual_key(VK_RIGHT, KC_SHIFT)},
+                    KeyCase{"Ctrl_Home", SDLK_HOME, KMOD_LCTRL, virtual_key(VK_HOME, KC_CTRL)},
+                    KeyCase{"Shift_Del", SDLK_DELETE, KMOD_RSHIFT, virtual_key(VK_DELETE, KC_SHIFT)},
+                    KeyCase{"Ctrl_Ins", SDLK_INSERT, KMOD_RCTRL, virtual_key(VK_INSERT, KC_CTRL)},
+                    KeyCase{"Enter", SDLK_RETURN, KMOD_NONE, virtual_key(VK_NEWLINE)},
+                    KeyCase{"KeypadEnter", SDLK_KP_ENTER, KMOD_NUM, virtual_key(VK_NEWLINE)},
+                    KeyCase{"Tab", SDLK_TAB, KMOD_NONE, virtual_key(VK_TAB)},
+                    KeyCase{"ShiftTab", SDLK_TAB, KMOD_LSHIFT, virtual_key(VK_BACKTAB, KC_SHIFT)},
+                    KeyCase{"AltBackspace", SDLK_BACKSPACE, KMOD_LALT, virtual_key(VK_BACKSPACE, KC_ALT)},
+                    KeyCase{"Esc", SDLK_ESCAPE, KMOD_NONE, virtual_key(VK_ESC)},
+                    KeyCase{"Ctrl_V", SDLK_v, KMOD_LCTRL, character_key('v', KC_CTRL)},
+                    KeyCase{"Alt_D", SDLK_d, KMOD_LALT, character_key('d', KC_ALT)},
+                    KeyCase{"Alt_Shift_D", SDLK_d, KMOD_LALT | KMOD_LSHIFT, character_key('D', KC_ALT)},
+                    KeyCase{"Ctrl_Space", SDLK_SPACE, KMOD_LCTRL, virtual_key(VK_SPACE, KC_CTRL)},
+                    KeyCase{"Keypad4_NoNumLock", SDLK_KP_4, KMOD_NONE, virtual_key(VK_LEFT)},
                     KeyCase{"Keypad4_NumLock_IsText", SDLK_KP_4, KMOD_NUM, std::nullopt},
                     KeyCase{"PlainLetter_IsText", SDLK_a, KMOD_NONE, std::nullopt},
                     KeyCase{"AltGr_Q_IsText", SDLK_q, KMOD_RALT, std::nullopt},
@@ -66,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.what); });
 
 TEST(SdlText, TypedTextBecomesCodePageCharactersAndWhatItLacksIsLeftOut) {
-    const std::vector<KeyEvent> expected = {chr('G'), chr(0x81), chr(0xE1), vchar(VK_SPACE, ' '), chr('@')};
+    const std::vector<KeyEvent> expected = {character_key('G'), character_key(0x81), character_key(0xE1),
+                                            character_key(' '), character_key('@')};
     EXPECT_EQ(pm::desktop::keys_of_text("G\xC3\xBC\xC3\x9F @\xE2\x82\xAC"), expected);  // "Güß @€"
     EXPECT_TRUE(pm::desktop::keys_of_text("\x01\x7F").empty());
 }

@@ -83,6 +83,13 @@ SDL_SystemCursor system_cursor(PointerShape shape) {
 // Pixels at the window's edges that size it, in window coordinates.
 constexpr int kSizingEdge = 4;
 
+// The whole cells that fit in the window at the scale, at least one each way.
+std::pair<int, int> cells_in(SDL_Window* window, int scale) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {std::max(1, width / (kGlyphWidth * scale)), std::max(1, height / (kGlyphHeight * scale))};
+}
+
 class DesktopDisplay final : public Display, public HostWindow {
 public:
     DesktopDisplay(SDL_Window* window, int scale, int cols, int rows);
@@ -120,7 +127,7 @@ private:
     void add_mouse(MouseEvent::Kind kind, int button, int x, int y, std::vector<InputEvent>& out);
     void fit_to_window(std::vector<InputEvent>& out);
     void wrap_raster();
-    void present(std::span<const SDL_Rect> raster_rects);
+    void present();
 
     SDL_Window* window_;
     SDL_Surface* raster_surface_ = nullptr;  // the raster's pixels, for blits into the window
@@ -129,6 +136,7 @@ private:
     CellRaster raster_;
     CursorState cursor_{};
     std::optional<CursorState> drawn_cursor_;  // where the raster shows the cursor
+    std::vector<SDL_Rect> rects_;  // the raster's rectangles a flush presents, kept to reuse their memory
     std::array<SDL_Cursor*, 5> cursors_{};
     bool shown_ = false;
     int held_buttons_ = 0;
@@ -190,7 +198,7 @@ void DesktopDisplay::wrap_raster() {
 void DesktopDisplay::flush() {
     const bool cursor_moved = drawn_cursor_ != cursor_;
     if (!grid_.any_changed() && !cursor_moved && shown_) return;
-    std::vector<SDL_Rect> changed;
+    rects_.clear();
     const auto draw = [&](int col, int row) {
         const bool at_cursor = cursor_.visible && cursor_.col == col && cursor_.row == row;
         raster_.draw_cell(col, row, grid_.at(col, row), at_cursor ? &cursor_ : nullptr);
@@ -199,35 +207,34 @@ void DesktopDisplay::flush() {
         const auto range = grid_.changed(row);
         if (!range) continue;
         for (int col = range->first; col <= range->second; ++col) draw(col, row);
-        changed.push_back({range->first * kGlyphWidth, row * kGlyphHeight,
-                           (range->second - range->first + 1) * kGlyphWidth, kGlyphHeight});
+        rects_.push_back({range->first * kGlyphWidth, row * kGlyphHeight,
+                          (range->second - range->first + 1) * kGlyphWidth, kGlyphHeight});
     }
     // The cursor's old and new cells, when it moved without their contents changing.
     if (cursor_moved) {
         for (const CursorState* at : {drawn_cursor_ ? &*drawn_cursor_ : nullptr, &cursor_}) {
             if (!at || at->col >= grid_.cols() || at->row >= grid_.rows()) continue;
             draw(at->col, at->row);
-            changed.push_back({at->col * kGlyphWidth, at->row * kGlyphHeight, kGlyphWidth, kGlyphHeight});
+            rects_.push_back({at->col * kGlyphWidth, at->row * kGlyphHeight, kGlyphWidth, kGlyphHeight});
         }
         drawn_cursor_ = cursor_;
     }
     grid_.clear_changes();
-    if (!shown_) changed.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
-    present(changed);
+    if (!shown_) rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
+    present();
 }
 
-// Copies the raster's changed rectangles, scaled, into the window and shows just them.
-void DesktopDisplay::present(std::span<const SDL_Rect> raster_rects) {
+// Copies the raster's rectangles in rects_, scaled, into the window and shows just them; each
+// rectangle becomes the window's part it was copied to.
+void DesktopDisplay::present() {
     SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
     if (!window_surface) return;
-    std::vector<SDL_Rect> shown;
-    shown.reserve(raster_rects.size());
-    for (SDL_Rect from : raster_rects) {
-        SDL_Rect to{from.x * scale_, from.y * scale_, from.w * scale_, from.h * scale_};
-        SDL_BlitScaled(raster_surface_, &from, window_surface, &to);
-        shown.push_back(to);
+    for (SDL_Rect& rect : rects_) {
+        const SDL_Rect from = rect;
+        rect = {from.x * scale_, from.y * scale_, from.w * scale_, from.h * scale_};
+        SDL_BlitScaled(raster_surface_, &from, window_surface, &rect);
     }
-    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     if (!shown_) {
         SDL_ShowWindow(window_);
         shown_ = true;
@@ -293,16 +300,13 @@ void DesktopDisplay::add_mouse(MouseEvent::Kind kind, int button, int x, int y,
 }
 
 void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const int cols = std::max(1, width / (kGlyphWidth * scale_));
-    const int rows = std::max(1, height / (kGlyphHeight * scale_));
+    const auto [cols, rows] = cells_in(window_, scale_);
     // What lies beyond the last whole cell stays black.
     if (SDL_Surface* window_surface = SDL_GetWindowSurface(window_))
         SDL_FillRect(window_surface, nullptr, SDL_MapRGB(window_surface->format, 0, 0, 0));
     if (cols == grid_.cols() && rows == grid_.rows()) {
-        const SDL_Rect all{0, 0, raster_.width(), raster_.height()};
-        present({&all, 1});
+        rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
+        present();
         return;
     }
     grid_.resize(cols, rows);
@@ -439,10 +443,7 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const int cols = std::max(1, width / (kGlyphWidth * scale));
-    const int rows = std::max(1, height / (kGlyphHeight * scale));
+    const auto [cols, rows] = cells_in(window, scale);
     return std::make_unique<DesktopDisplay>(window, scale, cols, rows);
 }
 

@@ -80,6 +80,14 @@ std::optional<std::uint16_t> virtual_key_code(SDL_Keycode sym) {
     return std::nullopt;
 }
 
+// The key that types a character; nothing when code page 850 lacks it or has it as a control
+// byte only.
+std::optional<KeyEvent> typing_key(char32_t ch, std::uint16_t flags) {
+    const auto byte = pm::unicode_to_cp850(ch);
+    if (!byte || *byte < 0x20 || *byte == 0x7F) return std::nullopt;
+    return printable_key(*byte, flags);
+}
+
 }  // namespace
 
 std::optional<KeyEvent> key_of(const SDL_Keysym& key) {
@@ -103,12 +111,8 @@ std::optional<KeyEvent> key_of(const SDL_Keysym& key) {
     // Ctrl or Alt with a character key: the character of the key on this layout.
     char32_t ch = static_cast<char32_t>(key.sym);
     if ((flags & KC_SHIFT) && !(flags & KC_CTRL) && ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
-    const auto byte = pm::unicode_to_cp850(ch);
-    if (!byte || *byte < 0x20 || *byte == 0x7F) return std::nullopt;
     // With Alt alone, Shift is already in the character, as a terminal sends it.
-    const std::uint16_t char_flags =
-        (flags & KC_CTRL) ? flags : static_cast<std::uint16_t>(flags & ~KC_SHIFT);
-    return printable_key(*byte, char_flags);
+    return typing_key(ch, (flags & KC_CTRL) ? flags : static_cast<std::uint16_t>(flags & ~KC_SHIFT));
 }
 
 bool text_taken_by_keys(Uint16 modifiers) {
@@ -122,8 +126,7 @@ std::vector<KeyEvent> keys_of_text(std::string_view utf8) {
         if (step.status == pm::Utf8Step::Status::Incomplete) break;
         utf8.remove_prefix(step.length);
         if (step.status != pm::Utf8Step::Status::Char) continue;
-        const auto byte = pm::unicode_to_cp850(step.code_point);
-        if (byte && *byte >= 0x20 && *byte != 0x7F) keys.push_back(printable_key(*byte, 0));
+        if (auto key = typing_key(step.code_point, 0)) keys.push_back(*key);
     }
     return keys;
 }
