@@ -42,7 +42,7 @@ APIRET open_place(ULONG place, PCSZ name, UniqueFd& dir, std::string& dir_path, 
         path = absolute_path(std::move(path));
         dir_path = parent_directory(path);
         file_name = last_component(path);
-        dir = UniqueFd(::open(dir_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        dir = open_directory(dir_path);
         if (!dir) return errno == ENOENT ? ERROR_PATH_NOT_FOUND : write_error(errno);
         return NO_ERROR;
     }

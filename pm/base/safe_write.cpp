@@ -84,8 +84,7 @@ APIRET write_once(const std::string& path, Bytes data, PFILESTAMP stamp, bool& r
     }
     if (checked && target.path != stamp->szResolved) return ERROR_FILE_REPLACED;
     target.name = last_component(target.path);
-    target.directory =
-        UniqueFd(::open(parent_directory(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    target.directory = open_directory(parent_directory(target.path));
     if (!target.directory) return errno == ENOENT ? ERROR_PATH_NOT_FOUND : write_error(errno);
     const int dir = target.directory.get();
 
