@@ -19,10 +19,6 @@ namespace {
 constexpr std::size_t kMaxBackupNameBase = 200;  // bytes of the file's name kept in a backup's name
 constexpr mode_t kBackupMode = 0600;
 
-APIRET write_error(int err) {
-    return error_from_errno(err, ERROR_WRITE_FAULT);
-}
-
 // A flushed copy of the old contents and the directory it lies in.
 struct Backup {
     UniqueFd private_directory;  // open while the copy in it lives

@@ -20,10 +20,6 @@ namespace {
 constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kShareWriteBits = S_IWGRP | S_IWOTH;
 
-APIRET write_error(int err) {
-    return error_from_errno(err, ERROR_WRITE_FAULT);
-}
-
 // The model's permission bits less the group's and others' write bits, and never more than the
 // file under the model's path has now; the user may always read and write the copy.
 mode_t mode_after(PCFILESTAMP model) {

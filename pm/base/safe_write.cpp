@@ -28,10 +28,6 @@ constexpr mode_t kNewFileMode = 0666;  // less the umask
 
 using Bytes = std::span<const std::byte>;
 
-APIRET write_error(int err) {
-    return error_from_errno(err, ERROR_WRITE_FAULT);
-}
-
 bool is_link(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
