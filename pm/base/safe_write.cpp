@@ -22,7 +22,6 @@ namespace pm {
 namespace {
 
 constexpr int kMaxAttempts = 3;
-constexpr std::size_t kMaxSideNameBase = 200;  // bytes of the file's name kept in a side file's name
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kNewFileMode = 0666;  // less the umask
 
@@ -39,7 +38,7 @@ bool is_link(const std::string& path) {
 APIRET replace_by_rename(const ReplaceTarget& target, Bytes data, PFILESTAMP stamp, bool& in_place) {
     const int dir = target.directory.get();
     UniqueFile fresh;
-    const std::string prefix = "." + target.name.substr(0, kMaxSideNameBase) + ".";
+    const std::string prefix = "." + target.name.substr(0, kMaxNameBase) + ".";
     if (int err = fresh.create(dir, prefix, "", 0600)) {
         in_place = err == EACCES || err == EPERM;
         return in_place ? NO_ERROR : write_error(err);
