@@ -83,7 +83,7 @@ int ReadCommandLine(int argc, char** argv, COMMANDLINE* pcl, int* piExitCode) {
 int RunEditor(char* pszProgram, const COMMANDLINE* pcl) {
     char* apszArguments[] = {pszProgram, pcl->pszDocument, NULL};
     const int cArguments = pcl->pszDocument ? 2 : 1;
-    /* An argument without a form in the code page is passed on as the host gave it. */
+    /* Every name has a form in the code page: stand-ins keep what it lacks, so the file is found. */
     DosArgumentsToCodePage(cArguments, apszArguments);
     return MorvexMain(cArguments, apszArguments);
 }

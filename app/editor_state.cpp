@@ -48,11 +48,13 @@ void ResetEditorState(void) {
     memset(szLineText, 0, sizeof szLineText);
     fModified = 0;
     fNamed = FALSE;
+    memset(&fsDocument, 0, sizeof fsDocument);
     fUndoDone = FALSE;
     usNewResult = 0;
     usSaveResult = 0;
     usLine = 0;
     usColumn = 0;
     fShownModified = 0;
+    usFileEncoding = 0;
     memset(&HelpInit, 0, sizeof HelpInit);
 }

@@ -15,7 +15,6 @@
 #define TITLE_BASE "MORVEX"
 #define TITLE_PREFIX "MORVEX -- "
 #define TITLE_MAX 59 /* characters of a title, without its NUL */
-#define FILE_LIMIT 65535
 
 static void ShowError(HWND hwndOwner, PCSZ pszText) {
     WinMessageBox(HWND_DESKTOP, hwndOwner, pszText, "Fehler", 0, MB_ERRORBOX);
@@ -198,7 +197,7 @@ void SaveDocument(void) {
     }
     cbText = (ULONG)LONGFROMMR(
         WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
-    if (cbText > FILE_LIMIT) {
+    if (cbText > FILE_TRANSFER_LIMIT) {
         ShowError(hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.");
         return;
     }

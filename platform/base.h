@@ -114,9 +114,9 @@ typedef const FILESTAMP* PCFILESTAMP;
 
 // Where DosWriteNewFile puts a file.
 #define NEWFILE_AS_NAMED 0  // at the name as it stands
-#define NEWFILE_STATE \
-    1                   // the user's own directory of the program ($XDG_STATE_HOME/morvex, else
-                        // ~/.local/state/morvex), made when it is missing
+// the user's own directory of the program ($XDG_STATE_HOME/morvex, else ~/.local/state/morvex),
+// made when it is missing
+#define NEWFILE_STATE 1
 #define NEWFILE_TEMP 2  // the temporary directory ($TMPDIR, else /tmp)
 
 // Symbolic links are followed as the kernel follows them: one in a sticky directory that others

@@ -57,16 +57,5 @@ APIRET DosUtf8ToCodePage(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, P
 APIRET DosCodePageToUtf8(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, PULONG pcbOut) {
     using namespace pm;
     if (!pcbOut || (!pIn && cbIn)) return ERROR_INVALID_PARAMETER;
-    std::string_view cp850(static_cast<const char*>(pIn), cbIn);
-    std::string text;
-    text.reserve(cbIn + cbIn / 8);
-    while (!cp850.empty()) {
-        const std::size_t ascii = ascii_run(cp850);
-        text.append(cp850.substr(0, ascii));
-        cp850.remove_prefix(ascii);
-        if (cp850.empty()) break;
-        pm::append_utf8(text, pm::cp850_to_unicode(static_cast<std::uint8_t>(cp850.front())));
-        cp850.remove_prefix(1);
-    }
-    return deliver(text, pOut, cbOut, pcbOut);
+    return deliver(cp850_to_utf8(std::string_view(static_cast<const char*>(pIn), cbIn)), pOut, cbOut, pcbOut);
 }

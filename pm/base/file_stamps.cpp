@@ -39,12 +39,6 @@ void stamp_file(FILESTAMP& stamp, const struct stat& st, std::string_view resolv
     set_path(stamp, resolved);
 }
 
-void stamp_absent(FILESTAMP& stamp, std::string_view resolved) {
-    stamp = FILESTAMP{};
-    stamp.ulKind = STAMP_ABSENT;
-    set_path(stamp, resolved);
-}
-
 bool matches_stamp(const FILESTAMP& stamp, const struct stat& st) {
     return stamp.ulKind == STAMP_FILE && stamp.ullDevice == st.st_dev && stamp.ullInode == st.st_ino &&
            stamp.llSize == st.st_size && stamp.llModified == st.st_mtim.tv_sec &&
@@ -65,7 +59,8 @@ APIRET DosQueryFileStamp(PCSZ pszFileName, PFILESTAMP pStamp) {
     if (::lstat(target.c_str(), &st) == 0) {
         stamp_file(*pStamp, st, target);
     } else if (errno == ENOENT) {
-        stamp_absent(*pStamp, target);
+        pStamp->ulKind = STAMP_ABSENT;  // the rest stays zero
+        set_path(*pStamp, target);
     } else {
         return error_from_errno(errno, ERROR_READ_FAULT);
     }

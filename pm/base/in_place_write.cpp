@@ -16,12 +16,7 @@
 namespace pm {
 namespace {
 
-constexpr std::size_t kMaxBackupNameBase = 200;  // bytes of the file's name kept in a backup's name
 constexpr mode_t kBackupMode = 0600;
-
-APIRET write_error(int err) {
-    return error_from_errno(err, ERROR_WRITE_FAULT);
-}
 
 // A flushed copy of the old contents and the directory it lies in.
 struct Backup {
@@ -43,7 +38,7 @@ int copy_into(Backup& backup, int dir, const std::string& prefix, std::string_vi
 // Makes the backup beside the file, or, in a directory the user cannot write, in a private
 // directory; 0 or an errno.
 int make_backup(const ReplaceTarget& target, int file, off_t size, Backup& backup) {
-    const std::string base(std::string_view(target.name).substr(0, kMaxBackupNameBase));
+    const std::string base(std::string_view(target.name).substr(0, kMaxNameBase));
     int err = copy_into(backup, target.directory.get(), "." + base + ".", "", file, size);
     if (err != EACCES && err != EPERM) return err;
     for (auto open_private : {open_state_directory, open_temporary_directory}) {

@@ -20,10 +20,6 @@ namespace {
 constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kShareWriteBits = S_IWGRP | S_IWOTH;
 
-APIRET write_error(int err) {
-    return error_from_errno(err, ERROR_WRITE_FAULT);
-}
-
 // The model's permission bits less the group's and others' write bits, and never more than the
 // file under the model's path has now; the user may always read and write the copy.
 mode_t mode_after(PCFILESTAMP model) {
@@ -42,7 +38,7 @@ APIRET open_place(ULONG place, PCSZ name, UniqueFd& dir, std::string& dir_path, 
         path = absolute_path(std::move(path));
         dir_path = parent_directory(path);
         file_name = last_component(path);
-        dir = UniqueFd(::open(dir_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        dir = open_directory(dir_path);
         if (!dir) return errno == ENOENT ? ERROR_PATH_NOT_FOUND : write_error(errno);
         return NO_ERROR;
     }

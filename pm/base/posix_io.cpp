@@ -90,6 +90,10 @@ int copy_file_contents(int from, int to, off_t size) {
     return 0;
 }
 
+UniqueFd open_directory(const std::string& path) {
+    return UniqueFd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 int flush_directory(int directory) {
     // A file system that cannot flush directories (EINVAL) keeps nothing to flush.
     return ::fsync(directory) != 0 && errno != EINVAL ? errno : 0;

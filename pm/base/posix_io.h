@@ -47,6 +47,9 @@ IoResult read_fully(int fd, std::span<std::byte> bytes);
 // Copies the whole file `from` (from offset 0, `size` bytes) to `to` from offset 0; 0 or an errno.
 int copy_file_contents(int from, int to, off_t size);
 
+// Opens a directory for the *at calls and for flushes; not open when that failed, errno says why.
+UniqueFd open_directory(const std::string& path);
+
 // Flushes a directory so that a file created, renamed or removed in it stays so; 0 or an errno.
 int flush_directory(int directory);
 

@@ -2,7 +2,6 @@
 // temporary directory.
 #include "pm/base/private_directories.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,11 +29,6 @@ int make_directories(const std::string& path) {
     }
 }
 
-int open_directory(const std::string& path, UniqueFd& dir) {
-    dir = UniqueFd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir ? 0 : errno;
-}
-
 }  // namespace
 
 int open_state_directory(UniqueFd& dir, std::string& path) {
@@ -46,7 +40,8 @@ int open_state_directory(UniqueFd& dir, std::string& path) {
     }
     path = base + "/morvex";
     if (int err = make_directories(path)) return err;
-    if (int err = open_directory(path, dir)) return err;
+    dir = open_directory(path);
+    if (!dir) return errno;
     struct stat st;
     if (::fstat(dir.get(), &st) != 0) return errno;
     if (st.st_uid != ::geteuid()) {
@@ -59,7 +54,8 @@ int open_state_directory(UniqueFd& dir, std::string& path) {
 int open_temporary_directory(UniqueFd& dir, std::string& path) {
     path = absolute_variable("TMPDIR");
     if (path.empty()) path = "/tmp";
-    return open_directory(path, dir);
+    dir = open_directory(path);
+    return dir ? 0 : errno;
 }
 
 }  // namespace pm

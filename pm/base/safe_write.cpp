@@ -22,15 +22,10 @@ namespace pm {
 namespace {
 
 constexpr int kMaxAttempts = 3;
-constexpr std::size_t kMaxSideNameBase = 200;  // bytes of the file's name kept in a side file's name
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kNewFileMode = 0666;  // less the umask
 
 using Bytes = std::span<const std::byte>;
-
-APIRET write_error(int err) {
-    return error_from_errno(err, ERROR_WRITE_FAULT);
-}
 
 bool is_link(const std::string& path) {
     struct stat st;
@@ -43,7 +38,7 @@ bool is_link(const std::string& path) {
 APIRET replace_by_rename(const ReplaceTarget& target, Bytes data, PFILESTAMP stamp, bool& in_place) {
     const int dir = target.directory.get();
     UniqueFile fresh;
-    const std::string prefix = "." + target.name.substr(0, kMaxSideNameBase) + ".";
+    const std::string prefix = "." + target.name.substr(0, kMaxNameBase) + ".";
     if (int err = fresh.create(dir, prefix, "", 0600)) {
         in_place = err == EACCES || err == EPERM;
         return in_place ? NO_ERROR : write_error(err);
@@ -84,8 +79,7 @@ APIRET write_once(const std::string& path, Bytes data, PFILESTAMP stamp, bool& r
     }
     if (checked && target.path != stamp->szResolved) return ERROR_FILE_REPLACED;
     target.name = last_component(target.path);
-    target.directory =
-        UniqueFd(::open(parent_directory(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    target.directory = open_directory(parent_directory(target.path));
     if (!target.directory) return errno == ENOENT ? ERROR_PATH_NOT_FOUND : write_error(errno);
     const int dir = target.directory.get();
 

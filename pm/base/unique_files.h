@@ -11,6 +11,9 @@
 
 namespace pm {
 
+// Bytes of a file's name kept in the names of the files made for it (a new copy, a backup).
+inline constexpr std::size_t kMaxNameBase = 200;
+
 class UniqueFile {
 public:
     UniqueFile() = default;
@@ -24,7 +27,6 @@ public:
     int create(int dir, std::string_view prefix, std::string_view suffix, mode_t mode);
     int fd() const { return fd_.get(); }
     UniqueFd& descriptor() { return fd_; }
-    int dir() const { return dir_; }
     const std::string& name() const { return name_; }
     void keep() { name_.clear(); }
     void discard();

@@ -1,4 +1,4 @@
-// The running editor's text, the status strip's text and quitting for the scenario tests.
+// The running editor's text, the status strip's text, opening and quitting for the scenario tests.
 #include "tests/app/app_fixture.h"
 
 #include <cstdio>
@@ -28,6 +28,13 @@ std::string status_text(int line, int column, bool modified) {
 void quit_without_saving(test_support::ScriptedUser& user) {
     user.press(VK_F3);
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+}
+
+void open_file(test_support::ScriptedUser& user, const std::string& name) {
+    user.ctrl('o');
+    user.expectDialog("Öffnen");
+    user.type(name);
+    user.press(VK_NEWLINE);
 }
 
 }  // namespace app_test

@@ -1,5 +1,5 @@
 // Shared pieces of the editor's scenario tests: the edit control's text read while the program
-// runs, the status strip's text, and ending the program without saving.
+// runs, the status strip's text, opening a file and ending the program without saving.
 #pragma once
 
 #include <string>
@@ -19,5 +19,8 @@ std::string status_text(int line, int column, bool modified);
 
 // F3, and No to the question whether to save first.
 void quit_without_saving(test_support::ScriptedUser& user);
+
+// Open, the name typed into the file dialog, and Enter.
+void open_file(test_support::ScriptedUser& user, const std::string& name);
 
 }  // namespace app_test

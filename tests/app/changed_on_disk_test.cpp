@@ -41,8 +41,7 @@ TEST(ChangedOnDisk, SaveAsksAndNeinKeepsTheOtherProgramsTextAndTheChangeMark) {
     user.type("x");
     user.ctrl('s');  // the saved file is the one compared now
     user.expectBox(kChanged, "Sichern").answer(MBID_NO);
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex", file.string()}), 0);
     EXPECT_EQ(read_file(file), "noch einmal anders\r\n");
 }
@@ -58,8 +57,7 @@ TEST(ChangedOnDisk, ExitQuestionJaWhoseOverwriteIsRefusedByDefaultKeepsTheProgra
     user.expectBox(kChanged, "Sichern");
     user.type("\r");  // Enter takes the default, Nein
     user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "neu alt\r\n"); });
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex", file.string()}), 0);
     EXPECT_EQ(read_file(file), "von anderswo\r\n");
 }
@@ -78,8 +76,7 @@ TEST(ChangedOnDisk, ANameSwappedForALinkIsNotWrittenAndNeitherFileChanges) {
     user.expectBox(kReplaced, "Fehler").answer(MBID_OK);
     user.wait(200);
     user.expectScreenLine(app_test::kStatusRow, app_test::status_text(1, 5, true));
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex", file.string()}), 0);
     EXPECT_EQ(read_file(other), "fremd\r\n");
     EXPECT_TRUE(std::filesystem::is_symlink(file));

@@ -24,19 +24,12 @@ std::string dos_name(std::string path) {
     return "C:" + path;
 }
 
-void open_file(ScriptedUser& user, const std::string& name) {
-    user.ctrl('o');
-    user.expectDialog("Öffnen");
-    user.type(name);
-    user.press(VK_NEWLINE);
-}
-
 TEST(OpenCommand, LoadsTheChosenFileCleanAndFollowsItsDirectory) {
     test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "Hallo\r\nWelt");
     test_support::WorkingDirectory elsewhere(std::filesystem::temp_directory_path());
     ScriptedUser user;
-    open_file(user, name);
+    app_test::open_file(user, name);
     user.wait(200);
     user.check([&](test_support::Screen&) {
         EXPECT_EQ(std::string(szFileName), dos_name(name));
@@ -52,7 +45,7 @@ TEST(OpenCommand, AMissingFileEndsNamedAndModifiedAfterTheBox) {
     test_support::TempDir dir;
     const std::string name = (dir / "neu.txt").string();
     ScriptedUser user;
-    open_file(user, name);
+    app_test::open_file(user, name);
     user.expectBox("Angegebene Datei ist nicht vorhanden.", "Neue Datei").answer(MBID_OK);
     user.wait(200);
     user.check([](test_support::Screen&) {
@@ -71,7 +64,7 @@ TEST(OpenCommand, CancelAtTheSaveQuestionKeepsTheOldDocument) {
     const std::string name = dir.write("brief.txt", "neu");
     ScriptedUser user;
     user.type("alt");
-    open_file(user, name);
+    app_test::open_file(user, name);
     user.expectBox("Aktuelle Datei sichern?", "Neu").answer(MBID_CANCEL);
     user.expectTitle("MORVEX");
     user.check([](test_support::Screen&) {
@@ -126,7 +119,7 @@ TEST(OpenCommand, AndSaveAsWorkInADirectory150CharactersDeep) {
     const std::string copy = (deep / "kopie.txt").string();
     test_support::WorkingDirectory inside(deep);
     ScriptedUser user;
-    open_file(user, "brief.txt");
+    app_test::open_file(user, "brief.txt");
     user.expectTitle("MORVEX -- ..." + dos_name(name).substr(dos_name(name).size() - 46));
     user.check([&](test_support::Screen&) {
         EXPECT_EQ(std::string(szFileName), dos_name(name));

@@ -96,8 +96,7 @@ TEST_F(RecoveryFile, AShutdownWhileTheExitQuestionIsUpWritesItAndAsksAnew) {
     user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_CANCEL);
     user.shutdown();  // refused for good after Cancel
     user.type("x");
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex", (dir / "hier/texte/brief.txt").string()}), 0);
     EXPECT_FALSE(fs::exists(recovery));
 }

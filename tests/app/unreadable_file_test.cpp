@@ -82,13 +82,6 @@ void expect_refused(ScriptedUser& user) {
     user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden").answer(MBID_NO);
 }
 
-void open_file(ScriptedUser& user, const std::string& name) {
-    user.ctrl('o');
-    user.expectDialog("Öffnen");
-    user.type(name);
-    user.press(VK_NEWLINE);
-}
-
 TEST(UnreadableFile, IsRefusedFromTheCommandLineAndFromOpen) {
     const struct {
         const char* name;
@@ -107,7 +100,7 @@ TEST(UnreadableFile, IsRefusedFromTheCommandLineAndFromOpen) {
         const std::string path = make(dir, c.kind);
         std::optional<std::string> report = as_ordinary_user([&] {
             ScriptedUser user;
-            if (c.from_open) open_file(user, path);
+            if (c.from_open) app_test::open_file(user, path);
             expect_refused(user);
             const int status = user.run(c.from_open ? std::vector<std::string>{"morvex"}
                                                     : std::vector<std::string>{"morvex", path});

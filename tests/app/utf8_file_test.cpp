@@ -90,8 +90,7 @@ TEST(Utf8File, TheLimitIsOnTheUtf8BytesWritten) {
     user.expectBox("Datei ist zu groß -- 64K Grenze überschritten.", "Fehler").answer(MBID_OK);
     user.wait(200);
     user.expectScreenText(0, app_test::kStatusRow, "*");
-    user.press(VK_F3);
-    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    app_test::quit_without_saving(user);
     EXPECT_EQ(user.run({"morvex", name}), 0);
     EXPECT_EQ(read_file(name), "x" + bytes);
 }
