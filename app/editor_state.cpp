@@ -21,6 +21,7 @@ char szLineText[20];
 SHORT fModified;
 BOOL fNamed;
 FILESTAMP fsDocument;
+FILESTAMP fsRecovery;
 BOOL fUndoDone;
 SHORT usNewResult;
 SHORT usSaveResult;
@@ -49,6 +50,7 @@ void ResetEditorState(void) {
     fModified = 0;
     fNamed = FALSE;
     memset(&fsDocument, 0, sizeof fsDocument);
+    memset(&fsRecovery, 0, sizeof fsRecovery);
     fUndoDone = FALSE;
     usNewResult = 0;
     usSaveResult = 0;

@@ -21,6 +21,7 @@ extern char szLineText[20];
 extern SHORT fModified;
 extern BOOL fNamed;
 extern FILESTAMP fsDocument; /* the document's file as last loaded or saved */
+extern FILESTAMP fsRecovery; /* the recovery file last written; STAMP_NONE when there is none */
 extern BOOL fUndoDone;
 extern SHORT usNewResult;
 extern SHORT usSaveResult;

@@ -15,9 +15,6 @@
 #define RECOVERY_TRIES 99
 #define RECOVERY_BASE "morvex"
 
-/* The recovery file last written; STAMP_NONE when there is none. */
-static FILESTAMP fsRecovery;
-
 /* Writes BASE.save, or the first of BASE-2.save, BASE-3.save ... that does not exist yet, at
    the place; FALSE when none could be made there. */
 static BOOL WriteRecoveryFileAt(ULONG ulPlace, PCSZ pszBase, PVOID pBuffer, ULONG cbText,
