@@ -15,13 +15,9 @@ using namespace terminal_tests;
 
 // The cursor stands at the first cell of the text's first place on the screen, shown or hidden.
 bool cursor_on(const test_support::TerminalSession& terminal, std::string_view text, bool shown) {
-    for (int row = 0; row < terminal.rows(); ++row) {
-        const std::size_t col = terminal.screen_text(row).find(text);
-        if (col == std::string::npos) continue;
-        return terminal.cursor_row() == row && terminal.cursor_col() == static_cast<int>(col) &&
-               terminal.mode(25) == shown;
-    }
-    return false;
+    const ScreenPlace place = find_on_screen(terminal, text);
+    return place.found() && terminal.cursor_row() == place.row && terminal.cursor_col() == place.col &&
+           terminal.mode(25) == shown;
 }
 
 TEST(FocusInTerminal, TheCursorFollowsTheFocusAndEnterPressesTheFocusedButton) {

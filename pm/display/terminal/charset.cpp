@@ -48,16 +48,22 @@ std::optional<std::uint8_t> single_byte_of(Charset charset, char32_t ch) {
     return std::nullopt;
 }
 
+std::optional<std::uint8_t> single_byte_to_cp850(Charset charset, std::uint8_t byte) {
+    const auto ch = single_byte_char(charset, byte);
+    if (!ch) return std::nullopt;
+    const auto cp850 = unicode_to_cp850(*ch);
+    // A character above ASCII that maps to a control byte does not exist in code page 850.
+    if (cp850 && (*cp850 >= 0x80 || *ch < 0x80)) return cp850;
+    return std::nullopt;
+}
+
 std::string wire_to_cp850(std::string_view bytes, Charset charset) {
     if (charset == Charset::Utf8) return utf8_to_cp850(bytes);
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto ch = single_byte_char(charset, static_cast<std::uint8_t>(c));
-        if (!ch) continue;
-        if (auto byte = unicode_to_cp850(*ch); byte && (*byte >= 0x80 || *ch < 0x80))
+    for (char c : bytes)
+        if (const auto byte = single_byte_to_cp850(charset, static_cast<std::uint8_t>(c)))
             out += static_cast<char>(*byte);
-    }
     return out;
 }
 

@@ -20,6 +20,10 @@ std::optional<char32_t> single_byte_char(Charset charset, std::uint8_t byte);
 // The byte of a printable character in a single-byte set, or nothing when the set lacks it.
 std::optional<std::uint8_t> single_byte_of(Charset charset, char32_t ch);
 
+// The code page 850 byte of a byte of a single-byte set; nothing where single_byte_char gives
+// nothing or the code page lacks the character. Not for UTF-8.
+std::optional<std::uint8_t> single_byte_to_cp850(Charset charset, std::uint8_t byte);
+
 // Text the terminal sent (a paste) as code page 850; characters the code page lacks, C1
 // controls and invalid bytes are dropped.
 std::string wire_to_cp850(std::string_view bytes, Charset charset);

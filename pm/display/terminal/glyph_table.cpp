@@ -45,7 +45,9 @@ OutputGlyph single_byte_glyph(const TerminalProfile& profile, char32_t ch, bool 
     return single('?');
 }
 
-GlyphTable table_of(const TerminalProfile& profile, bool line_drawing) {
+}  // namespace
+
+GlyphTable glyph_table(const TerminalProfile& profile) {
     GlyphTable table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte) {
         if (profile.charset == Charset::Utf8) {
@@ -53,25 +55,18 @@ GlyphTable table_of(const TerminalProfile& profile, bool line_drawing) {
             table[byte].bytes = utf8.bytes;
             table[byte].size = utf8.size;
         } else {
-            table[byte] =
-                single_byte_glyph(profile, cp850_glyph(static_cast<std::uint8_t>(byte)), line_drawing);
+            table[byte] = single_byte_glyph(profile, cp850_glyph(static_cast<std::uint8_t>(byte)), true);
         }
     }
     return table;
 }
 
-}  // namespace
-
-GlyphTable glyph_table(const TerminalProfile& profile) {
-    return table_of(profile, true);
-}
-
 std::string drawn_text(const TerminalProfile& profile, std::string_view cp850) {
     if (profile.charset == Charset::Utf8) return cp850_to_utf8_drawn(cp850);
-    const GlyphTable table = table_of(profile, false);
     std::string out;
     out.reserve(cp850.size());
-    for (char c : cp850) out += table[static_cast<std::uint8_t>(c)].view();
+    for (char c : cp850)
+        out += single_byte_glyph(profile, cp850_glyph(static_cast<std::uint8_t>(c)), false).view();
     return out;
 }
 

@@ -241,9 +241,7 @@ Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::
     }
     if (charset != Charset::Utf8) {
         used = 1;
-        const auto ch = single_byte_char(charset, byte);
-        auto cp850 = ch ? unicode_to_cp850(*ch) : std::nullopt;
-        if (cp850 && *cp850 >= 0x80) key = printable_key(*cp850);
+        if (const auto cp850 = single_byte_to_cp850(charset, byte)) key = printable_key(*cp850);
         return Step::Done;
     }
     const Utf8Step step = decode_utf8(bytes);

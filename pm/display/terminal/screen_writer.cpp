@@ -79,22 +79,20 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
         const Cell* shown_row =
             shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
         // A short gap of cells in the current attributes is cheaper written again than jumped.
-        const bool same_look =
-            gap <= kRewriteGap && std::all_of(shown_row + col_, shown_row + col, [&](const Cell& c) {
-                return style_ && terminal_style(c.attr) == *style_;
-            });
+        const bool same_look = gap <= kRewriteGap && style_ &&
+                               std::all_of(shown_row + col_, shown_row + col,
+                                           [&](const Cell& c) { return terminal_style(c.attr) == *style_; });
         if (same_look) {
             for (int c = col_; c < col; ++c) draw(shown_row[c], out);
             return;
         }
-    }
-    if (row == row_ && col_ >= 0 && col > col_ && profile_.cursor_forward) {
-        const int gap = col - col_;
-        out += "\x1b[";
-        if (gap > 1) append_number(out, gap);
-        out += 'C';
-        col_ = col;
-        return;
+        if (profile_.cursor_forward) {
+            out += "\x1b[";
+            if (gap > 1) append_number(out, gap);
+            out += 'C';
+            col_ = col;
+            return;
+        }
     }
     out += "\x1b[";
     append_number(out, row + 1);

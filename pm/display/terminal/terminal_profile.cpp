@@ -1,7 +1,6 @@
 // Terminal profiles from terminfo descriptions.
 #include "pm/display/terminal/terminal_profile.h"
 
-#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 
@@ -63,19 +62,28 @@ constexpr std::pair<std::string_view, std::uint16_t> kLevels[] = {
     {"7", KC_ALT | KC_CTRL},
 };
 
+// Every key capability with the key it stands for, in the order read_terminfo reads them.
+const std::vector<std::pair<std::string, TerminalProfile::Key>>& named_keys() {
+    static const auto keys = [] {
+        std::vector<std::pair<std::string, TerminalProfile::Key>> list;
+        for (const auto& key : kPlainKeys)
+            list.emplace_back(key.cap, TerminalProfile::Key{{}, key.vk, key.modifiers});
+        for (int n = 1; n <= 12; ++n)
+            list.emplace_back("kf" + std::to_string(n),
+                              TerminalProfile::Key{{}, static_cast<std::uint16_t>(VK_F1 + n - 1), 0});
+        for (const auto& key : kModifiedKeys)
+            for (const auto& [level, modifiers] : kLevels)
+                list.emplace_back(std::string(key.cap) + std::string(level),
+                                  TerminalProfile::Key{{}, key.vk, modifiers});
+        return list;
+    }();
+    return keys;
+}
+
 // The key a capability name stands for.
 std::optional<TerminalProfile::Key> key_of(std::string_view cap) {
-    for (const auto& key : kPlainKeys)
-        if (key.cap == cap) return TerminalProfile::Key{{}, key.vk, key.modifiers};
-    if (cap.starts_with("kf") && cap.size() <= 4) {
-        const int n = std::atoi(std::string(cap.substr(2)).c_str());
-        if (n >= 1 && n <= 12) return TerminalProfile::Key{{}, static_cast<std::uint16_t>(VK_F1 + n - 1), 0};
-    }
-    for (const auto& key : kModifiedKeys) {
-        if (!cap.starts_with(key.cap)) continue;
-        for (const auto& [level, modifiers] : kLevels)
-            if (cap.substr(key.cap.size()) == level) return TerminalProfile::Key{{}, key.vk, modifiers};
-    }
+    for (const auto& [name, key] : named_keys())
+        if (name == cap) return key;
     return std::nullopt;
 }
 
@@ -90,6 +98,15 @@ void read_keys(const TerminalDescription& d, TerminalProfile& profile) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& key_capabilities() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& [name, key] : named_keys()) list.push_back(name);
+        return list;
+    }();
+    return names;
+}
 
 bool xterm_family(std::string_view term) {
     return starts_with_any(term, {"xterm", "rxvt", "alacritty", "foot", "kitty", "wezterm", "st-", "vte",

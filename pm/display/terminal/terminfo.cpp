@@ -47,18 +47,6 @@ std::string without_padding(std::string_view cap) {
     return out;
 }
 
-const std::vector<std::string>& key_capabilities() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list = {"kcuu1", "kcud1", "kcuf1", "kcub1", "khome", "kend",
-                                         "kich1", "kdch1", "kpp",   "knp",   "kcbt"};
-        for (int n = 1; n <= 12; ++n) list.push_back("kf" + std::to_string(n));
-        for (const char* key : {"kUP", "kDN", "kRIT", "kLFT", "kHOM", "kEND", "kIC", "kDC", "kPRV", "kNXT"})
-            for (const char* level : {"", "3", "4", "5", "6", "7"}) list.push_back(std::string(key) + level);
-        return list;
-    }();
-    return names;
-}
-
 TerminalDescription read_terminfo(std::string_view term, int fd) {
     TerminalDescription d;
     d.name = term;

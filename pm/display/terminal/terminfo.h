@@ -53,7 +53,8 @@ TerminalDescription read_terminfo(std::string_view term, int fd);
 // A terminfo string without its padding ($<...>).
 std::string without_padding(std::string_view cap);
 
-// The key capabilities read_terminfo reads.
+// The key capabilities read_terminfo reads: those whose keys profile_for knows (defined beside
+// them).
 const std::vector<std::string>& key_capabilities();
 
 }  // namespace pm::terminal
