@@ -1,7 +1,6 @@
 // The English and German manual pages render with man(1) and groff without a warning, with
 // every section and every key of the editor.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "pm/formats/cp850.h"
 #include "tests/installation/program_output.h"
+#include "tests/support/process_state.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST(ManPages, RenderWithoutWarningsWithEverySectionAndKey) {
     if (!std::filesystem::exists(man))
         GTEST_SKIP() << "man is missing: scripts/install-deps installs man-db and groff-base";
     // Wide enough that no line is broken, so that no word is hyphenated.
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    ::setenv("MANWIDTH", "1000", 1);
+    const test_support::ScopedVariable utf8("LC_ALL", "C.UTF-8");
+    const test_support::ScopedVariable width("MANWIDTH", "1000");
     for (const ManualPage& page : kPages) {
         SCOPED_TRACE(page.name);
         const auto rendered = installation_tests::run_program(
