@@ -38,7 +38,7 @@ std::set<std::string> packaged_files(const std::string& listing) {
 }
 
 TEST(Package, HoldsTheInstalledFilesUnderUsrWithItsControlFields) {
-    if (run_tool("command -v dpkg-deb").exit_code != 0)
+    if (!is_on_path("dpkg-deb"))
         GTEST_SKIP() << "dpkg-deb is missing: the package cannot be checked without dpkg";
     const std::string architecture = trimmed(run_tool("dpkg --print-architecture").output);
     test_support::TempDir folder;

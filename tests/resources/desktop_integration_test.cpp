@@ -101,7 +101,7 @@ TEST(DesktopIcons, LargerPicturesRepeatEachPixelOfTheIcon) {
 }
 
 TEST(DesktopEntry, TheLauncherEntryIsValid) {
-    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+    if (!is_on_path("desktop-file-validate"))
         GTEST_SKIP() << "desktop-file-validate is needed (Debian: desktop-file-utils)";
     const ToolResult r =
         run_tool("desktop-file-validate " + quoted(source_root() / "resources" / "morvex.desktop"));
