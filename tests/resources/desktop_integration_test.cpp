@@ -70,8 +70,7 @@ Picture read_png(const std::filesystem::path& path) {
 
 std::filesystem::path icon_picture(int size) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-    return built_program("").parent_path().parent_path() / "resources" / "icons" / folder / "apps" /
-           "morvex.png";
+    return std::filesystem::path(MORVEX_BUILD_DIR) / "resources" / "icons" / folder / "apps" / "morvex.png";
 }
 
 TEST(DesktopIcons, TheChecksumIsTheOnePngFilesUse) {
