@@ -12,10 +12,8 @@ target_compile_definitions(pm_helpmgr PRIVATE PM_HELP_DATA_FROM_BIN="${MORVEX_DA
                                               PM_HELP_DATA_FROM_LIBEXEC="${MORVEX_DATA_FROM_LIBEXEC}"
                                               PM_HELP_DATA_DIR="${MORVEX_INSTALLED_DATA_DIR}")
 # The usage text names them.
-foreach(program morvex morvex-window)
-  target_compile_definitions(${program} PRIVATE MORVEX_DATA_FROM_BIN="${MORVEX_DATA_FROM_BIN}"
-                                                MORVEX_DATA_DIR="${MORVEX_INSTALLED_DATA_DIR}")
-endforeach()
+target_compile_definitions(morvex_command_line PRIVATE MORVEX_DATA_FROM_BIN="${MORVEX_DATA_FROM_BIN}"
+                                                       MORVEX_DATA_DIR="${MORVEX_INSTALLED_DATA_DIR}")
 # The desktop window program, found from the editor's folder (beside it in the build).
 set(MORVEX_INSTALLED_LIBEXEC_DIR ${CMAKE_INSTALL_FULL_LIBEXECDIR}/morvex)
 file(RELATIVE_PATH MORVEX_WINDOW_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${MORVEX_INSTALLED_LIBEXEC_DIR})

@@ -1,7 +1,6 @@
 // The editor's command line: --help and --version answer without a terminal, any other option is
 // refused with the usage line, and "--" makes the next argument the document.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <optional>
 #include <string>
@@ -50,7 +49,7 @@ TEST(CommandLineOptions, OptionsAreAnsweredWithoutATerminal) {
          "morvex: --scale braucht eine Zahl von 1 bis 4, nicht ''\n" + kUsageLine},
     };
     // Also in a desktop session: the options never wait for a terminal or a window.
-    ::setenv("DISPLAY", ":99", 1);
+    const test_support::ScopedVariable desktop("DISPLAY", ":99");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = run_program(MORVEX_BINARY, c.args);

@@ -8,23 +8,9 @@
 
 namespace {
 
-const std::set<std::string> kInstalledFiles = {
-    "bin/morvex",
-    "libexec/morvex/morvex-window",
-    "share/applications/morvex.desktop",
-    "share/icons/hicolor/32x32/apps/morvex.png",
-    "share/icons/hicolor/64x64/apps/morvex.png",
-    "share/icons/hicolor/128x128/apps/morvex.png",
-    "share/morvex/MORVEX.HLP",
-    "share/man/man1/morvex.1",
-    "share/man/de/man1/morvex.1",
-    "share/doc/morvex/README.md",
-    "share/doc/morvex/LICENSE",
-};
-
 TEST(Install, PutsTheEditorItsHelpManualsAndDocumentsIntoThePrefix) {
     test_support::Installation installation;
-    EXPECT_EQ(installation.files(), kInstalledFiles);
+    EXPECT_EQ(installation.files(), test_support::kInstalledFiles);
     const std::filesystem::perms exec =
         std::filesystem::perms::owner_exec | std::filesystem::perms::others_exec;
     EXPECT_EQ(std::filesystem::status(installation.editor()).permissions() & exec, exec);

@@ -1,13 +1,14 @@
 // The English and German manual pages render with man(1) and groff without a warning, with
 // every section and every key of the editor.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "pm/formats/cp850.h"
 #include "tests/installation/program_output.h"
+#include "tests/support/process_state.h"
 
 namespace {
 
@@ -64,33 +65,26 @@ const ManualPage kPages[] = {
       "UTF-8"}},
 };
 
-// The code page 850 letters of these tests as the UTF-8 that man prints.
-std::string utf8(std::string text) {
-    const std::pair<std::string, std::string> letters[] = {{"\x9A", "\xC3\x9C"}, {"\x81", "\xC3\xBC"}};
-    for (const auto& [cp850, utf8] : letters)
-        for (auto at = text.find(cp850); at != std::string::npos; at = text.find(cp850, at + utf8.size()))
-            text.replace(at, cp850.size(), utf8);
-    return text;
-}
-
 TEST(ManPages, RenderWithoutWarningsWithEverySectionAndKey) {
     const std::filesystem::path man = "/usr/bin/man";
     if (!std::filesystem::exists(man))
         GTEST_SKIP() << "man is missing: scripts/install-deps installs man-db and groff-base";
     // Wide enough that no line is broken, so that no word is hyphenated.
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    ::setenv("MANWIDTH", "1000", 1);
+    const test_support::ScopedVariable utf8("LC_ALL", "C.UTF-8");
+    const test_support::ScopedVariable width("MANWIDTH", "1000");
     for (const ManualPage& page : kPages) {
         SCOPED_TRACE(page.name);
         const auto rendered = installation_tests::run_program(
             man, {"--warnings", "-l", (std::filesystem::path(MORVEX_BUILD_DIR) / page.file).string()});
         EXPECT_EQ(rendered.exit_code, 0);
         EXPECT_EQ(rendered.err, "") << "warnings";
+        // The tests' texts are code page 850, what man prints is UTF-8.
         for (const std::string& section : page.sections)
-            EXPECT_NE(rendered.out.find("\n" + utf8(section) + "\n"), std::string::npos) << section;
+            EXPECT_NE(rendered.out.find("\n" + pm::cp850_to_utf8(section) + "\n"), std::string::npos)
+                << section;
         for (const std::string& key : page.keys)
-            EXPECT_NE(rendered.out.find(utf8(key)), std::string::npos) << key << " missing in\n"
-                                                                       << rendered.out;
+            EXPECT_NE(rendered.out.find(pm::cp850_to_utf8(key)), std::string::npos) << key << " missing in\n"
+                                                                                    << rendered.out;
     }
 }
 

@@ -7,24 +7,18 @@
 #include <string>
 
 #include "resources/morvex_version.h"
+#include "tests/support/installation.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_files.h"
 
 namespace {
 
-const std::set<std::string> kPackagedFiles = {
-    "usr/bin/morvex",
-    "usr/libexec/morvex/morvex-window",
-    "usr/share/applications/morvex.desktop",
-    "usr/share/icons/hicolor/32x32/apps/morvex.png",
-    "usr/share/icons/hicolor/64x64/apps/morvex.png",
-    "usr/share/icons/hicolor/128x128/apps/morvex.png",
-    "usr/share/morvex/MORVEX.HLP",
-    "usr/share/man/man1/morvex.1",
-    "usr/share/man/de/man1/morvex.1",
-    "usr/share/doc/morvex/README.md",
-    "usr/share/doc/morvex/LICENSE",
-};
+// The installed files, under /usr.
+std::set<std::string> packaged_under_usr() {
+    std::set<std::string> files;
+    for (const std::string& file : test_support::kInstalledFiles) files.insert("usr/" + file);
+    return files;
+}
 
 std::string trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -44,7 +38,7 @@ std::set<std::string> packaged_files(const std::string& listing) {
 }
 
 TEST(Package, HoldsTheInstalledFilesUnderUsrWithItsControlFields) {
-    if (run_tool("command -v dpkg-deb").exit_code != 0)
+    if (!is_on_path("dpkg-deb"))
         GTEST_SKIP() << "dpkg-deb is missing: the package cannot be checked without dpkg";
     const std::string architecture = trimmed(run_tool("dpkg --print-architecture").output);
     test_support::TempDir folder;
@@ -57,7 +51,7 @@ TEST(Package, HoldsTheInstalledFilesUnderUsrWithItsControlFields) {
 
     const ToolResult listing = run_tool("dpkg-deb -c " + quoted(package));
     ASSERT_EQ(listing.exit_code, 0) << listing.output;
-    EXPECT_EQ(packaged_files(listing.output), kPackagedFiles) << listing.output;
+    EXPECT_EQ(packaged_files(listing.output), packaged_under_usr()) << listing.output;
 
     const auto field = [&](const char* name) {
         return trimmed(run_tool("dpkg-deb -f " + quoted(package) + " " + name).output);

@@ -70,8 +70,7 @@ Picture read_png(const std::filesystem::path& path) {
 
 std::filesystem::path icon_picture(int size) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-    return built_program("").parent_path().parent_path() / "resources" / "icons" / folder / "apps" /
-           "morvex.png";
+    return std::filesystem::path(MORVEX_BUILD_DIR) / "resources" / "icons" / folder / "apps" / "morvex.png";
 }
 
 TEST(DesktopIcons, TheChecksumIsTheOnePngFilesUse) {
@@ -101,7 +100,7 @@ TEST(DesktopIcons, LargerPicturesRepeatEachPixelOfTheIcon) {
 }
 
 TEST(DesktopEntry, TheLauncherEntryIsValid) {
-    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+    if (!is_on_path("desktop-file-validate"))
         GTEST_SKIP() << "desktop-file-validate is needed (Debian: desktop-file-utils)";
     const ToolResult r =
         run_tool("desktop-file-validate " + quoted(source_root() / "resources" / "morvex.desktop"));

@@ -7,6 +7,20 @@
 
 namespace test_support {
 
+const std::set<std::string> kInstalledFiles = {
+    "bin/morvex",
+    "libexec/morvex/morvex-window",
+    "share/applications/morvex.desktop",
+    "share/icons/hicolor/32x32/apps/morvex.png",
+    "share/icons/hicolor/64x64/apps/morvex.png",
+    "share/icons/hicolor/128x128/apps/morvex.png",
+    "share/morvex/MORVEX.HLP",
+    "share/man/man1/morvex.1",
+    "share/man/de/man1/morvex.1",
+    "share/doc/morvex/README.md",
+    "share/doc/morvex/LICENSE",
+};
+
 Installation::Installation() : prefix_(root_ / "pre fix") {
     const ToolResult installed = run_tool(quoted(CMAKE_COMMAND) + " --install " + quoted(MORVEX_BUILD_DIR) +
                                           " --prefix " + quoted(prefix_));

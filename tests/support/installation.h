@@ -31,4 +31,7 @@ private:
 // The files below a folder, relative to it.
 std::set<std::string> files_below(const std::filesystem::path& folder);
 
+// What `cmake --install` puts below the prefix, relative to it.
+extern const std::set<std::string> kInstalledFiles;
+
 }  // namespace test_support

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -37,6 +38,11 @@ inline std::string with_paths(
             arguments.replace(at, placeholder.size(), value);
     }
     return arguments;
+}
+
+// Whether the shell finds a program of that name, for tests that need one the system may lack.
+inline bool is_on_path(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 inline ToolResult run_tool(const std::string& command) {

@@ -21,4 +21,14 @@ int run_compiler(std::string_view name, std::string_view usage, bool options_und
     return 0;
 }
 
+std::optional<std::uint64_t> option_number(const std::string& text) {
+    std::size_t used = 0;
+    try {
+        const std::uint64_t n = std::stoull(text, &used);
+        if (used == text.size()) return n;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace tools

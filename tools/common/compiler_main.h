@@ -2,7 +2,10 @@
 // line naming the compiler and the fault when compiling fails.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tools {
@@ -11,5 +14,8 @@ namespace tools {
 // "<name>: <what went wrong>" when `compile` throws, otherwise 0.
 int run_compiler(std::string_view name, std::string_view usage, bool options_understood,
                  const std::function<void()>& compile);
+
+// The whole number an option's value gives (all of its text), or nothing when it is none.
+std::optional<std::uint64_t> option_number(const std::string& text);
 
 }  // namespace tools

@@ -24,15 +24,9 @@ struct Options {
 };
 
 bool add_required(const std::string& text, std::set<unsigned>& required) {
-    std::size_t used = 0;
-    unsigned long n = 0;
-    try {
-        n = std::stoul(text, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (used != text.size() || n == 0 || n > 65535) return false;
-    required.insert(static_cast<unsigned>(n));
+    const auto n = tools::option_number(text);
+    if (!n || *n == 0 || *n > 65535) return false;
+    required.insert(static_cast<unsigned>(*n));
     return true;
 }
 

@@ -28,13 +28,13 @@ bool is_cpp_file(const std::filesystem::path& path) {
     return path.extension() == ".h" || path.extension() == ".cpp";
 }
 
+}  // namespace
+
 std::string read_whole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-}  // namespace
 
 std::vector<Violation> check_file(const LayerTable& table, std::string_view path, std::string_view contents) {
     const Layer* from = table.layer_of(path);

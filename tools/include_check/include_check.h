@@ -18,6 +18,9 @@ struct Violation {
     std::string reason;
 };
 
+// The whole contents of a file; throws std::runtime_error naming it when it cannot be read.
+std::string read_whole(const std::filesystem::path& file);
+
 // The violations of one file, given its path in the tree and its contents.
 std::vector<Violation> check_file(const LayerTable& table, std::string_view path, std::string_view contents);
 

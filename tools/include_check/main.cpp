@@ -2,9 +2,6 @@
 // each one the table does not allow, with its file and line.
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 #include "tools/include_check/include_check.h"
 #include "tools/include_check/layer_table.h"
@@ -15,10 +12,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::ifstream in(argv[2], std::ios::binary);
-        if (!in) throw std::runtime_error(std::string("cannot read ") + argv[2]);
         const include_check::LayerTable table =
-            include_check::parse_layer_table(std::string(std::istreambuf_iterator<char>(in), {}));
+            include_check::parse_layer_table(include_check::read_whole(argv[2]));
         const auto violations = include_check::check_tree(table, argv[1]);
         for (const auto& v : violations) std::printf("%s\n", include_check::describe(v).c_str());
         return violations.empty() ? 0 : 1;

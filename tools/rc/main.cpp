@@ -23,8 +23,8 @@
 namespace {
 
 struct IconPngRequest {
-    unsigned long id = 0;
-    unsigned long size = 0;
+    std::uint64_t id = 0;
+    std::uint64_t size = 0;
     std::filesystem::path file;
 };
 
@@ -33,17 +33,6 @@ struct Options {
     std::vector<std::filesystem::path> include_dirs;
     std::vector<IconPngRequest> icon_pngs;
 };
-
-// A number of the options, or nothing when the text is not one.
-std::optional<unsigned long> option_number(const std::string& text) {
-    std::size_t used = 0;
-    try {
-        const unsigned long n = std::stoul(text, &used);
-        if (used == text.size()) return n;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
 
 bool parse_options(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -56,7 +45,7 @@ bool parse_options(int argc, char** argv, Options& options) {
         else if (arg == "--panels" && has_value)
             options.panels = argv[++i];
         else if (arg == "--icon-png" && i + 3 < argc) {
-            const auto id = option_number(argv[i + 1]), size = option_number(argv[i + 2]);
+            const auto id = tools::option_number(argv[i + 1]), size = tools::option_number(argv[i + 2]);
             if (!id || !size || *size % rc::kIconSize != 0 || *size == 0 || *size > 4 * rc::kIconSize)
                 return false;
             options.icon_pngs.push_back({*id, *size, argv[i + 3]});

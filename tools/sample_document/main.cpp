@@ -15,23 +15,18 @@ struct Options {
     std::filesystem::path output;
 };
 
-bool parse_seed(const std::string& text, std::uint64_t& seed) {
-    std::size_t used = 0;
-    try {
-        seed = std::stoull(text, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == text.size();
-}
-
 bool parse_options(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
-        if (arg == "-o")
+        if (arg == "-o") {
             options.output = argv[i + 1];
-        else if (arg != "--seed" || !parse_seed(argv[i + 1], options.seed))
+        } else if (arg == "--seed") {
+            const auto seed = tools::option_number(argv[i + 1]);
+            if (!seed) return false;
+            options.seed = *seed;
+        } else {
             return false;
+        }
     }
     return argc % 2 == 1 && !options.output.empty();
 }
