@@ -27,32 +27,6 @@ void on_paste(const display::PasteEvent& paste) {
                    MPFROMLONG(static_cast<ULONG>(paste.text.size())));
 }
 
-// What the mouse remembers from one event to the next: the last press, for double clicks, and
-// the rest of a click that consume_click used up.
-struct MouseMemory {
-    int button = 0;
-    int col = -1, row = -1;
-    std::uint64_t time = 0;
-    bool drop_release = false;
-    bool drop_double_click = false;
-};
-
-MouseMemory mouse_memory() {
-    const State& s = state();
-    return {s.last_press_button, s.last_press_col, s.last_press_row,
-            s.last_press_time,   s.drop_release,   s.drop_double_click};
-}
-
-void remember(const MouseMemory& m) {
-    State& s = state();
-    s.last_press_button = m.button;
-    s.last_press_col = m.col;
-    s.last_press_row = m.row;
-    s.last_press_time = m.time;
-    s.drop_release = m.drop_release;
-    s.drop_double_click = m.drop_double_click;
-}
-
 // The message for a mouse event, or 0 when it has none; counts double clicks.
 ULONG mouse_message(const display::MouseEvent& e, MouseMemory& m) {
     using Kind = display::MouseEvent::Kind;
@@ -135,7 +109,7 @@ std::optional<QMSG> route_key(const display::KeyEvent& key) {
 Routed route_mouse(const display::MouseEvent& e) {
     State& s = state();
     Routed r;
-    r.memory = mouse_memory();
+    r.memory = s.mouse;
     const ULONG msg = mouse_message(e, r.memory);
     if (!msg || dropped(msg, r.memory)) return r;
     update_layout();
@@ -198,9 +172,9 @@ void on_shutdown() {
 }  // namespace
 
 void consume_click() {
-    State& s = state();
-    s.drop_release = true;
-    s.drop_double_click = true;
+    MouseMemory& m = state().mouse;
+    m.drop_release = true;
+    m.drop_double_click = true;
 }
 
 std::optional<QMSG> peek_input() {
@@ -212,7 +186,7 @@ std::optional<QMSG> peek_input() {
     } else if (const auto* mouse = std::get_if<display::MouseEvent>(&event)) {
         const Routed r = route_mouse(*mouse);
         if (r.msg.msg) return r.msg;
-        remember(r.memory);  // a press outside every window still counts, a used-up click is used up
+        s.mouse = r.memory;  // a press outside every window still counts, a used-up click is used up
         s.pointer_pos = mouse_point(HWND_DESKTOP, *mouse);
     } else {
         const display::InputEvent taken = std::move(s.input.front());
@@ -246,7 +220,7 @@ void take_input() {
     const auto* mouse = std::get_if<display::MouseEvent>(&event);
     if (!mouse) return;
     const Routed r = route_mouse(*mouse);
-    remember(r.memory);
+    s.mouse = r.memory;
     s.pointer_pos = r.msg.ptl;
     if (r.activate) activate(r.activate);
 }

@@ -49,6 +49,18 @@ struct PartState {
 };
 using PartStates = std::map<std::type_index, std::unique_ptr<PartState>>;
 
+// What the mouse remembers from one event to the next: the last press, for double clicks, and
+// the rest of a click that consume_click used up.
+struct MouseMemory {
+    int button = 0;  // of the last press; 0 after a double click, which starts the count again
+    int col = -1, row = -1;
+    std::uint64_t time = 0;
+    // A press that has done its work (consume_click): its release, and a second press that
+    // makes it a double click, reach no window.
+    bool drop_release = false;
+    bool drop_double_click = false;
+};
+
 struct State {
     std::unique_ptr<display::Display> display;
     HAB hab = 0;
@@ -71,15 +83,8 @@ struct State {
     HWND active = 0;
     HWND capture = 0;
 
-    // Double clicks: the last press.
-    int last_press_button = 0;
-    int last_press_col = -1, last_press_row = -1;
-    std::uint64_t last_press_time = 0;
+    MouseMemory mouse;
     POINTL pointer_pos{0, 0};  // the mouse on the desktop in pixels, for QMSG.ptl
-    // A press that has done its work (consume_click): its release, and a second press that
-    // makes it a double click, reach no window.
-    bool drop_release = false;
-    bool drop_double_click = false;
 
     // Screen cell -> the window that shows there (0: the desktop).
     std::vector<HWND> owners;
