@@ -150,14 +150,19 @@ void invalidate_window(Window& w, bool include_children);
 // Sets the terminal cursor from the focus window and sends changed cells out.
 void refresh_display();
 
+// A display event as the message it gives if it is taken now, and what taking it changes.
+struct InputMessage {
+    QMSG msg{};
+    MouseMemory mouse;  // the mouse's memory once it is taken: double clicks counted
+    HWND activate = 0;  // the top-level window a press brings forward
+};
 // The message the oldest waiting display event gives if it is taken now: a key for the focus
 // (else the active window) of this moment, a mouse event for the capture or the window under the
 // pointer. An event that gives none (paste, desktop size, hang-up, shutdown, a key or click no
 // window takes) is handled and removed instead, and nothing is answered.
-std::optional<QMSG> peek_input();
-// Removes the event peek_input answered for, with what taking it does: double clicks are
-// counted, a press brings its top-level window forward.
-void take_input();
+std::optional<InputMessage> peek_input();
+// Removes the event peek_input answered for, with what taking it does.
+void take_input(const InputMessage& taken);
 // A queue message as WinPostMsg makes it: the time and the pointer's place now.
 QMSG make_queue_msg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
