@@ -27,32 +27,6 @@ void on_paste(const display::PasteEvent& paste) {
                    MPFROMLONG(static_cast<ULONG>(paste.text.size())));
 }
 
-// What the mouse remembers from one event to the next: the last press, for double clicks, and
-// the rest of a click that consume_click used up.
-struct MouseMemory {
-    int button = 0;
-    int col = -1, row = -1;
-    std::uint64_t time = 0;
-    bool drop_release = false;
-    bool drop_double_click = false;
-};
-
-MouseMemory mouse_memory() {
-    const State& s = state();
-    return {s.last_press_button, s.last_press_col, s.last_press_row,
-            s.last_press_time,   s.drop_release,   s.drop_double_click};
-}
-
-void remember(const MouseMemory& m) {
-    State& s = state();
-    s.last_press_button = m.button;
-    s.last_press_col = m.col;
-    s.last_press_row = m.row;
-    s.last_press_time = m.time;
-    s.drop_release = m.drop_release;
-    s.drop_double_click = m.drop_double_click;
-}
-
 // The message for a mouse event, or 0 when it has none; counts double clicks.
 ULONG mouse_message(const display::MouseEvent& e, MouseMemory& m) {
     using Kind = display::MouseEvent::Kind;
@@ -116,28 +90,23 @@ bool dropped(ULONG msg, MouseMemory& m) {
     }
 }
 
-// A mouse event as the message it gives if it is taken now, and what taking it changes.
-struct Routed {
-    QMSG msg{};  // msg.msg 0: the event gives no message
-    MouseMemory memory;
-    HWND activate = 0;  // the top-level window a press brings forward
-};
-
-// A key goes to the focus, else to the active window.
-std::optional<QMSG> route_key(const display::KeyEvent& key) {
+// A key goes to the focus, else to the active window; taking it changes nothing else.
+std::optional<InputMessage> route_key(const display::KeyEvent& key) {
     const HWND target = key_target();
     if (!target) return std::nullopt;
-    return make_queue_msg(target, WM_CHAR, MPFROMSH2CH(key.flags, key.repeat, key.scancode),
-                          MPFROM2SHORT(key.ch, key.vk));
+    return InputMessage{make_queue_msg(target, WM_CHAR, MPFROMSH2CH(key.flags, key.repeat, key.scancode),
+                                       MPFROM2SHORT(key.ch, key.vk)),
+                        state().mouse};
 }
 
-// The mouse goes to the capture, else to the enabled window under the pointer.
-Routed route_mouse(const display::MouseEvent& e) {
+// The mouse goes to the capture, else to the enabled window under the pointer; msg.msg 0 when
+// the event gives no message.
+InputMessage route_mouse(const display::MouseEvent& e) {
     State& s = state();
-    Routed r;
-    r.memory = mouse_memory();
-    const ULONG msg = mouse_message(e, r.memory);
-    if (!msg || dropped(msg, r.memory)) return r;
+    InputMessage r;
+    r.mouse = s.mouse;
+    const ULONG msg = mouse_message(e, r.mouse);
+    if (!msg || dropped(msg, r.mouse)) return r;
     update_layout();
     HWND target = s.capture;
     if (!find_window(target)) {
@@ -198,21 +167,21 @@ void on_shutdown() {
 }  // namespace
 
 void consume_click() {
-    State& s = state();
-    s.drop_release = true;
-    s.drop_double_click = true;
+    MouseMemory& m = state().mouse;
+    m.drop_release = true;
+    m.drop_double_click = true;
 }
 
-std::optional<QMSG> peek_input() {
+std::optional<InputMessage> peek_input() {
     State& s = state();
     if (s.input.empty()) return std::nullopt;
     const display::InputEvent& event = s.input.front();
     if (const auto* key = std::get_if<display::KeyEvent>(&event)) {
-        if (auto msg = route_key(*key)) return msg;
+        if (auto routed = route_key(*key)) return routed;
     } else if (const auto* mouse = std::get_if<display::MouseEvent>(&event)) {
-        const Routed r = route_mouse(*mouse);
-        if (r.msg.msg) return r.msg;
-        remember(r.memory);  // a press outside every window still counts, a used-up click is used up
+        InputMessage r = route_mouse(*mouse);
+        if (r.msg.msg) return r;
+        s.mouse = r.mouse;  // a press outside every window still counts, a used-up click is used up
         s.pointer_pos = mouse_point(HWND_DESKTOP, *mouse);
     } else {
         const display::InputEvent taken = std::move(s.input.front());
@@ -238,17 +207,12 @@ std::optional<QMSG> peek_input() {
     return std::nullopt;
 }
 
-void take_input() {
+void take_input(const InputMessage& taken) {
     State& s = state();
-    if (s.input.empty()) return;
-    const display::InputEvent event = std::move(s.input.front());
     s.input.pop_front();
-    const auto* mouse = std::get_if<display::MouseEvent>(&event);
-    if (!mouse) return;
-    const Routed r = route_mouse(*mouse);
-    remember(r.memory);
-    s.pointer_pos = r.msg.ptl;
-    if (r.activate) activate(r.activate);
+    s.mouse = taken.mouse;
+    s.pointer_pos = taken.msg.ptl;
+    if (taken.activate) activate(taken.activate);
 }
 
 }  // namespace pm

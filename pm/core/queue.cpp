@@ -84,10 +84,10 @@ std::optional<QMSG> fetch(const Filter& f, bool remove) {
     while (true) {
         if (auto m = take_posted(f, remove)) return m;
         if (s.input.empty()) break;
-        if (auto m = peek_input()) {
-            if (!f.accepts(m->hwnd, m->msg)) break;
-            if (remove) take_input();
-            return m;
+        if (auto in = peek_input()) {
+            if (!f.accepts(in->msg.hwnd, in->msg.msg)) break;
+            if (remove) take_input(*in);
+            return in->msg;
         }
     }
     if (auto m = take_paint(f)) return m;

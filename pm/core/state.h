@@ -49,6 +49,18 @@ struct PartState {
 };
 using PartStates = std::map<std::type_index, std::unique_ptr<PartState>>;
 
+// What the mouse remembers from one event to the next: the last press, for double clicks, and
+// the rest of a click that consume_click used up.
+struct MouseMemory {
+    int button = 0;  // of the last press; 0 after a double click, which starts the count again
+    int col = -1, row = -1;
+    std::uint64_t time = 0;
+    // A press that has done its work (consume_click): its release, and a second press that
+    // makes it a double click, reach no window.
+    bool drop_release = false;
+    bool drop_double_click = false;
+};
+
 struct State {
     std::unique_ptr<display::Display> display;
     HAB hab = 0;
@@ -71,15 +83,8 @@ struct State {
     HWND active = 0;
     HWND capture = 0;
 
-    // Double clicks: the last press.
-    int last_press_button = 0;
-    int last_press_col = -1, last_press_row = -1;
-    std::uint64_t last_press_time = 0;
+    MouseMemory mouse;
     POINTL pointer_pos{0, 0};  // the mouse on the desktop in pixels, for QMSG.ptl
-    // A press that has done its work (consume_click): its release, and a second press that
-    // makes it a double click, reach no window.
-    bool drop_release = false;
-    bool drop_double_click = false;
 
     // Screen cell -> the window that shows there (0: the desktop).
     std::vector<HWND> owners;
@@ -145,14 +150,19 @@ void invalidate_window(Window& w, bool include_children);
 // Sets the terminal cursor from the focus window and sends changed cells out.
 void refresh_display();
 
+// A display event as the message it gives if it is taken now, and what taking it changes.
+struct InputMessage {
+    QMSG msg{};
+    MouseMemory mouse;  // the mouse's memory once it is taken: double clicks counted
+    HWND activate = 0;  // the top-level window a press brings forward
+};
 // The message the oldest waiting display event gives if it is taken now: a key for the focus
 // (else the active window) of this moment, a mouse event for the capture or the window under the
 // pointer. An event that gives none (paste, desktop size, hang-up, shutdown, a key or click no
 // window takes) is handled and removed instead, and nothing is answered.
-std::optional<QMSG> peek_input();
-// Removes the event peek_input answered for, with what taking it does: double clicks are
-// counted, a press brings its top-level window forward.
-void take_input();
+std::optional<InputMessage> peek_input();
+// Removes the event peek_input answered for, with what taking it does.
+void take_input(const InputMessage& taken);
 // A queue message as WinPostMsg makes it: the time and the pointer's place now.
 QMSG make_queue_msg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -38,7 +38,6 @@ public:
     void set_limit(std::size_t limit) { limit_ = limit; }
 
     // The line end that line breaks made from now on take (typed, pasted or inserted).
-    LineEnd new_line_end() const { return line_end_; }
     void set_new_line_end(LineEnd line_end) { line_end_ = line_end; }
 
     bool overtype() const { return overtype_; }

@@ -73,7 +73,6 @@ bool press_bar(EditWindow& e, const EditLayout& layout, Cell c) {
     const long page = vertical ? static_cast<long>(e.view.rows()) : static_cast<long>(e.view.cols());
     e.scrolling_vertical = vertical;
     const std::optional<long> position = e.scrolling.press(e.hwnd, bar, bar_index(layout, c, vertical), page);
-    if (e.scrolling.active()) e.drag = Drag::Scroll;
     scroll_bar_to(e, position);
     return true;
 }
@@ -86,28 +85,28 @@ void button_down(EditWindow& e, MPARAM mp1, MPARAM mp2) {
     const bool extend = SHORT2FROMMP(mp2) & KC_SHIFT;
     e.has_goal = false;
     move_cursor(e, position_at(e, layout, c), extend);
-    e.drag = Drag::Text;
+    e.selecting = true;
     set_capture(e.hwnd);
 }
 
 void mouse_move(EditWindow& e, MPARAM mp1) {
     const EditLayout layout = sync_layout(e);
     const Cell c = cell_of(e, mp1);
-    if (e.drag == Drag::Scroll) {
-        const bool vertical = e.scrolling_vertical;
-        const bool over = (vertical ? layout.vertical_bar : layout.horizontal_bar).contains(c.col, c.row);
-        scroll_bar_to(e, e.scrolling.move(bar_of(e, layout, vertical), bar_index(layout, c, vertical), over));
-    } else if (e.drag == Drag::Text) {
+    if (e.selecting) {
         // Dragging past the top or bottom of the text scrolls a line at each move.
         if (c.row < layout.text.row) scroll_vertically(e, -1);
         if (c.row >= layout.text.row + layout.text.rows) scroll_vertically(e, 1);
         move_cursor(e, position_at(e, layout, c), true);
+    } else if (e.scrolling.active()) {
+        const bool vertical = e.scrolling_vertical;
+        const bool over = (vertical ? layout.vertical_bar : layout.horizontal_bar).contains(c.col, c.row);
+        scroll_bar_to(e, e.scrolling.move(bar_of(e, layout, vertical), bar_index(layout, c, vertical), over));
     }
 }
 
 void button_up(EditWindow& e) {
-    if (e.drag == Drag::Scroll) e.scrolling.release(e.hwnd);
-    e.drag = Drag::None;
+    e.scrolling.release(e.hwnd);
+    e.selecting = false;
     if (capture() == e.hwnd) set_capture(0);
 }
 
@@ -139,7 +138,7 @@ MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
             double_click(e, mp1);
             break;
         case WM_MOUSEMOVE:
-            if (e.drag == Drag::None) return WinDefWindowProc(e.hwnd, msg, mp1, mp2);
+            if (!e.selecting && !e.scrolling.active()) return WinDefWindowProc(e.hwnd, msg, mp1, mp2);
             mouse_move(e, mp1);
             break;
         case WM_MOUSEWHEEL:

@@ -23,9 +23,6 @@ struct SelectedLines {
 };
 SelectedLines selected_lines(const EditModel& model);
 
-// What the left button is doing while it is held.
-enum class Drag { None, Text, Scroll };
-
 struct EditWindow final : WindowData {
     HWND hwnd = 0;
     EditModel model;
@@ -46,7 +43,7 @@ struct EditWindow final : WindowData {
     bool has_goal = false;
     std::size_t goal_col = 0;
 
-    Drag drag = Drag::None;
+    bool selecting = false;  // the left button is held down in the text
     // A press held on a scroll bar, and which of the two bars it is on.
     ScrollTracking scrolling;
     bool scrolling_vertical = false;
