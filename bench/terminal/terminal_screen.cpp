@@ -5,28 +5,9 @@
 
 #include <stdexcept>
 
+#include "pm/formats/cp850.h"
+
 namespace bench {
-namespace {
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-}  // namespace
 
 void TerminalScreen::FreeVTerm::operator()(VTerm* vt) const {
     vterm_free(vt);
@@ -56,7 +37,7 @@ std::string TerminalScreen::row_text(int row) const {
     std::string text;
     for (int col = 0; col < cols_; ++col) {
         const char32_t c = char_at(col, row);
-        append_utf8(text, c == 0 ? U' ' : c);
+        pm::append_utf8(text, c == 0 ? U' ' : c);
     }
     return text;
 }
