@@ -4,14 +4,15 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
+#include <optional>
 
 #include "platform/window.h"
 #include "pm/display/desktop/cell_raster.h"
 #include "pm/display/desktop/font.h"
 #include "tests/support/display_printers.h"
+#include "tests/support/process_state.h"
 #include "tests/support/user_input.h"
 
 namespace {
@@ -22,7 +23,7 @@ using namespace pm::display;
 class DummyVideoTest : public testing::Test {
 protected:
     void open(const pm::desktop::DesktopOptions& options) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        driver_.emplace("SDL_VIDEODRIVER", "dummy");
         std::string error;
         display_ = pm::desktop::open_desktop_display(options, error);
         ASSERT_TRUE(display_) << error;
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         display_.reset();
-        ::unsetenv("SDL_VIDEODRIVER");
+        driver_.reset();
     }
     // A pixel of the window as shown, in the format of the window's surface.
     std::uint32_t surface_pixel(int x, int y) const {
@@ -41,6 +42,7 @@ protected:
         std::memcpy(&value, row + x * surface->format->BytesPerPixel, sizeof value);
         return value;
     }
+    std::optional<test_support::ScopedVariable> driver_;
     std::unique_ptr<Display> display_;
     SDL_Window* window_ = nullptr;
 };

@@ -1,12 +1,12 @@
 // The installed editor, started from another folder, finds its help library where it was
 // installed, in a moved prefix, and in the folders HELP names; without one it says so at start.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <functional>
 #include <string>
 
 #include "tests/support/installation.h"
+#include "tests/support/process_state.h"
 #include "tests/terminal/editor_screen.h"
 #include "tests/terminal/editor_session.h"
 #include "tests/terminal/terminal_keys.h"
@@ -48,7 +48,7 @@ TEST(InstalledHelp, F1ShowsTheHelpWhereverTheLibraryWasInstalled) {
         SCOPED_TRACE(c.name);
         Installation installation;
         const std::string help = c.prepare(installation);
-        ::setenv("HELP", help.c_str(), 1);
+        const test_support::ScopedVariable help_folders("HELP", help);
         EditorSession editor({}, {}, installation.editor().string());
         ASSERT_GE(menu_bar_row(editor.terminal()), 0) << "an error box instead of the editor?";
         editor->send_keys(keys::kF1);
@@ -60,7 +60,7 @@ TEST(InstalledHelp, F1ShowsTheHelpWhereverTheLibraryWasInstalled) {
 TEST(InstalledHelp, WithoutTheLibraryTheStartSaysHelpEnded) {
     Installation installation;
     move_library_out(installation, "elsewhere");
-    ::setenv("HELP", (installation.scratch() / "nowhere").c_str(), 1);
+    const test_support::ScopedVariable help_folders("HELP", (installation.scratch() / "nowhere").string());
     test_support::TerminalOptions options;
     options.working_directory = installation.scratch().path().string();
     auto terminal = test_support::TerminalSession::start({}, options, installation.editor().string());
