@@ -12,16 +12,13 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/virtual_x_server.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-bool on_path(const char* program) {
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 bool await(const std::function<bool()>& done, std::chrono::milliseconds deadline = 15s) {
     const auto end = std::chrono::steady_clock::now() + deadline;
@@ -51,7 +48,7 @@ private:
 };
 
 TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
-    if (!on_path("Xvfb") || !on_path("xdotool"))
+    if (!is_on_path("Xvfb") || !is_on_path("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are needed (Debian: xvfb xdotool)";
     VirtualDesktop desktop;
     ASSERT_FALSE(desktop.display().empty()) << "the virtual X server did not start";

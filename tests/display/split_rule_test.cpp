@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/parser_split_rule.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -43,10 +43,7 @@ TEST(SplitRule, Table) {
 TEST(SplitRule, SeedCorpus) {
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kFuzzFolder / "corpus" / "input_parser")) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        const auto violation = split_rule_violation(bytes.str());
+        const auto violation = split_rule_violation(test_support::read_file(entry.path()).value_or(""));
         EXPECT_FALSE(violation) << entry.path().filename() << ": " << *violation;
         ++seeds;
     }
