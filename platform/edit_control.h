@@ -30,6 +30,10 @@ typedef IPT* PIPT;
 #define MLFSEARCH_CASESENSITIVE 0x00000001UL
 #define MLFSEARCH_SELECTMATCH 0x00000002UL
 #define MLFSEARCH_CHANGEALL 0x00000004UL
+// Of our own, with MLFSEARCH_CHANGEALL: the selection is replaced too (the replacement is
+// inserted at the cursor when nothing is selected) and the matches are looked for from its end,
+// all as one undo step and refused whole when the result would pass the limit.
+#define MLFSEARCH_CHANGESELECTION 0x00010000UL
 
 // Notifications (high word of WM_CONTROL's mp1)
 #define MLN_OVERFLOW 0x0001

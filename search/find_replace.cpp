@@ -128,16 +128,20 @@ void FindNextCommand(void) {
     }
 }
 
-/* Replaces the selection (the match of the last Suchen), then every later match. */
+/* Replaces the selection (the match of the last Suchen), then every later match, as one step
+   that one Undo takes back. A result past the text limit changes nothing: the edit control
+   reports the overflow, and nothing is announced as done. */
 static void ReplaceAll(void) {
     MLE_SEARCHDATA sd;
+    MRESULT mrReplaced;
 
     BusyPointerOn();
-    WinSendMsg(hwndEdit, MLM_INSERT, MPFROMP(szReplaceText), MPVOID);
     FillSearchRecord(&sd);
-    WinSendMsg(hwndEdit, MLM_SEARCH, MPFROMLONG(MLFSEARCH_CHANGEALL), MPFROMP(&sd));
+    mrReplaced = WinSendMsg(hwndEdit, MLM_SEARCH, MPFROMLONG(MLFSEARCH_CHANGEALL | MLFSEARCH_CHANGESELECTION),
+                            MPFROMP(&sd));
     BusyPointerOff();
-    WinMessageBox(HWND_DESKTOP, hwndClient, "Ersetzen beendet.", "Ersetzen", 0, MB_INFOBOX);
+    if (SHORT1FROMMR(mrReplaced) != 0)
+        WinMessageBox(HWND_DESKTOP, hwndClient, "Ersetzen beendet.", "Ersetzen", 0, MB_INFOBOX);
 }
 
 void ReplaceCommand(void) {

@@ -159,8 +159,13 @@ MRESULT search(EditWindow& e, ULONG flags, PMLE_SEARCHDATA data) {
             data->pchReplace ? data->pchReplace : "",
             data->pchReplace ? static_cast<std::size_t>(std::max<SHORT>(data->cchReplace, 0)) : 0);
         std::size_t matches = 0;
+        const Selection sel = e.model.selection();
+        const bool with_selection = flags & MLFSEARCH_CHANGESELECTION;
         const bool replaced =
-            report(e, e.model.replace_all(needle, replacement, from, stop, case_sensitive, &matches));
+            report(e, with_selection
+                          ? e.model.replace_all(needle, replacement, sel.max(), stop, case_sensitive,
+                                                &matches, sel.min())
+                          : e.model.replace_all(needle, replacement, from, stop, case_sensitive, &matches));
         data->cchFound = replaced ? static_cast<USHORT>(needle.size()) : 0;
         return yes_no(replaced);
     }

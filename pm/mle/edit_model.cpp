@@ -94,25 +94,35 @@ std::optional<std::size_t> EditModel::find(std::string_view needle, std::size_t 
 }
 
 Change EditModel::replace_all(std::string_view needle, std::string_view replacement, std::size_t from,
-                              std::size_t stop, bool case_sensitive, std::size_t* matches) {
+                              std::size_t stop, bool case_sensitive, std::size_t* matches,
+                              std::optional<std::size_t> replaced_before) {
     if (matches) *matches = 0;
     stop = std::min(stop, text_.size());
-    if (from >= stop) return Change::None;
-    std::size_t outside = text_.size() - (stop - from);
+    from = std::min(from, stop);
+    const std::size_t lead = replaced_before ? std::min(*replaced_before, from) : from;
+    const std::string_view lead_text = replaced_before ? replacement : std::string_view();
+    if (from >= stop && !replaced_before) return Change::None;
+    std::size_t outside = text_.size() - (stop - lead);
     std::size_t room = limit_ > outside ? limit_ - outside : 0;
     // A result that does not grow the range always fits, whatever the limit.
-    room = std::max(room, stop - from);
-    ReplaceAll result =
-        mle::replace_all(text_.contiguous(), needle, replacement, from, stop, case_sensitive, room);
-    if (result.outcome == ReplaceAll::Outcome::NoMatch) return Change::None;
+    room = std::max(room, stop - lead);
+    if (room < lead_text.size()) return Change::Overflow;
+    ReplaceAll result = mle::replace_all(text_.contiguous(), needle, replacement, from, stop, case_sensitive,
+                                         room - lead_text.size());
     if (result.outcome == ReplaceAll::Outcome::TooLong) return Change::Overflow;
+    if (result.outcome == ReplaceAll::Outcome::NoMatch) {
+        if (!replaced_before) return Change::None;
+        const std::size_t end = lead + lead_text.size();
+        return edit(lead, from - lead, lead_text, EditKind::Command, {end, end});
+    }
     if (matches) *matches = result.matches;
-    std::size_t cursor = from + result.last_end;
+    const std::size_t cursor = lead + lead_text.size() + result.last_end;
     // Without line breaks in the needle and the replacement, the range keeps every line break
-    // it had, in order.
+    // it had behind the text replaced before it, in order.
     std::vector<LineEnd> kept;
     if (!has_line_break(needle) && !has_line_break(replacement)) kept = text_.line_ends(from, stop - from);
-    return edit(from, stop - from, result.text, EditKind::Command, {cursor, cursor}, kept);
+    return edit(lead, stop - lead, std::string(lead_text) + result.text, EditKind::Command, {cursor, cursor},
+                kept);
 }
 
 Change EditModel::undo() {

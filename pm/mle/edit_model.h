@@ -64,9 +64,11 @@ public:
 
     // Replaces every match in [from, stop) as one step; the cursor ends behind the last
     // replacement, and line breaks between the matches keep their line ends. matches tells how
-    // many were replaced.
+    // many were replaced. With replaced_before, [*replaced_before, from) is replaced by the
+    // replacement too, in the same step, even when no match follows.
     Change replace_all(std::string_view needle, std::string_view replacement, std::size_t from,
-                       std::size_t stop, bool case_sensitive, std::size_t* matches = nullptr);
+                       std::size_t stop, bool case_sensitive, std::size_t* matches = nullptr,
+                       std::optional<std::size_t> replaced_before = std::nullopt);
     std::optional<std::size_t> find(std::string_view needle, std::size_t from, std::size_t stop,
                                     bool case_sensitive);
 

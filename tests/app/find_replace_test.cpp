@@ -172,6 +172,53 @@ TEST(Replace, ReplaceAllReplacesTheFoundMatchAndEveryLaterOneButNotEarlierOnes) 
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+// Alles ersetzen on a loaded document after Suchen found the first match.
+struct ReplaceAllCase {
+    const char* what;
+    std::string document;
+    const char* find;
+    const char* change;
+    std::string after;  // the text afterwards; the document unchanged when the limit refuses it
+    bool past_limit;
+};
+
+TEST(Replace, ReplaceAllIsOneStepForUndoAndRefusedWholePastTheLimit) {
+    const std::string filler(65527, 'x');
+    const ReplaceAllCase cases[] = {
+        {"one undo step", "eins zwei eins\r\neins", "eins", "drei", "drei zwei drei\r\ndrei", false},
+        {"only the found match", "a x", "a", "bb", "bb x", false},
+        {"past the limit after the first matches", "a a " + filler + " a", "a", "bb", "", true},
+    };
+    for (const ReplaceAllCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::TempDir dir;
+        const std::string name = dir.write("text.txt", c.document);
+        const std::string after = c.past_limit ? c.document : c.after;
+        ScriptedUser user;
+        user.ctrl('r');
+        user.expectDialog("Ersetzen");
+        user.type(c.find);
+        user.press(VK_TAB);
+        user.type(c.change);
+        user.press(VK_NEWLINE);
+        user.expectDialog("Ersetzen");
+        press_button(user, kReplaceAllButton);
+        if (c.past_limit)
+            user.expectBox("Datei ist zu groß -- 64K Grenze überschritten.", "Fehler").answer(MBID_OK);
+        else
+            user.expectBox("Ersetzen beendet.", "Ersetzen").answer(MBID_OK);
+        user.expectScreenLacks("Ersetzen beendet.");
+        user.check([&](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), after); });
+        user.press(VK_BACKSPACE, KC_ALT);  // Widerrufen
+        user.check([&](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), c.document); });
+        if (c.past_limit)
+            user.press(VK_F3);  // nothing changed: no question
+        else
+            app_test::quit_without_saving(user);
+        EXPECT_EQ(user.run({"morvex", name}), 0);
+    }
+}
+
 TEST(Replace, ErsetzenTwiceInARowInsertsTheReplacementAgainAtTheCursor) {
     ScriptedUser user;
     start_with(user, "eins zwei");

@@ -157,6 +157,31 @@ TEST_F(EditControlTest, ReplaceAllFromTheCursorIsOneUndoStep) {
     EXPECT_EQ(SHORT1FROMMR(send(MLM_QUERYUNDO)), 0);
 }
 
+TEST_F(EditControlTest, ReplaceAllWithTheSelectionReplacesItInTheSameStep) {
+    struct Case {
+        LONG anchor, cursor;
+        const char* after;
+        LONG cursor_after;
+    };
+    // A match selected (either way), and nothing selected: the replacement goes in at the cursor.
+    for (const Case& c : {Case{4, 7, "abc xy xy xy", 12}, Case{7, 4, "abc xy xy xy", 12},
+                          Case{15, 15, "abc Abc aBc ABCxy", 17}}) {
+        SCOPED_TRACE(c.after);
+        load("abc Abc aBc ABC");
+        select(c.anchor, c.cursor);
+        char find[] = "abc", change[] = "xy";
+        MLE_SEARCHDATA sd = search_record(find, change);
+        EXPECT_EQ(
+            send_long(MLM_SEARCH, MPFROMLONG(MLFSEARCH_CHANGEALL | MLFSEARCH_CHANGESELECTION), MPFROMP(&sd)),
+            1);
+        EXPECT_EQ(exported(), c.after);
+        EXPECT_EQ(cursor(), c.cursor_after);
+        send(MLM_UNDO);
+        EXPECT_EQ(exported(), "abc Abc aBc ABC");
+        EXPECT_EQ(SHORT1FROMMR(send(MLM_QUERYUNDO)), 0);
+    }
+}
+
 TEST_F(EditControlTest, ReplaceAllOnTheSampleDocumentStaysWithinTheLimit) {
     send(MLM_SETTEXTLIMIT, MPFROMLONG(65535));
     load(sample_document::read());

@@ -136,12 +136,14 @@ TEST_P(Overflow, IsRefusedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Overflow,
-    ::testing::Values(OverflowCase{"Insert", [](EditModel& m) { return m.replace_selection("123"); }},
-                      OverflowCase{"InsertAt", [](EditModel& m) { return m.insert_at(0, "123"); }},
-                      OverflowCase{"TypedKey", [](EditModel& m) { return m.type_char('1'); }},
-                      OverflowCase{"Enter", [](EditModel& m) { return m.type_char('\n'); }},
-                      OverflowCase{"ReplaceAll",
-                                   [](EditModel& m) { return m.replace_all("c", "CC", 0, 100, false); }}),
+    ::testing::Values(
+        OverflowCase{"Insert", [](EditModel& m) { return m.replace_selection("123"); }},
+        OverflowCase{"InsertAt", [](EditModel& m) { return m.insert_at(0, "123"); }},
+        OverflowCase{"TypedKey", [](EditModel& m) { return m.type_char('1'); }},
+        OverflowCase{"Enter", [](EditModel& m) { return m.type_char('\n'); }},
+        OverflowCase{"ReplaceAll", [](EditModel& m) { return m.replace_all("c", "CC", 0, 100, false); }},
+        OverflowCase{"ReplaceAllWithTheTextBefore",
+                     [](EditModel& m) { return m.replace_all("c", "CC", 3, 100, false, nullptr, 2); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditModel, TypedKeysUpToTheLimitAreTakenThenRefused) {
