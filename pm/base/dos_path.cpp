@@ -7,8 +7,8 @@
 
 namespace pm {
 
-APIRET host_path_from_name(std::string_view name, std::string& host_path) {
-    if (name.size() > kMaxNameLength) return ERROR_FILENAME_EXCED_RANGE;
+APIRET host_path_from_name(std::string_view name, std::string& host_path, std::size_t max_length) {
+    if (name.size() > max_length) return ERROR_FILENAME_EXCED_RANGE;
     if (name.size() >= 2 && name[1] == ':') {
         if (name[0] != 'C' && name[0] != 'c') return ERROR_INVALID_DRIVE;
         name.remove_prefix(2);

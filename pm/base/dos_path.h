@@ -14,9 +14,10 @@ inline constexpr std::size_t kMaxNameLength = 259;  // characters of a name, wit
 // The host path for a name such as "C:\home\anna\x.txt", "c:/tmp", "\tmp\x", "C:x" or "x.txt":
 // the drive is taken off, both separators become '/', relative names stay relative to the
 // current directory ("C:" alone is that directory). Another drive gives ERROR_INVALID_DRIVE,
-// an empty name ERROR_PATH_NOT_FOUND, an overlong one ERROR_FILENAME_EXCED_RANGE. The name is
-// the program's (see host_name_of), the host path the host's bytes.
-APIRET host_path_from_name(std::string_view name, std::string& host_path);
+// an empty name ERROR_PATH_NOT_FOUND, one longer than max_length ERROR_FILENAME_EXCED_RANGE.
+// The name is the program's (see host_name_of), the host path the host's bytes.
+APIRET host_path_from_name(std::string_view name, std::string& host_path,
+                           std::size_t max_length = kMaxNameLength);
 
 // The name of an absolute host path as the services return it: "/home/anna" is "C:\home\anna".
 std::string name_from_host_path(std::string_view host_path);

@@ -32,7 +32,7 @@ constexpr const char* kErrorTitle = "Fehler";
 constexpr const char* kNoDrive = "Das Laufwerk ist nicht vorhanden.";
 constexpr const char* kNoDirectory = "Das Verzeichnis ist nicht vorhanden.";
 constexpr const char* kUnreadableDirectory = "Das Verzeichnis kann nicht gelesen werden.";
-constexpr const char* kTooLong = "Der Name ist zu lang.";
+constexpr const char* kTooLong = "Dateiname ist zu lang.";
 constexpr const char* kNoFile = "ist keine Datei.";
 constexpr const char* kReplaceQuestion = "ist bereits vorhanden.\nSoll die Datei ersetzt werden?";
 
@@ -153,6 +153,8 @@ void confirm(FileDialog& d) {
         typed = list_item(d.files, chosen);
     }
     std::string full;
+    // A name too long to be handed back may still be a directory to go to.
+    bool too_long = false;
     switch (full_name_of(typed, d.directory, full)) {
         case NO_ERROR:
             break;
@@ -160,8 +162,8 @@ void confirm(FileDialog& d) {
             show_error(d, kNoDrive);
             return;
         case ERROR_FILENAME_EXCED_RANGE:
-            show_error(d, kTooLong);
-            return;
+            too_long = true;
+            break;
         default:
             return;
     }
@@ -172,7 +174,8 @@ void confirm(FileDialog& d) {
         if (!show_directory(d, directory_of(full), true)) d.pattern = old_pattern;
         return;
     }
-    switch (kind_of(full)) {
+    const NameKind kind = kind_of(full);
+    switch (kind) {
         case NameKind::Directory:
             if (show_directory(d, full, true)) WinSetWindowText(d.field, "");
             return;
@@ -183,16 +186,18 @@ void confirm(FileDialog& d) {
             show_error(d, "\"" + name + "\" " + kNoFile);
             return;
         case NameKind::File:
-            if (d.save_as && !replace_confirmed(d, full)) {
-                WinSetFocus(HWND_DESKTOP, d.field);
-                return;
-            }
-            accept(d, full);
-            return;
         case NameKind::Missing:
-            accept(d, full);
-            return;
+            break;
     }
+    if (too_long) {
+        show_error(d, kTooLong);
+        return;
+    }
+    if (kind == NameKind::File && d.save_as && !replace_confirmed(d, full)) {
+        WinSetFocus(HWND_DESKTOP, d.field);
+        return;
+    }
+    accept(d, full);
 }
 
 // A directory chosen in the directory list: ".." goes up, any other name down.
@@ -200,8 +205,8 @@ void enter_directory(FileDialog& d) {
     const LONG chosen = selected_item(d.directories);
     if (chosen == LIT_NONE) return;
     std::string full;
-    if (full_name_of(list_item(d.directories, chosen), d.directory, full) == NO_ERROR)
-        show_directory(d, full, true);
+    const APIRET rc = full_name_of(list_item(d.directories, chosen), d.directory, full);
+    if (rc == NO_ERROR || rc == ERROR_FILENAME_EXCED_RANGE) show_directory(d, full, true);
 }
 
 void on_control(FileDialog& d, USHORT id, USHORT code) {

@@ -46,9 +46,11 @@ void sort_names(std::vector<std::string>& names) {
     });
 }
 
+// The host path of a full name of any length: the directories the dialog walks may be deeper
+// than a name the program can take.
 std::string host_path_of(std::string_view full) {
     std::string host;
-    host_path_from_name(full, host);
+    host_path_from_name(full, host, std::string_view::npos);
     return host;
 }
 

@@ -18,7 +18,8 @@ APIRET current_directory_name(std::string& full);
 // "C:\home\anna"): a relative name, one that starts with \ or /, or one with the drive C:.
 // Blanks around it are dropped, both separators are accepted, "." and ".." are folded, and the
 // result uses "\" ("C:\home\anna\brief.txt"). Another drive gives ERROR_INVALID_DRIVE, nothing
-// typed ERROR_FILE_NOT_FOUND, a result longer than 259 characters ERROR_FILENAME_EXCED_RANGE.
+// typed ERROR_FILE_NOT_FOUND, a result longer than 259 characters ERROR_FILENAME_EXCED_RANGE
+// (with the result in full: a directory may be that deep, a file the program takes may not).
 APIRET full_name_of(std::string_view typed, std::string_view directory, std::string& full);
 
 // The directory part of a full name and its last part: "C:\home" and "anna" for

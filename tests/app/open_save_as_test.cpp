@@ -107,13 +107,20 @@ TEST(SaveAsCommand, AsksBeforeReplacingAnExistingFile) {
     EXPECT_EQ(test_support::read_file(name), "neu");
 }
 
+// A directory below dir whose path is exactly size bytes long, made.
+std::filesystem::path deep_directory(const test_support::TempDir& dir, std::size_t size) {
+    std::filesystem::path deep = dir.path();
+    while (deep.string().size() < size)
+        deep /= std::string(std::min<std::size_t>(30, size - deep.string().size() - 1), 'v');
+    std::filesystem::create_directories(deep);
+    return deep;
+}
+
 // A current directory 150 characters deep: Open and Save as take names typed relative to it, and
 // the title shows their ends.
 TEST(OpenCommand, AndSaveAsWorkInADirectory150CharactersDeep) {
     test_support::TempDir dir;
-    std::filesystem::path deep = dir.path();
-    while (deep.string().size() < 150)
-        deep /= std::string(std::min<std::size_t>(30, 150 - deep.string().size() - 1), 'v');
+    const std::filesystem::path deep = deep_directory(dir, 150);
     ASSERT_EQ(deep.string().size(), 150u);
     const std::string name = dir.write((deep / "brief.txt").lexically_relative(dir.path()).string(), "Hallo");
     const std::string copy = (deep / "kopie.txt").string();
@@ -132,6 +139,34 @@ TEST(OpenCommand, AndSaveAsWorkInADirectory150CharactersDeep) {
     EXPECT_EQ(user.run({"morvex"}), 0);
     EXPECT_EQ(test_support::read_file(name), "Hallo");
     EXPECT_EQ(test_support::read_file(copy), "Neu: Hallo");
+}
+
+// A current directory 258 bytes deep: both dialogs show it, and every name in it would pass 259
+// characters, so each is refused with a box; nothing goes to another directory.
+TEST(OpenCommand, AndSaveAsRefuseEveryNameInADirectory258BytesDeep) {
+    test_support::TempDir dir;
+    const std::filesystem::path deep = deep_directory(dir, 258);
+    ASSERT_EQ(deep.string().size(), 258u);
+    dir.write((deep / "brief.txt").lexically_relative(dir.path()).string(), "Hallo");
+    const std::string other = "morvex-tief-" + std::to_string(::getpid()) + ".txt";
+    test_support::WorkingDirectory inside(deep);
+    ScriptedUser user;
+    user.type("x");
+    for (char command : {'o', 'a'}) {
+        user.ctrl(command).expectScreenContains("brief.txt").expectScreenContains("vvvvvvvvvv");
+        user.type(command == 'o' ? "brief.txt" : other).press(VK_NEWLINE);
+        user.expectBox("Dateiname ist zu lang.", "Fehler").answer(MBID_OK);
+        user.press(VK_ESC);
+    }
+    user.check([&](test_support::Screen&) {
+        EXPECT_EQ(current_directory(), deep.string());
+        EXPECT_EQ(fNamed, FALSE);
+        EXPECT_EQ(app_test::editor_text(), "x");
+    });
+    app_test::quit_without_saving(user);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+    EXPECT_FALSE(std::filesystem::exists("/" + other));
+    EXPECT_FALSE(std::filesystem::exists(deep / other));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(FileDialog, RefusedNamesShowABoxAndTheDialogStays) {
         {"d:\\brief.txt", "Das Laufwerk ist nicht vorhanden."},
         {"fehlt\\brief.txt", "Das Verzeichnis ist nicht vorhanden."},
         {"brief.txt\\x", "Das Verzeichnis ist nicht vorhanden."},
-        {std::string(250, 'n'), "Der Name ist zu lang."},
+        {std::string(250, 'n'), "Dateiname ist zu lang."},
         {"/dev/null", "\"null\" ist keine Datei."},
     };
     for (const auto& c : cases) {
@@ -139,6 +139,27 @@ TEST_F(FileDialog, ADirectoryTypedOrChosenIsEntered) {
     run(user, kOpen);
     EXPECT_EQ(fd.lReturn, DID_OK);
     EXPECT_EQ(fd.szFullFile, full("texte\\neu.txt"));
+}
+
+// Directories deeper than a name the dialog can hand back are shown and walked, typed or chosen,
+// down and up; only a file's name is refused there.
+TEST_F(FileDialog, DirectoriesDeeperThanANameAreShownAndWalked) {
+    std::string deep = "texte";
+    while (deep.size() < 280) deep += "/" + std::string(40, 't');
+    std::filesystem::create_directories(scratch.path(deep + "/unten"));
+    test_files::write(scratch.path(deep + "/oben.txt"), "x");
+    test_files::write(scratch.path(deep + "/unten/tief.txt"), "x");
+    ASSERT_EQ(::chdir(scratch.path(deep).c_str()), 0);
+    ScriptedUser user;
+    user.expectScreenContains("oben.txt").expectScreenContains("unten");
+    user.type("unten").press(VK_ENTER).expectScreenContains("tief.txt").expectScreenContains("unten");
+    user.press(VK_TAB).press(VK_HOME).press(VK_ENTER);  // ".." goes back up
+    user.expectScreenContains("oben.txt");
+    user.press(VK_BACKTAB).type("oben.txt").press(VK_ENTER);
+    user.expectBox("Dateiname ist zu lang.", "Fehler").answer(MBID_OK);
+    user.expectDialog("Öffnen").press(VK_ESC);
+    run(user, kOpen);
+    EXPECT_EQ(fd.lReturn, DID_CANCEL);
 }
 
 TEST_F(FileDialog, AFileChosenInTheListIsTheResult) {
