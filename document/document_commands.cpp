@@ -225,6 +225,8 @@ void SaveDocument(void) {
     if (lResult == RC_REPLACED)
         ShowError(hwndClient,
                   "Der Dateiname verweist jetzt auf eine andere Datei.\nEs wurde nichts gesichert.");
+    if (lResult == RC_NODIRECTORY)
+        ShowError(hwndClient, "Das Verzeichnis der Datei ist nicht vorhanden.\nEs wurde nichts gesichert.");
     FreeFileBuffer(pBuffer);
     if (lResult == 0) {
         fsDocument = fsNow;

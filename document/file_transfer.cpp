@@ -71,6 +71,8 @@ LONG WriteBufferToFile(PCSZ pszName, ULONG cbLength, PVOID pBuffer, PFILESTAMP p
             return RC_CHANGED;
         case ERROR_FILE_REPLACED:
             return RC_REPLACED;
+        case ERROR_PATH_NOT_FOUND:
+            return RC_NODIRECTORY;
         default:
             return RC_WRITEERR;
     }

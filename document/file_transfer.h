@@ -10,8 +10,9 @@
 #define RC_NOMEM (-4)
 /* The file exists but cannot be read: a directory, a named pipe, denied access, a read error. */
 #define RC_READERR (-5)
-#define RC_CHANGED (-6)  /* the file changed on disk since its stamp; the stamp is now its state */
-#define RC_REPLACED (-7) /* the name now leads to another file than its stamp's */
+#define RC_CHANGED (-6)     /* the file changed on disk since its stamp; the stamp is now its state */
+#define RC_REPLACED (-7)    /* the name now leads to another file than its stamp's */
+#define RC_NODIRECTORY (-8) /* the file's directory is not there (any more) */
 
 /* The largest file that is read or written. */
 #define FILE_TRANSFER_LIMIT 65535UL

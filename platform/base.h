@@ -107,6 +107,8 @@ typedef struct _FILESTAMP {
     std::int64_t llSize;
     std::int64_t llModified;  // modification time, seconds and nanoseconds
     LONG lModifiedNs;
+    std::int64_t llChanged;  // status change time, which no program can set back
+    LONG lChangedNs;
     CHAR szResolved[CCHMAXSTAMPPATH];  // the absolute host path of the file, all links followed
 } FILESTAMP;
 typedef FILESTAMP* PFILESTAMP;

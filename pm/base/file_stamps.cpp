@@ -36,13 +36,16 @@ void stamp_file(FILESTAMP& stamp, const struct stat& st, std::string_view resolv
     stamp.llSize = st.st_size;
     stamp.llModified = st.st_mtim.tv_sec;
     stamp.lModifiedNs = static_cast<LONG>(st.st_mtim.tv_nsec);
+    stamp.llChanged = st.st_ctim.tv_sec;
+    stamp.lChangedNs = static_cast<LONG>(st.st_ctim.tv_nsec);
     set_path(stamp, resolved);
 }
 
 bool matches_stamp(const FILESTAMP& stamp, const struct stat& st) {
     return stamp.ulKind == STAMP_FILE && stamp.ullDevice == st.st_dev && stamp.ullInode == st.st_ino &&
            stamp.llSize == st.st_size && stamp.llModified == st.st_mtim.tv_sec &&
-           stamp.lModifiedNs == st.st_mtim.tv_nsec;
+           stamp.lModifiedNs == st.st_mtim.tv_nsec && stamp.llChanged == st.st_ctim.tv_sec &&
+           stamp.lChangedNs == st.st_ctim.tv_nsec;
 }
 
 }  // namespace pm

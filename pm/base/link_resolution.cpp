@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <deque>
 #include <string_view>
+#include <vector>
 
 #include "pm/base/posix_io.h"
 
@@ -25,6 +28,46 @@ bool may_follow(const std::string& link, const struct stat& link_status) {
     return !shared || dir.st_uid == link_status.st_uid;
 }
 
+// Where a link leads, when it may be followed; 0 or an errno.
+int read_link(const std::string& link, const struct stat& link_status, std::string& to) {
+    if (!may_follow(link, link_status)) return EACCES;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) == sizeof buffer) return ENAMETOOLONG;
+    to.assign(buffer, static_cast<std::size_t>(n));
+    return 0;
+}
+
+// Puts the components of a path (without empty ones and ".") before those still to walk.
+void push_components(std::string_view path, std::deque<std::string>& rest) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, slash - start);
+        if (!part.empty() && part != ".") parts.emplace_back(part);
+        start = slash + 1;
+    }
+    rest.insert(rest.begin(), parts.begin(), parts.end());
+}
+
+// Follows only the last component's chain of links, for a relative path.
+int follow_last_links(std::string path, std::string& target) {
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        struct stat st;
+        const bool exists = ::lstat(path.c_str(), &st) == 0;
+        if (!exists && errno != ENOENT) return errno;
+        if (!exists || !S_ISLNK(st.st_mode)) {
+            target = std::move(path);  // not a link, or nothing there yet
+            return 0;
+        }
+        std::string to;
+        if (int err = read_link(path, st, to)) return err;
+        path = to.starts_with('/') ? to : parent_directory(path) + "/" + to;
+    }
+    return ELOOP;
+}
+
 }  // namespace
 
 std::string absolute_path(std::string path) {
@@ -37,23 +80,41 @@ std::string absolute_path(std::string path) {
 }
 
 int resolve_links(std::string path, std::string& target) {
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    path = absolute_path(std::move(path));
+    // Without the current directory only the name's own links can be followed, as the kernel
+    // would from there.
+    if (!path.starts_with('/')) return follow_last_links(std::move(path), target);
+    std::string resolved;  // the directories walked so far, every link followed; "" is the root
+    std::deque<std::string> rest;
+    push_components(path, rest);
+    for (int links = 0; !rest.empty();) {
+        const std::string part = std::move(rest.front());
+        rest.pop_front();
+        if (part == "..") {
+            resolved = resolved.substr(0, resolved.rfind('/'));
+            continue;
+        }
+        std::string next = resolved + "/" + part;
         struct stat st;
-        const bool exists = ::lstat(path.c_str(), &st) == 0;
-        if (!exists && errno != ENOENT) return errno;
-        if (!exists || !S_ISLNK(st.st_mode)) {
-            target = absolute_path(std::move(path));  // not a link, or nothing there yet
+        if (::lstat(next.c_str(), &st) != 0) {
+            if (errno != ENOENT) return errno;
+            // Nothing there yet: the rest stands as written.
+            for (const std::string& left : rest) next += "/" + left;
+            target = std::move(next);
             return 0;
         }
-        if (!may_follow(path, st)) return EACCES;
-        char link[PATH_MAX];
-        const ssize_t n = ::readlink(path.c_str(), link, sizeof link);
-        if (n < 0) return errno;
-        if (static_cast<std::size_t>(n) == sizeof link) return ENAMETOOLONG;
-        std::string_view to(link, static_cast<std::size_t>(n));
-        path = to.starts_with('/') ? std::string(to) : parent_directory(path) + "/" + std::string(to);
+        if (!S_ISLNK(st.st_mode)) {
+            resolved = std::move(next);
+            continue;
+        }
+        if (++links > kMaxLinkDepth) return ELOOP;
+        std::string to;
+        if (int err = read_link(next, st, to)) return err;
+        if (to.starts_with('/')) resolved.clear();
+        push_components(to, rest);
     }
-    return ELOOP;
+    target = resolved.empty() ? "/" : resolved;
+    return 0;
 }
 
 }  // namespace pm

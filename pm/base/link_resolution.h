@@ -6,10 +6,11 @@
 
 namespace pm {
 
-// The file a host path stands for: the end of its chain of symbolic links, which need not exist
-// yet, as an absolute path when the current directory is known. A link in a sticky directory that
-// others may write is followed only when it belongs to the user or to the directory's owner;
-// otherwise EACCES. 0 or an errno.
+// The file a host path stands for, every component's symbolic links followed (a directory of
+// the path swapped for a link leads elsewhere), as an absolute path when the current directory
+// is known; from the first component that does not exist on, the rest stands as written. A link
+// in a sticky directory that others may write is followed only when it belongs to the user or
+// to the directory's owner; otherwise EACCES. 0 or an errno.
 int resolve_links(std::string path, std::string& target);
 
 // The path made absolute with the current directory, when that is known.

@@ -27,6 +27,12 @@ constexpr mode_t kNewFileMode = 0666;  // less the umask
 
 using Bytes = std::span<const std::byte>;
 
+// Whether a directory is still there, under whatever links lead to it.
+bool directory_exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool is_link(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -64,6 +70,10 @@ APIRET replace_by_rename(const ReplaceTarget& target, Bytes data, PFILESTAMP sta
         return NO_ERROR;
     }
     fresh.keep();
+    // A rename may change the file's status time: the stamp is of the file under its name.
+    struct stat placed;
+    if (::fstatat(dir, target.name.c_str(), &placed, AT_SYMLINK_NOFOLLOW) == 0 && same_file(placed, own))
+        own = placed;
     if (stamp) stamp_file(*stamp, own, target.path);
     return write_error(flush_directory(dir));
 }
@@ -77,7 +87,9 @@ APIRET write_once(const std::string& path, Bytes data, PFILESTAMP stamp, bool& r
         if (checked && err == EACCES && is_link(path)) return ERROR_FILE_REPLACED;
         return write_error(err);
     }
-    if (checked && target.path != stamp->szResolved) return ERROR_FILE_REPLACED;
+    if (checked && target.path != stamp->szResolved)
+        return directory_exists(parent_directory(stamp->szResolved)) ? ERROR_FILE_REPLACED
+                                                                     : ERROR_PATH_NOT_FOUND;
     target.name = last_component(target.path);
     target.directory = open_directory(parent_directory(target.path));
     if (!target.directory) return errno == ENOENT ? ERROR_PATH_NOT_FOUND : write_error(errno);

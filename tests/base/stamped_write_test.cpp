@@ -43,6 +43,19 @@ void later_time(const std::string& path) {
     ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
+// Rewrites the file in place with bytes of the same size and sets its modification time back,
+// until the clock has moved on so far that its status time tells the change.
+void rewrite_with_old_time(const std::string& path, std::string_view bytes) {
+    const struct stat old = test_files::status(path);
+    const timespec times[2] = {old.st_atim, old.st_mtim};
+    for (struct stat now = old;
+         now.st_ctim.tv_sec == old.st_ctim.tv_sec && now.st_ctim.tv_nsec == old.st_ctim.tv_nsec;
+         now = test_files::status(path)) {
+        test_files::write(path, bytes);
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+}
+
 TEST(StampedWrite, ChangedFilesAreReportedAndReplacedNamesRefused) {
     const Meddling cases[] = {
         {"nothing", "brief.txt", [](const ScratchDir&) {}, NO_ERROR},
@@ -54,6 +67,8 @@ TEST(StampedWrite, ChangedFilesAreReportedAndReplacedNamesRefused) {
              later_time(d.path("brief.txt"));
          },
          ERROR_FILE_CHANGED},
+        {"rewritten in place, same size, time set back", "brief.txt",
+         [](const ScratchDir& d) { rewrite_with_old_time(d.path("brief.txt"), "ALT"); }, ERROR_FILE_CHANGED},
         {"replaced by a renamed file", "brief.txt",
          [](const ScratchDir& d) {
              test_files::write(d.path("neu.tmp"), "alt");
@@ -83,6 +98,15 @@ TEST(StampedWrite, ChangedFilesAreReportedAndReplacedNamesRefused) {
              test_files::write(d.path("verweis"), "alt");
          },
          ERROR_FILE_REPLACED},
+        {"folder swapped for a link", "ordner/brief.txt",
+         [](const ScratchDir& d) {
+             ::rename(d.path("ordner").c_str(), d.path("ordner.alt").c_str());
+             ::symlink("anderer", d.path("ordner").c_str());
+         },
+         ERROR_FILE_REPLACED},
+        {"folder moved away", "ordner/brief.txt",
+         [](const ScratchDir& d) { ::rename(d.path("ordner").c_str(), d.path("ordner.alt").c_str()); },
+         ERROR_PATH_NOT_FOUND},
         {"absent, still absent", "fehlt.txt", [](const ScratchDir&) {}, NO_ERROR},
         {"absent, then a file", "fehlt.txt",
          [](const ScratchDir& d) { test_files::write(d.path("fehlt.txt"), "da"); }, ERROR_FILE_CHANGED},
@@ -96,6 +120,10 @@ TEST(StampedWrite, ChangedFilesAreReportedAndReplacedNamesRefused) {
         test_files::write(scratch.path("brief.txt"), "alt");
         test_files::write(scratch.path("fremd.txt"), "fremd");
         ASSERT_EQ(::symlink("brief.txt", scratch.path("verweis").c_str()), 0);
+        for (const char* folder : {"ordner", "anderer"}) {
+            ASSERT_EQ(::mkdir(scratch.path(folder).c_str(), 0755), 0);
+            test_files::write(scratch.path(std::string(folder) + "/brief.txt"), folder);
+        }
         FILESTAMP stamp = stamp_of(scratch, c.name);
         c.meddle(scratch);
         const std::string before = contents(scratch.path(c.name));
@@ -109,11 +137,12 @@ TEST(StampedWrite, ChangedFilesAreReportedAndReplacedNamesRefused) {
         }
         EXPECT_EQ(contents(scratch.path(c.name)), before) << "written over";
         EXPECT_EQ(contents(scratch.path("fremd.txt")), other);
+        EXPECT_EQ(contents(scratch.path("anderer/brief.txt")), "anderer");
         if (c.rc == ERROR_FILE_CHANGED) {
             EXPECT_EQ(replace(scratch, c.name, &stamp), NO_ERROR) << "the stamp became the changed file's";
             EXPECT_EQ(contents(scratch.path(c.name)), kNew);
         } else {
-            EXPECT_EQ(replace(scratch, c.name, &stamp), ERROR_FILE_REPLACED) << "refused again";
+            EXPECT_EQ(replace(scratch, c.name, &stamp), c.rc) << "refused again";
         }
     }
 }

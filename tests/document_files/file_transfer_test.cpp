@@ -124,23 +124,24 @@ TEST_F(FileTransfer, WritingCreatesOrReplacesWithExactlyTheBytes) {
     EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"alt.txt", "leer.txt", "neu.txt", "voll.txt"}));
 }
 
-TEST_F(FileTransfer, WritingFailuresAreWriteErrorsAndTouchNothing) {
+TEST_F(FileTransfer, WritingFailuresAreReportedAndTouchNothing) {
     test_files::write(scratch.path("nurlesen.txt"), "bleibt", 0444);
     test_files::write(scratch.path("alt.txt"), "bleibt");
     std::string big = test_files::text_of_size(65536);
     const struct {
         std::string name;
         ULONG length;
+        LONG rc = RC_WRITEERR;
     } cases[] = {
         {scratch.dos_name("nurlesen.txt"), 5},
         {scratch.dos_name("alt.txt"), 65536},
         {scratch.dos_name("neu.txt"), 65536},
-        {scratch.dos_name("fehlt\\neu.txt"), 5},
+        {scratch.dos_name("fehlt\\neu.txt"), 5, RC_NODIRECTORY},
         {"d:\\neu.txt", 5},
         {scratch.dos_name(""), 5},  // the directory itself
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WriteBufferToFile(c.name.c_str(), c.length, big.data()), RC_WRITEERR) << c.name;
+        EXPECT_EQ(WriteBufferToFile(c.name.c_str(), c.length, big.data()), c.rc) << c.name;
     ::chmod(scratch.path("nurlesen.txt").c_str(), 0644);
     EXPECT_EQ(contents(scratch.path("nurlesen.txt")), "bleibt");
     EXPECT_EQ(contents(scratch.path("alt.txt")), "bleibt");
