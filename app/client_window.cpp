@@ -7,6 +7,7 @@
 #include "app/menu_state.h"
 #include "app/status_line.h"
 #include "document/document_commands.h"
+#include "document/recovery_file.h"
 #include "help/help_integration.h"
 #include "keyboard/tab_expansion.h"
 #include "resources/ids.h"
@@ -78,6 +79,10 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMLONG(0);
         case WM_MINMAXFRAME:
             TitleOnMinMax((PSWP)PVOIDFROMMP(mp1));
+            return MRFROMLONG(0);
+        case WM_SAVEAPPLICATION:
+            /* A shutdown, even one whose quit is refused: the text may be lost before an answer. */
+            if (fModified) WriteRecoveryFile();
             return MRFROMLONG(0);
         case HM_ERROR:
             return HelpError(hwnd, msg, mp1, mp2);

@@ -22,6 +22,7 @@ SHORT fModified;
 BOOL fNamed;
 FILESTAMP fsDocument;
 FILESTAMP fsRecovery;
+BOOL fRecoveryLost;
 BOOL fUndoDone;
 SHORT usNewResult;
 SHORT usSaveResult;
@@ -51,6 +52,7 @@ void ResetEditorState(void) {
     fNamed = FALSE;
     memset(&fsDocument, 0, sizeof fsDocument);
     memset(&fsRecovery, 0, sizeof fsRecovery);
+    fRecoveryLost = FALSE;
     fUndoDone = FALSE;
     usNewResult = 0;
     usSaveResult = 0;

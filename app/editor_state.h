@@ -22,6 +22,7 @@ extern SHORT fModified;
 extern BOOL fNamed;
 extern FILESTAMP fsDocument; /* the document's file as last loaded or saved */
 extern FILESTAMP fsRecovery; /* the recovery file last written; STAMP_NONE when there is none */
+extern BOOL fRecoveryLost;   /* the text could not be kept in any recovery file at the last try */
 extern BOOL fUndoDone;
 extern SHORT usNewResult;
 extern SHORT usSaveResult;

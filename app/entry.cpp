@@ -2,6 +2,7 @@
    the teardown. */
 #include "app/entry.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "app/client_window.h"
@@ -10,6 +11,9 @@
 #include "document/recovery_file.h"
 #include "help/help_integration.h"
 #include "resources/ids.h"
+
+/* Said when the unsaved text could not be kept in any recovery file. */
+#define RECOVERY_LOST "Der Text konnte in keiner Wiederherstellungsdatei gesichert werden."
 
 /* The frame creation flags, handed to the frame by address. */
 static ULONG flFrameCreateFlags = FCF_STANDARD;
@@ -26,15 +30,17 @@ static void RecordCurrentDrive(void) {
 
 /* Asks whether to save before the program ends. Returns TRUE when the loop may end, FALSE when
    the quit is refused and the loop goes on. A shutdown may end the program before anyone
-   answers, so the text is kept in a recovery file first; it goes once the user saves or says No. */
+   answers, so the client kept the text in a recovery file first (the question says when it
+   could not); it goes once the user saves or says No. */
 static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow, const QMSG* pqmsgQuit) {
     BOOL fShutdown = LONGFROMMP(pqmsgQuit->mp1) == QUIT_SHUTDOWN;
     ULONG ulAnswer;
     QMSG qmsgNext;
 
     if (!fModified) return TRUE;
-    if (fShutdown) WriteRecoveryFile();
-    ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClientWindow, "Datei vor dem Verlassen sichern?",
+    ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClientWindow,
+                             fShutdown && fRecoveryLost ? "Datei vor dem Verlassen sichern?\n" RECOVERY_LOST
+                                                        : "Datei vor dem Verlassen sichern?",
                              "Editor beenden", 0, MB_QUESTIONBOX);
     switch (ulAnswer) {
         case MBID_YES:
@@ -46,7 +52,7 @@ static BOOL ConfirmQuit(HMQ hmq, HWND hwndClientWindow, const QMSG* pqmsgQuit) {
             return TRUE;
         case MBID_ERROR:
             /* No answer can come (the terminal is gone, or an interrupt): keep the text. */
-            if (!fShutdown) WriteRecoveryFile();
+            if (!WriteRecoveryFile()) fputs("morvex: " RECOVERY_LOST "\n", stderr);
             return TRUE;
         default:
             /* A shutdown that came while the question was up closed it: it is asked anew. */

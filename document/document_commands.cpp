@@ -56,6 +56,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     USHORT usEncoding;
     BOOL fLacking;
     BOOL fLfOnly;
+    BOOL fRecovered;
 
     BusyPointerOn();
     /* Taken before the read: a change in between makes Save ask, never overwrite unasked. */
@@ -88,6 +89,8 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
             break;
     }
 
+    /* Unsaved text of an earlier run may take the file's place. */
+    fRecovered = OfferRecoveryFile(hwndOwner, &pBuffer, &lResult);
     usEncoding = FileEncoding((const char*)pBuffer, (ULONG)lResult, &fLacking);
     if (fLacking)
         WinMessageBox(HWND_DESKTOP, hwndOwner,
@@ -113,7 +116,13 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     usFileEncoding = usEncoding;
     fNamed = 1;
     SetNamedTitle(hwndTitle);
-    WinPostMsg(hwndOwner, WM_MARKCLEAN, MPVOID, MPVOID);
+    if (fRecovered) {
+        /* The recovered text is a change to the file, though the load itself cannot be undone. */
+        WinSendMsg(hwndEditControl, MLM_RESETUNDO, MPVOID, MPVOID);
+        fModified = 1;
+    } else {
+        WinPostMsg(hwndOwner, WM_MARKCLEAN, MPVOID, MPVOID);
+    }
     FollowFileDirectory(hwndOwner);
     BusyPointerOff();
 }
@@ -142,6 +151,7 @@ void NewDocument(void) {
     WinSendMsg(hwndEdit, MLM_FORMAT, MPFROMSHORT(MLFIE_CFTEXT), MPVOID); /* a new document's CR LF */
     usFileEncoding = ENCODING_CP850;
     fNamed = 0;
+    ForgetRecoveryFile(); /* it belongs to the text just given up */
     WinSetWindowText(hwndFrame, TITLE_BASE);
     WinPostMsg(hwndClient, WM_MARKCLEAN, MPVOID, MPVOID);
     BusyPointerOff();

@@ -127,6 +127,9 @@ typedef const FILESTAMP* PCFILESTAMP;
 // The stamp of what the name leads to now (STAMP_ABSENT when nothing, STAMP_NONE when that
 // cannot be found out).
 APIRET DosQueryFileStamp(PCSZ pszFileName, PFILESTAMP pStamp);
+// The stamp of a regular file of the user's own under the name itself, not reached through a
+// symbolic link of that name; STAMP_ABSENT for anything else there.
+APIRET DosQueryOwnFileStamp(PCSZ pszFileName, PFILESTAMP pStamp);
 // Replaces the contents of a file, or creates it, without ever losing the old contents when the
 // write fails: symbolic links are followed to the real file, a file without any write bit is
 // refused with ERROR_ACCESS_DENIED, and the old bytes stay until the new ones are on disk. A file
@@ -141,13 +144,18 @@ APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuf
 // a symbolic link of that name); on failure nothing of the new file is left. For NEWFILE_STATE
 // and NEWFILE_TEMP the name is a plain file name. The file gets the permission bits of the model
 // file less the group's and others' write bits, never more than the model file has now, and
-// 0600 without a model (pModel NULL or not STAMP_FILE); the umask applies too. pWritten, when
-// not NULL, gets the new file's stamp.
+// 0600 without a model (pModel NULL or not STAMP_FILE); the umask applies too. It gets the
+// model file's group, or no group bits where it cannot. pWritten, when not NULL, gets the new
+// file's stamp.
 APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer,
                        ULONG ulPlace = NEWFILE_AS_NAMED, PCFILESTAMP pModel = nullptr,
                        PFILESTAMP pWritten = nullptr);
 // Deletes the file of a stamp taken by DosWriteNewFile when it is still as it was written.
 APIRET DosDeleteStampedFile(PCFILESTAMP pStamp);
+// Replaces the contents of the file of such a stamp, as DosReplaceFileContents does, when it is
+// still as the stamp says (ERROR_FILE_CHANGED otherwise, ERROR_FILE_NOT_FOUND when it is gone);
+// the stamp becomes the written file's.
+APIRET DosReplaceStampedFile(PFILESTAMP pStamp, const void* pBuffer, ULONG cbBuffer);
 
 // A service of our own for the process's start-up: points each argument, given by the host as
 // its bytes, at its form in the program's code page, kept for the whole process. What the code

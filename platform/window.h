@@ -34,6 +34,7 @@
 #define WM_MENUSELECT 0x0036
 #define WM_MENUEND 0x0037
 #define WM_INITDLG 0x003B
+#define WM_SAVEAPPLICATION 0x003E  // the system is shutting down: keep what must not be lost
 #define WM_MINMAXFRAME 0x0046
 #define WM_MOUSEMOVE 0x0070
 #define WM_BUTTON1DOWN 0x0071

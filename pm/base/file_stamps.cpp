@@ -70,6 +70,23 @@ APIRET DosQueryFileStamp(PCSZ pszFileName, PFILESTAMP pStamp) {
     return NO_ERROR;
 }
 
+APIRET DosQueryOwnFileStamp(PCSZ pszFileName, PFILESTAMP pStamp) {
+    using namespace pm;
+    if (!pszFileName || !pStamp) return ERROR_INVALID_PARAMETER;
+    *pStamp = FILESTAMP{};
+    pStamp->ulKind = STAMP_ABSENT;
+    std::string path;
+    if (APIRET rc = host_path_from_name(pszFileName, path)) return rc;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return NO_ERROR;
+    std::string target;
+    if (int err = resolve_links(std::move(path), target)) return error_from_errno(err, ERROR_READ_FAULT);
+    struct stat resolved;
+    if (::lstat(target.c_str(), &resolved) == 0 && same_file(st, resolved))
+        stamp_file(*pStamp, resolved, target);
+    return NO_ERROR;
+}
+
 APIRET DosDeleteStampedFile(PCFILESTAMP pStamp) {
     using namespace pm;
     if (!pStamp || pStamp->ulKind != STAMP_FILE) return ERROR_INVALID_PARAMETER;

@@ -21,13 +21,30 @@ constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kShareWriteBits = S_IWGRP | S_IWOTH;
 
 // The model's permission bits less the group's and others' write bits, and never more than the
-// file under the model's path has now; the user may always read and write the copy.
-mode_t mode_after(PCFILESTAMP model) {
-    if (!model || model->ulKind != STAMP_FILE) return kPrivateMode;
-    mode_t mode = static_cast<mode_t>(model->ulMode) & 0666 & ~kShareWriteBits;
+// file under the model's path has now, for that file's group; the user may always read and
+// write the copy. Without a model the file is the user's alone.
+NewFileRights rights_after(PCFILESTAMP model) {
+    if (!model || model->ulKind != STAMP_FILE) return {kPrivateMode, true, std::nullopt};
+    NewFileRights rights{static_cast<mode_t>(model->ulMode) & 0666 & ~kShareWriteBits, true, std::nullopt};
     struct stat now;
-    if (::stat(model->szResolved, &now) == 0) mode &= now.st_mode;
-    return mode | kPrivateMode;
+    if (::stat(model->szResolved, &now) == 0) {
+        rights.mode &= now.st_mode;
+        rights.group = now.st_gid;
+    }
+    rights.mode |= kPrivateMode;
+    return rights;
+}
+
+// Gives the new file its group, or takes its group bits away where it cannot; 0 or an errno.
+int take_group(int fd, const NewFileRights& rights) {
+    if (!rights.group_bound) return 0;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return errno;
+    if (rights.group &&
+        (st.st_gid == *rights.group || ::fchown(fd, static_cast<uid_t>(-1), *rights.group) == 0))
+        return 0;
+    if ((st.st_mode & S_IRWXG) == 0) return 0;
+    return ::fchmod(fd, st.st_mode & 07777 & ~S_IRWXG) == 0 ? 0 : errno;
 }
 
 // Opens the directory of a new file's place and finds the file's name in it.
@@ -51,13 +68,14 @@ APIRET open_place(ULONG place, PCSZ name, UniqueFd& dir, std::string& dir_path, 
 
 }  // namespace
 
-APIRET create_new_file(int dir, const std::string& name, mode_t mode, std::span<const std::byte> data,
-                       const std::string& path, PFILESTAMP written) {
-    UniqueFd fd(
-        ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
+APIRET create_new_file(int dir, const std::string& name, const NewFileRights& rights,
+                       std::span<const std::byte> data, const std::string& path, PFILESTAMP written) {
+    UniqueFd fd(::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                         rights.mode));
     if (!fd) return errno == ENOENT ? ERROR_PATH_NOT_FOUND : write_error(errno);
     struct stat st;
-    int err = write_fully(fd.get(), data).error;
+    int err = take_group(fd.get(), rights);
+    if (!err) err = write_fully(fd.get(), data).error;
     if (!err && ::fsync(fd.get()) != 0) err = errno;
     if (!err && ::fstat(fd.get(), &st) != 0) err = errno;
     if (!err) err = fd.close();
@@ -82,6 +100,6 @@ APIRET DosWriteNewFile(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer, UL
     std::string file_name;
     if (APIRET rc = open_place(ulPlace, pszFileName, dir, dir_path, file_name)) return rc;
     const std::string path = dir_path == "/" ? "/" + file_name : dir_path + "/" + file_name;
-    return create_new_file(dir.get(), file_name, mode_after(pModel),
+    return create_new_file(dir.get(), file_name, rights_after(pModel),
                            std::span(static_cast<const std::byte*>(pBuffer), cbBuffer), path, pWritten);
 }

@@ -99,7 +99,8 @@ APIRET write_once(const std::string& path, Bytes data, PFILESTAMP stamp, bool& r
     if (::fstatat(dir, target.name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT) return write_error(errno);
         // Nothing there (any more): a new file is made; nothing can be lost by that.
-        return create_new_file(dir, target.name, kNewFileMode, data, target.path, stamp);
+        return create_new_file(dir, target.name, {kNewFileMode, false, std::nullopt}, data, target.path,
+                               stamp);
     }
     retry = S_ISLNK(seen.st_mode);  // a link appeared after the links were followed
     if (retry) return ERROR_SHARING_VIOLATION;
@@ -129,22 +130,36 @@ APIRET write_once(const std::string& path, Bytes data, PFILESTAMP stamp, bool& r
     return replace_in_place(target, data, stamp);
 }
 
+// Writes the file a host path stands for; the name may change between looking and writing, and
+// is then looked at again.
+APIRET write_file(const std::string& path, Bytes data, PFILESTAMP stamp) {
+    ignore_file_size_signal();
+    APIRET rc = ERROR_SHARING_VIOLATION;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        bool retry = false;
+        rc = write_once(path, data, stamp, retry);
+        if (rc != ERROR_FILE_EXISTS && !retry) return rc;
+    }
+    return rc;
+}
+
 }  // namespace
 }  // namespace pm
 
 APIRET DosReplaceFileContents(PCSZ pszFileName, const void* pBuffer, ULONG cbBuffer, PFILESTAMP pStamp) {
     using namespace pm;
     if (!pszFileName || (!pBuffer && cbBuffer)) return ERROR_INVALID_PARAMETER;
-    ignore_file_size_signal();
     std::string path;
     if (APIRET rc = host_path_from_name(pszFileName, path)) return rc;
-    const Bytes data(static_cast<const std::byte*>(pBuffer), cbBuffer);
-    // The name may change between looking and writing; then it is looked at again.
-    APIRET rc = ERROR_SHARING_VIOLATION;
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        bool retry = false;
-        rc = write_once(path, data, pStamp, retry);
-        if (rc != ERROR_FILE_EXISTS && !retry) return rc;
-    }
-    return rc;
+    return write_file(path, Bytes(static_cast<const std::byte*>(pBuffer), cbBuffer), pStamp);
+}
+
+APIRET DosReplaceStampedFile(PFILESTAMP pStamp, const void* pBuffer, ULONG cbBuffer) {
+    using namespace pm;
+    if (!pStamp || pStamp->ulKind != STAMP_FILE || (!pBuffer && cbBuffer)) return ERROR_INVALID_PARAMETER;
+    // A file that is gone is not made again here: its place decides what a new one may be.
+    struct stat st;
+    if (::lstat(pStamp->szResolved, &st) != 0) return error_from_errno(errno);
+    if (!matches_stamp(*pStamp, st)) return ERROR_FILE_CHANGED;
+    return write_file(pStamp->szResolved, Bytes(static_cast<const std::byte*>(pBuffer), cbBuffer), pStamp);
 }

@@ -159,6 +159,10 @@ void on_close() {
 
 void on_shutdown() {
     State& s = state();
+    // Every request lets the top-level windows keep their work, also one whose quit is refused.
+    const std::vector<HWND> tops = s.desktop.children;
+    for (HWND top : tops)
+        if (find_window(top)) WinSendMsg(top, WM_SAVEAPPLICATION, MPVOID, MPVOID);
     if (s.cancel_shutdown_always) return;
     WinPostMsg(0, WM_QUIT, MPFROMLONG(QUIT_SHUTDOWN), MPVOID);
     s.posted.back().reserved = kShutdownQuit;

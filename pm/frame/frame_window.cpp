@@ -145,6 +145,7 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_COMMAND:
         case WM_MINMAXFRAME:
         case WM_CLOSE:
+        case WM_SAVEAPPLICATION:
             return to_client(frame, msg, mp1, mp2);
         default:
             return WinDefWindowProc(frame, msg, mp1, mp2);

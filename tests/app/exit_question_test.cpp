@@ -1,6 +1,8 @@
 // The exit question: asked only for a changed document, and Cancel keeps everything.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <utility>
 
 #include "app/editor_state.h"
@@ -115,7 +117,9 @@ TEST(ExitQuestion, TheRecoveryFileOfAUtf8DocumentIsUtf8) {
 TEST(ExitQuestion, RecoveryFileNeverReplacesAnExistingFile) {
     test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "alt");
-    dir.write("brief.txt.save", "frueher");
+    const auto earlier = dir.write("brief.txt.save", "frueher");
+    // Older than the document: not offered at the load, so not the document's recovery file.
+    std::filesystem::last_write_time(earlier, std::filesystem::last_write_time(name) - std::chrono::hours(1));
     ScriptedUser user;
     user.type("neu ");
     user.hangup();

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "platform/base.h"
 #include "tests/base/scratch_dir.h"
 #include "tests/support/process_state.h"
@@ -100,6 +102,45 @@ TEST(PrivateNewFile, IsDeletedOnlyWhileItIsAsItWasWritten) {
     EXPECT_EQ(DosDeleteStampedFile(&kept), ERROR_FILE_CHANGED);
     EXPECT_EQ(DosDeleteStampedFile(&removed), NO_ERROR);
     EXPECT_EQ(scratch.entries(), Names{"bleibt.save"});
+}
+
+TEST(PrivateNewFile, IsRewrittenInItsPlaceOnlyWhileItIsAsItWasLeft) {
+    ScopedUmask no_mask(0);
+    ScratchDir scratch;
+    FILESTAMP same, changed, gone;
+    ASSERT_EQ(write_new(scratch.dos_name("gleich.save"), NEWFILE_AS_NAMED, nullptr, &same), NO_ERROR);
+    ASSERT_EQ(write_new(scratch.dos_name("anders.save"), NEWFILE_AS_NAMED, nullptr, &changed), NO_ERROR);
+    ASSERT_EQ(write_new(scratch.dos_name("weg.save"), NEWFILE_AS_NAMED, nullptr, &gone), NO_ERROR);
+    test_files::write(scratch.path("anders.save"), "vom Benutzer", 0600);
+    ::unlink(scratch.path("weg.save").c_str());
+    for (const char* text : {"neu", "neuer"}) {
+        EXPECT_EQ(DosReplaceStampedFile(&same, text, static_cast<ULONG>(std::strlen(text))), NO_ERROR);
+        EXPECT_EQ(contents(scratch.path("gleich.save")), text) << "the stamp is the rewritten file's";
+    }
+    EXPECT_EQ(status(scratch.path("gleich.save")).st_mode & 07777, 0600u);
+    EXPECT_EQ(DosReplaceStampedFile(&changed, "neu", 3), ERROR_FILE_CHANGED);
+    EXPECT_EQ(DosReplaceStampedFile(&gone, "neu", 3), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(contents(scratch.path("anders.save")), "vom Benutzer");
+    EXPECT_EQ(scratch.entries(), (Names{"anders.save", "gleich.save"}));
+}
+
+TEST(PrivateNewFile, OnlyARegularFileOfTheUsersOwnUnderItsNameHasAnOwnStamp) {
+    ScratchDir scratch;
+    test_files::write(scratch.path("eigen.save"), "x");
+    ASSERT_EQ(::symlink("eigen.save", scratch.path("verweis.save").c_str()), 0);
+    ASSERT_EQ(::mkdir(scratch.path("ordner.save").c_str(), 0700), 0);
+    const struct {
+        const char* name;
+        ULONG kind;
+    } cases[] = {{"eigen.save", STAMP_FILE},
+                 {"verweis.save", STAMP_ABSENT},
+                 {"ordner.save", STAMP_ABSENT},
+                 {"fehlt.save", STAMP_ABSENT}};
+    for (const auto& c : cases) {
+        FILESTAMP stamp;
+        EXPECT_EQ(DosQueryOwnFileStamp(scratch.dos_name(c.name).c_str(), &stamp), NO_ERROR) << c.name;
+        EXPECT_EQ(stamp.ulKind, c.kind) << c.name;
+    }
 }
 
 }  // namespace

@@ -192,6 +192,10 @@ TEST_P(Shutdown, CancellingKeepsOrDropsLaterRequests) {
     WinSetFocus(HWND_DESKTOP, w);
     const BOOL got = WinGetMsg(hab_, &q, 0, 0, 0);
     EXPECT_EQ(got == FALSE, c.second_quit);
+    // Each request, refused or not, first lets the top-level windows keep their work.
+    const auto saves = seen({WM_SAVEAPPLICATION});
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].hwnd, w);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Shutdown,

@@ -62,4 +62,42 @@ TEST(RecoveryInTerminal, AShutdownAnsweredJaSavesAndRemovesTheRecoveryFile) {
     EXPECT_FALSE(std::filesystem::exists(session.recovery));
 }
 
+TEST(RecoveryInTerminal, EveryShutdownRewritesTheRecoveryFileAlsoAfterAbbruch) {
+    ChangedDocument session;
+    session.editor->send_signal(SIGTERM);
+    ASSERT_TRUE(session.editor->wait_for_text("Datei vor dem Verlassen sichern?")) << session.editor->dump();
+    session.editor->send_keys(keys::kEsc);  // Abbruch: the quit is refused for good
+    ASSERT_TRUE(text_gone(session.editor.terminal(), "Datei vor dem Verlassen sichern?"));
+    session.editor->send_keys("mehr ");
+    EXPECT_TRUE(status_shows(session.editor.terminal(), 1, 10, true));
+    session.editor->send_signal(SIGTERM);
+    EXPECT_TRUE(session.editor->wait_for([&] { return read_file(session.recovery) == "neu mehr alt\r\n"; }));
+    session.editor->send_signal(SIGKILL);
+    EXPECT_EQ(session.editor->exit_status(), 128 + SIGKILL);
+    EXPECT_EQ(read_file(session.recovery), "neu mehr alt\r\n");
+    EXPECT_FALSE(std::filesystem::exists(session.files / "brief.txt-2.save"));
+}
+
+TEST(RecoveryInTerminal, ANewerRecoveryFileIsOfferedAtTheNextStart) {
+    test_support::TempDir files;
+    const auto document = files.write("brief.txt", "alt\r\n");
+    {
+        EditorSession editor{{document.string()}};
+        ASSERT_TRUE(text_row_shows(editor.terminal(), 0, "alt"));
+        editor->send_keys("neu ");
+        EXPECT_TRUE(status_shows(editor.terminal(), 1, 5, true));
+        editor->send_signal(SIGHUP);
+        EXPECT_EQ(editor->exit_status(), 0);
+    }
+    EditorSession editor{{document.string()}};
+    ASSERT_TRUE(editor->wait_for_text("Es gibt eine Wiederherstellungsdatei vom")) << editor->dump();
+    editor->send_keys(keys::kEnter);  // Ja, the default button
+    EXPECT_TRUE(text_row_shows(editor.terminal(), 0, "neu alt")) << editor->dump();
+    EXPECT_TRUE(status_shows(editor.terminal(), 1, 1, true));
+    editor->send_keys(keys::ctrl('s'));
+    EXPECT_TRUE(status_shows(editor.terminal(), 1, 1, false));
+    EXPECT_FALSE(std::filesystem::exists(files / "brief.txt.save")) << "removed by the save";
+    EXPECT_EQ(read_file(document), "neu alt\r\n");
+}
+
 }  // namespace
