@@ -121,8 +121,8 @@ Change EditModel::replace_all(std::string_view needle, std::string_view replacem
     // it had behind the text replaced before it, in order.
     std::vector<LineEnd> kept;
     if (!has_line_break(needle) && !has_line_break(replacement)) kept = text_.line_ends(from, stop - from);
-    return edit(lead, stop - lead, std::string(lead_text) + result.text, EditKind::Command, {cursor, cursor},
-                kept);
+    result.text.insert(0, lead_text);
+    return edit(lead, stop - lead, result.text, EditKind::Command, {cursor, cursor}, kept);
 }
 
 Change EditModel::undo() {
