@@ -32,9 +32,14 @@ constexpr const char* kErrorTitle = "Fehler";
 constexpr const char* kNoDrive = "Das Laufwerk ist nicht vorhanden.";
 constexpr const char* kNoDirectory = "Das Verzeichnis ist nicht vorhanden.";
 constexpr const char* kUnreadableDirectory = "Das Verzeichnis kann nicht gelesen werden.";
+constexpr const char* kNoCurrentDirectory = "Das aktuelle Verzeichnis ist nicht mehr vorhanden.";
 constexpr const char* kTooLong = "Dateiname ist zu lang.";
 constexpr const char* kNoFile = "ist keine Datei.";
 constexpr const char* kReplaceQuestion = "ist bereits vorhanden.\nSoll die Datei ersetzt werden?";
+
+// Posted at the start: the directory the dialog should have started in cannot be shown (mp1: the
+// text to tell), once the dialog is on the screen.
+constexpr ULONG kStartFailed = WM_USER;
 
 // Control ids of the dialog.
 enum : USHORT {
@@ -228,6 +233,9 @@ MRESULT file_dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_CONTROL:
             on_control(dialog_of(hwnd), SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
             return MRFROMLONG(0);
+        case kStartFailed:
+            show_error(dialog_of(hwnd), static_cast<const char*>(PVOIDFROMMP(mp1)));
+            return MRFROMLONG(0);
         case WM_COMMAND:
             if (SHORT1FROMMP(mp1) == DID_OK) {
                 confirm(dialog_of(hwnd));
@@ -278,11 +286,17 @@ HWND create_file_dialog(HWND owner, FileDialog& d) {
 }
 
 // Where the dialog starts: the current directory of drive C: (the only drive, whatever the
-// initial drive says), or the directory of an initial name, with the name's last part typed in.
+// initial drive says), else the root with a box that says why, or the directory of an initial
+// name, with the name's last part typed in.
 void start(FileDialog& d) {
     std::string current;
-    if (current_directory_name(current) != NO_ERROR || !show_directory(d, current, false))
+    const APIRET rc = current_directory_name(current);
+    if (rc != NO_ERROR || !show_directory(d, current, false)) {
+        // The root instead, never unsaid: a name typed now is looked for there.
         show_directory(d, "C:\\", false);
+        WinPostMsg(d.hwnd, kStartFailed, MPFROMP(rc == NO_ERROR ? kUnreadableDirectory : kNoCurrentDirectory),
+                   MPVOID);
+    }
     std::string full;
     if (!d.record->szFullFile[0] || full_name_of(d.record->szFullFile, d.directory, full) != NO_ERROR) return;
     if (kind_of(full) == NameKind::Directory) {

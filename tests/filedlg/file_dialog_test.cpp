@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/all.h"
 #include "pm/core/theme.h"
@@ -25,8 +26,10 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(start); }
 
-    // Runs the dialog of that kind (FDS_ flags) once; the record is kept for the checks.
-    void run(ScriptedUser& user, ULONG fl, const char* drive = "C:") {
+    // Runs the dialog of that kind (FDS_ flags) once, after `before`; the record is kept for the
+    // checks.
+    void run(ScriptedUser& user, ULONG fl,
+             const char* drive = "C:", const std::function<void()>& before = {}) {
         std::memset(&fd, 0, sizeof fd);
         fd.cbSize = FILEDLG_CB;
         fd.fl = fl;
@@ -35,6 +38,7 @@ protected:
             [&](int, char**) {
                 HAB hab = WinInitialize(0);
                 HMQ hmq = WinCreateMsgQueue(hab, 0);
+                if (before) before();
                 returned = WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &fd);
                 WinDestroyMsgQueue(hmq);
                 WinTerminate(hab);
@@ -160,6 +164,36 @@ TEST_F(FileDialog, DirectoriesDeeperThanANameAreShownAndWalked) {
     user.expectDialog("Öffnen").press(VK_ESC);
     run(user, kOpen);
     EXPECT_EQ(fd.lReturn, DID_CANCEL);
+}
+
+// A current directory that was removed or cannot be read: the dialog shows the root and says
+// so at once, so that no name typed then goes there unawares.
+TEST_F(FileDialog, ACurrentDirectoryItCannotShowIsSaidBeforeTheRootIsUsed) {
+    std::filesystem::create_directories(scratch.path("weg"));
+    std::filesystem::create_directories(scratch.path("zu"));
+    const struct {
+        const char* directory;
+        const char* box;
+    } cases[] = {{"weg", "Das aktuelle Verzeichnis ist nicht mehr vorhanden."},
+                 {"zu", "Das Verzeichnis kann nicht gelesen werden."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directory);
+        ASSERT_EQ(::chdir(scratch.path(c.directory).c_str()), 0);
+        ScriptedUser user;
+        if (::geteuid() != 0 || c.directory == std::string("weg")) {  // root reads every directory
+            user.expectBox(c.box, "Fehler").answer(MBID_OK);
+            user.expectScreenContains("Verzeichnis: C:\\");
+        }
+        user.expectDialog("Öffnen").press(VK_ESC);
+        run(user, kOpen, "C:", [&] {
+            if (c.directory == std::string("weg"))
+                std::filesystem::remove(scratch.path("weg"));
+            else
+                ::chmod(scratch.path("zu").c_str(), 0);
+        });
+        EXPECT_EQ(fd.lReturn, DID_CANCEL);
+        ::chmod(scratch.path("zu").c_str(), 0755);
+    }
 }
 
 TEST_F(FileDialog, AFileChosenInTheListIsTheResult) {
