@@ -203,7 +203,14 @@ SignalRelay::Pending SignalRelay::take() {
 }
 
 void SignalRelay::restore_terminal() {
-    if (!state.in_raw_mode.exchange(false)) return;
+    if (state.in_raw_mode.exchange(false)) restore_again();
+}
+
+bool SignalRelay::terminal_taken() {
+    return state.in_raw_mode;
+}
+
+void SignalRelay::restore_again() {
     write_all(state.tty_fd, state.restore.data(), state.restore_size);
     ::tcsetattr(state.tty_fd, TCSANOW, &state.saved);
 }

@@ -38,6 +38,11 @@ public:
 
     // Puts the terminal back (restore string, saved modes) now; once only, safe in handlers.
     static void restore_terminal();
+    // Whether the terminal is still in the program's modes (not yet put back).
+    static bool terminal_taken();
+    // Writes the restore string and the saved modes once more, for output that was on its way
+    // while a handler put the terminal back.
+    static void restore_again();
 };
 
 }  // namespace pm::terminal

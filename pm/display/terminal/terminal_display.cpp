@@ -142,9 +142,15 @@ std::pair<int, int> TerminalDisplay::terminal_size() const {
     return {size.ws_col, size.ws_row};
 }
 
+// Nothing goes out once a hang-up put the terminal back; bytes that were on their way while it
+// did are followed by the restore string again, so they leave no mode behind.
 void TerminalDisplay::write_out(std::string_view bytes) {
-    while (!bytes.empty() && !hung_up_) {
+    while (!bytes.empty() && !hung_up_ && SignalRelay::terminal_taken()) {
         const ssize_t n = ::write(out_fd_, bytes.data(), bytes.size());
+        if (!SignalRelay::terminal_taken()) {
+            SignalRelay::restore_again();
+            return;
+        }
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EINTR) {
