@@ -32,7 +32,7 @@ constexpr const char* kErrorTitle = "Fehler";
 constexpr const char* kNoDrive = "Das Laufwerk ist nicht vorhanden.";
 constexpr const char* kNoDirectory = "Das Verzeichnis ist nicht vorhanden.";
 constexpr const char* kUnreadableDirectory = "Das Verzeichnis kann nicht gelesen werden.";
-constexpr const char* kTooLong = "Der Name ist zu lang.";
+constexpr const char* kTooLong = "Dateiname ist zu lang.";
 constexpr const char* kNoFile = "ist keine Datei.";
 constexpr const char* kReplaceQuestion = "ist bereits vorhanden.\nSoll die Datei ersetzt werden?";
 

@@ -115,7 +115,7 @@ TEST_F(FileDialog, RefusedNamesShowABoxAndTheDialogStays) {
         {"d:\\brief.txt", "Das Laufwerk ist nicht vorhanden."},
         {"fehlt\\brief.txt", "Das Verzeichnis ist nicht vorhanden."},
         {"brief.txt\\x", "Das Verzeichnis ist nicht vorhanden."},
-        {std::string(250, 'n'), "Der Name ist zu lang."},
+        {std::string(250, 'n'), "Dateiname ist zu lang."},
         {"/dev/null", "\"null\" ist keine Datei."},
     };
     for (const auto& c : cases) {
