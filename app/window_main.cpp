@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto display = pm::desktop::open_desktop_display({cl.iScale}, error);
     if (!display) {
-        std::fprintf(stderr, "MORVEX: Kein Desktop erreichbar: %s\n", error.c_str());
+        std::fprintf(stderr, "morvex: Kein Desktop erreichbar (%s).\n", error.c_str());
         return 1;
     }
     pm::install_platform({pm_resource_blob, pm_resource_blob_size}, nullptr);

@@ -185,8 +185,8 @@ static BOOL ConfirmOverwrite(void) {
 
     BusyPointerOff();
     ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClient,
-                             "Die Datei wurde inzwischen außerhalb des Editors geändert.\n"
-                             "Soll sie überschrieben werden?",
+                             "Die Datei wurde inzwischen von einem anderen Programm geändert.\n"
+                             "Soll sie trotzdem überschrieben werden?",
                              "Sichern", 0, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_MOVEABLE);
     BusyPointerOn();
     return ulAnswer == MBID_YES;

@@ -29,7 +29,7 @@ int run_desktop_window_program(char** argv) {
              {folder / kWindowProgram, folder / PM_WINDOW_PROGRAM_FROM_BIN / kWindowProgram})
             ::execv(program.c_str(), argv);
     }
-    std::fputs("MORVEX: Das Desktopfenster kann nicht gestartet werden (morvex-window fehlt).\n", stderr);
+    std::fputs("morvex: Das Desktopfenster kann nicht gestartet werden (morvex-window fehlt).\n", stderr);
     return 1;
 }
 

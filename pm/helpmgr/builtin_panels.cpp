@@ -63,7 +63,7 @@ Panel help_for_help_panel() {
         item("Das Men\x81 \"Hilfe\" bietet den Hilfeindex, die erweiterte Hilfe, diese Hilfe und die "
              "Hilfe f\x81r Tasten."),
         paragraph("Im Hilfefenster:"),
-        key_row("Pfeiltasten", "zeilenweise im Text bl\x84ttern"),
+        key_row("Pfeiltasten", "zeilenweise rollen"),
         key_row("Bild auf, Bild ab", "um eine Fensterh\x94he bl\x84ttern"),
         key_row("Pos1, Ende", "an den Anfang, an das Ende des Themas"),
         key_row("Tab, Umschalt+Tab",

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pm/controls/scroll_tracking.h"
 #include "pm/core/paint.h"
@@ -14,15 +17,14 @@ namespace {
 using display::Attr;
 using display::Color;
 
-constexpr int kMargin = 1;    // blank columns left of the text
-constexpr int kBodyTop = 2;   // title, then a blank row
-constexpr int kHintRows = 1;  // the key hint at the bottom
+constexpr int kMargin = 1;   // blank columns left of the text
+constexpr int kBodyTop = 2;  // title, then a blank row
 constexpr Attr kBody{Color::Black, Color::White};
 constexpr Attr kTitle{Color::Blue, Color::White, display::Bold};
 constexpr Attr kLink{Color::Blue, Color::White, display::Underline};
 constexpr Attr kLinkSelected{Color::White, Color::Blue, display::Underline};
 constexpr Attr kHint{Color::Black, Color::LightGray};
-// The keys of the help window, as many as fit the bottom row.
+// The keys of the help window, flowed over as many bottom rows as the width needs.
 constexpr std::string_view kHints[] = {
     "Esc Schlie\xE1"
     "en",
@@ -131,8 +133,30 @@ HelpView* view_of(HWND hwnd) {
     return window_data<HelpView>(hwnd);
 }
 
+constexpr int kHintGap = 2;  // blanks between two hints
+
+// The row (from the first hint row) and column of each hint at a client width of `cols`.
+std::vector<std::pair<int, int>> hint_places(int cols) {
+    std::vector<std::pair<int, int>> places;
+    int row = 0, col = 1;
+    for (std::string_view hint : kHints) {
+        const int width = static_cast<int>(hint.size());
+        if (col > 1 && col + width > cols) {
+            ++row;
+            col = 1;
+        }
+        places.emplace_back(row, col);
+        col += width + kHintGap;
+    }
+    return places;
+}
+
+int hint_rows(int cols) {
+    return hint_places(cols).back().first + 1;
+}
+
 int body_rows(const Painter& p) {
-    return std::max(0, p.rows() - kBodyTop - kHintRows);
+    return std::max(0, p.rows() - kBodyTop - hint_rows(p.cols()));
 }
 int text_width(int cols) {
     return std::max(10, cols - 2 * kMargin - 1);
@@ -199,13 +223,11 @@ void paint(HWND hwnd, HelpView& v) {
             }
         }
         if (has_scroll_bar(v, rows)) scroll_bar(v, rows).draw(*p, p->cols() - 1, kBodyTop, true);
-        p->fill(0, p->rows() - 1, p->cols(), 1, ' ', kHint);
-        int col = 1;
-        for (std::string_view hint : kHints) {
-            if (col + static_cast<int>(hint.size()) > p->cols()) break;
-            p->text(col, p->rows() - 1, hint, kHint);
-            col += static_cast<int>(hint.size()) + 2;
-        }
+        const int first_hint_row = p->rows() - hint_rows(p->cols());
+        p->fill(0, first_hint_row, p->cols(), p->rows() - first_hint_row, ' ', kHint);
+        const auto places = hint_places(p->cols());
+        for (std::size_t i = 0; i < places.size(); ++i)
+            p->text(places[i].second, first_hint_row + places[i].first, kHints[i], kHint);
     }
     WinEndPaint(hps);
 }
@@ -254,7 +276,8 @@ void follow(HelpView& v, int link) {
 int visible_body_rows(HWND hwnd) {
     RECTL r{};
     WinQueryWindowRect(hwnd, &r);
-    return std::max(0, static_cast<int>((r.yTop - r.yBottom) / kCellHeight) - kBodyTop - kHintRows);
+    const int cols = static_cast<int>((r.xRight - r.xLeft) / kCellWidth);
+    return std::max(0, static_cast<int>((r.yTop - r.yBottom) / kCellHeight) - kBodyTop - hint_rows(cols));
 }
 
 MRESULT on_char(HWND hwnd, HelpView& v, MPARAM mp1, MPARAM mp2) {

@@ -17,8 +17,8 @@ using test_support::ScriptedUser;
 using test_support::TempDir;
 
 constexpr const char* kChanged =
-    "Die Datei wurde inzwischen außerhalb des Editors geändert.\n"
-    "Soll sie überschrieben werden?";
+    "Die Datei wurde inzwischen von einem anderen Programm geändert.\n"
+    "Soll sie trotzdem überschrieben werden?";
 constexpr const char* kReplaced =
     "Der Dateiname verweist jetzt auf eine andere Datei.\n"
     "Es wurde nichts gesichert.";

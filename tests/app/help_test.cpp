@@ -70,6 +70,19 @@ TEST(Help, KeysHelpShowsTheKeysPanel) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+TEST(Help, TheKeyStripShowsEveryKeyOfTheHelpWindowAt80By25) {
+    ScriptedUser user;  // 80 x 25: the help window is too narrow for the strip on one row
+    user.alt('h');
+    user.type("t");
+    user.expectDialog(kHelpTitle);
+    for (const char* hint :
+         {"Esc Schließen", "Tab Verweis", "Eingabetaste Folgen", "Rücktaste Zurück", "Alt+I Index"})
+        user.expectScreenContains(hint);
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
 TEST(Help, F1OnAMenuItemShowsItsPanel) {
     ScriptedUser user;
     user.alt('d');
@@ -192,17 +205,18 @@ TEST(Help, ClicksInTheScrollBarPageThroughThePanel) {
     ScriptedUser user;
     user.press(VK_F1);
     user.expectDialog(kHelpTitle);
-    // The help window of the 80 x 25 screen has its scroll bar in column 68, rows 7 to 19: the
-    // arrows at both ends, the thumb at the top of the track between them; a page is 12 lines.
+    // The help window of the 80 x 25 screen has its scroll bar in column 68, rows 7 to 18: the
+    // arrows at both ends, the thumb at the top of the track between them; a page is 11 lines (two rows
+    // below it hold the key strip).
     const std::string first_lines = "MORVEX ist ein Texteditor für einfache Textdateien.";
     user.expectScreenContains(first_lines);
-    user.click(68, 18);  // below the thumb: a page down
+    user.click(68, 17);  // below the thumb: a page down
     user.expectScreenLacks(first_lines);
+    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 11); });
+    user.click(68, 18);  // the down arrow: a line
     user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 12); });
-    user.click(68, 19);  // the down arrow: a line
-    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 13); });
     user.click(68, 7);  // the up arrow
-    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 12); });
+    user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 11); });
     user.click(68, 8);  // above the thumb: back up
     user.expectScreenContains(first_lines);
     user.press(VK_ESC);
@@ -218,13 +232,13 @@ TEST(Help, TheThumbDragsThroughThePanel) {
     user.press(VK_END);
     user.check([&](test_support::Screen&) { end_top = help_position().top; });
     user.press(VK_HOME);
-    user.drag(68, 8, 68, 18);  // the thumb from the top of the track to its bottom
+    user.drag(68, 8, 68, 17);  // the thumb from the top of the track to its bottom
     user.check([&](test_support::Screen&) {
         EXPECT_GT(end_top, 0);
         EXPECT_EQ(help_position().top, end_top);
     });
     user.expectScreenContains("Siehe auch:");
-    user.drag(68, 18, 60, 3);  // back up, beside the bar and above it
+    user.drag(68, 17, 60, 3);  // back up, beside the bar and above it
     user.check([](test_support::Screen&) { EXPECT_EQ(help_position().top, 0); });
     user.press(VK_ESC);
     user.press(VK_F3);
@@ -261,7 +275,7 @@ TEST(Help, TabGoesToTheLinksInView) {
     user.press(VK_BACKTAB);  // the last link in view or above it, not the last of the panel
     user.check([&](test_support::Screen&) {
         EXPECT_LT(help_position().selected, first_in_view);
-        EXPECT_EQ(help_position().top, 12);
+        EXPECT_EQ(help_position().top, 11);  // a page
     });
     user.press(VK_ESC);
     user.press(VK_F3);

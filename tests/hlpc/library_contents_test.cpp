@@ -127,7 +127,7 @@ TEST(HelpLibraryContents, KeysPanelNamesEveryShortcutOfTheMenu) {
                             "Eingabetaste",
                             "Tab",
                             "Einfg ",
-                            "Strg+Links, Rechts",
+                            "Strg+Pfeil links",
                             "Umschalt+Bewegung",
                             "Umschalt+Klick",
                             "Doppelklick",

@@ -89,7 +89,7 @@ TEST(CommandLineOptions, AWindowWithoutADesktopIsRefusedWithStatusOne) {
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-              "MORVEX: Kein Desktop erreichbar: weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt\n");
+              "morvex: Kein Desktop erreichbar (weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt).\n");
 }
 
 // Names that look like options, and names after the first, in a real terminal.

@@ -36,9 +36,9 @@ const Dialog kDialogs[] = {
      {
          {kStaticClass, kText, "MORVEX-Texteditor", 0xFFFF, 46, 72, 122, 8},
          {kStaticClass, kIcon, kIconReference, IDC_ABOUTICON, 87, 48, 22, 16},
-         {kStaticClass, kText, "Version " MORVEX_VERSION " - Textdateien bis 64 KByte", 0xFFFF, 23, 34, 163,
-          8},
-         {kStaticClass, kText, "\xB8 MORVEX-Team. Alle Rechte vorbehalten.", 0xFFFF, 23, 25, 163, 8},
+         {kStaticClass, kText, "Version " MORVEX_VERSION ", f\x81r Textdateien bis 64 KB", 0xFFFF, 23, 34,
+          163, 8},
+         {kStaticClass, kText, "\xB8 MORVEX-Team. Quelloffen (MIT-Lizenz).", 0xFFFF, 23, 25, 163, 8},
          {kButtonClass, kDefault, "OK", DID_OK, 81, 8, 38, 13},
      }},
     {IDD_FIND,

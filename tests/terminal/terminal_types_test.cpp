@@ -54,10 +54,10 @@ TEST(TerminalTypes, TerminalWithoutCursorAddressingIsRefusedUntouched) {
         const char* term;
         const char* message;
     } cases[] = {
-        {"dumb", "MORVEX: Das Terminal \"dumb\" kann keine Bildschirmfenster darstellen."},
+        {"dumb", "morvex: Das Terminal \"dumb\" unterstützt keine Vollbilddarstellung."},
         {"no-such-terminal",
-         "MORVEX: Das Terminal \"no-such-terminal\" kann keine Bildschirmfenster darstellen."},
-        {"", "MORVEX: Der Terminaltyp (TERM) ist nicht gesetzt."},
+         "morvex: Das Terminal \"no-such-terminal\" unterstützt keine Vollbilddarstellung."},
+        {"", "morvex: Der Terminaltyp (TERM) ist nicht gesetzt."},
     };
     for (const auto& c : cases) {
         TerminalOptions options;

@@ -311,7 +311,7 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
 
 std::unique_ptr<Display> open_terminal_display() {
     if (!::isatty(STDIN_FILENO)) {
-        std::fputs("MORVEX: Die Standardeingabe ist kein Terminal.\n", stderr);
+        std::fputs("morvex: Die Standardeingabe ist kein Terminal.\n", stderr);
         std::exit(1);
     }
     int out_fd = STDOUT_FILENO;
@@ -325,9 +325,9 @@ std::unique_ptr<Display> open_terminal_display() {
     TerminalProfile profile = profile_for(read_terminfo(term ? term : "", out_fd));
     if (!profile.cursor_addressing) {
         if (term == nullptr || *term == '\0') {
-            std::fputs("MORVEX: Der Terminaltyp (TERM) ist nicht gesetzt.\n", stderr);
+            std::fputs("morvex: Der Terminaltyp (TERM) ist nicht gesetzt.\n", stderr);
         } else {
-            std::fprintf(stderr, "MORVEX: Das Terminal \"%s\" kann keine Bildschirmfenster darstellen.\n",
+            std::fprintf(stderr, "morvex: Das Terminal \"%s\" unterstützt keine Vollbilddarstellung.\n",
                          printable_name(term).c_str());
         }
         std::exit(1);
