@@ -19,6 +19,7 @@ struct TypeCase {
     std::optional<bool> paste;             // mode 2004
     bool colors;                           // SGR colours are sent
     bool title;                            // OSC 0 or 2
+    const char* environment = nullptr;     // NAME=value for the program
 };
 
 TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
@@ -28,12 +29,17 @@ TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
         {"screen", true, true, std::nullopt, true, false},
         {"linux", std::nullopt, true, std::nullopt, true, false},
         {"vt100", std::nullopt, std::nullopt, std::nullopt, false, false},
+        {"xterm-256color", true, true, true, false, true, "NO_COLOR=1"},
+        {"linux", std::nullopt, true, std::nullopt, false, false, "NO_COLOR=ja"},
+        {"xterm-256color", true, true, true, true, true, "NO_COLOR="},  // empty: colours as before
     };
     for (const auto& c : cases) {
         TerminalOptions options;
         options.term = c.term;
+        if (c.environment) options.environment = {c.environment};
         terminal_tests::EditorSession editor({}, options);
         EXPECT_TRUE(editor->screen_contains("Zeile: 1")) << c.term << "\n" << editor->dump();
+        SCOPED_TRACE(c.environment ? c.environment : "");
         EXPECT_EQ(editor->mode(1049), c.alternate_screen) << c.term;
         EXPECT_EQ(editor->mode(1000), c.mouse) << c.term;
         EXPECT_EQ(editor->mode(2004), c.paste) << c.term;
@@ -41,6 +47,10 @@ TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
         const bool colors = raw.find(";30") != std::string::npos || raw.find(";47m") != std::string::npos ||
                             raw.find("38;5;") != std::string::npos;
         EXPECT_EQ(colors, c.colors) << c.term;
+        // Without colours the menu bar's highlight and the dialogs stand out by reverse video.
+        if (!c.colors) {
+            EXPECT_NE(raw.find("7m"), std::string::npos) << c.term;
+        }
         const bool title = !editor->osc(2).empty() || !editor->osc(0).empty();
         EXPECT_EQ(title, c.title) << c.term;
         editor->send_keys("\x1bOR");

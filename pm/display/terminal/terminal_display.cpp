@@ -327,6 +327,9 @@ std::unique_ptr<Display> open_terminal_display() {
         std::exit(1);
     }
     profile.charset = locale_charset();
+    // NO_COLOR set and not empty: only the attributes of the terminals without colours.
+    if (const char* no_color = std::getenv("NO_COLOR"); no_color && *no_color)
+        profile.colors = TerminalProfile::Colors::None;
     return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own, profile);
 }
 
