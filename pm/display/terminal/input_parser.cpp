@@ -582,6 +582,14 @@ void InputParser::mouse_report(int code, int col, int row, bool release, std::ve
     out.push_back(mouse);
 }
 
+void InputParser::end_paste(std::vector<InputEvent>& out) {
+    if (!in_paste_) return;
+    in_paste_ = false;
+    take_paste(out);
+    // A held start of the end marker is read as keys: ESC alone settles as the Esc delay says.
+    feed({}, out);
+}
+
 void InputParser::take_paste(std::vector<InputEvent>& out) {
     // Line ends become line feeds, whatever the terminal sent (CR LF, CR or LF).
     display::PasteEvent paste{display::with_line_feeds(wire_to_cp850(paste_, charset_))};
