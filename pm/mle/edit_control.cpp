@@ -379,8 +379,13 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             repaint(*e);
             return nullptr;
         case WM_TIMER:
-            if (SHORT1FROMMP(mp1) != kScrollRepeatTimer) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-            repeat_scroll(*e);
+            if (SHORT1FROMMP(mp1) == kScrollRepeatTimer) {
+                repeat_scroll(*e);
+            } else if (SHORT1FROMMP(mp1) == kDragScrollTimer) {
+                repeat_drag(*e);
+            } else {
+                return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            }
             return nullptr;
         case WM_PASTETEXT:
             paste_text(*e, mp1, mp2);
@@ -390,6 +395,7 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_DESTROY:
             WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kScrollRepeatTimer);
+            WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kDragScrollTimer);
             if (capture() == hwnd) set_capture(0);
             return nullptr;
         default:
