@@ -24,10 +24,19 @@ HWND open_pulldown(const MenuData& bar) {
     return bar.items[static_cast<std::size_t>(bar.open_item)].submenu;
 }
 
+// How many items a pull-down window shows, within its border.
+int items_shown(HWND pulldown) {
+    return screen_cells(pulldown).rows - 2;
+}
+
 void set_highlight(HWND menu, int index) {
     MenuData* data = menu_data(menu);
     if (!data || data->highlighted == index) return;
     data->highlighted = index;
+    // A pull-down taller than the screen scrolls to keep the highlighted item in view.
+    if (!data->is_bar())
+        data->first_shown = first_item_shown(static_cast<int>(data->items.size()), index, data->first_shown,
+                                             items_shown(menu));
     repaint(menu);
 }
 
@@ -95,6 +104,8 @@ void open_item(HWND bar, int index, bool keyboard) {
     const CellRect place = pulldown_place(bar_cells.col + spans[static_cast<std::size_t>(index)].col,
                                           bar_cells.row + 1, m.cols, m.rows, screen_cols, screen_rows);
     sub->highlighted = keyboard ? next_selectable(*sub, -1, +1) : -1;
+    sub->first_shown =
+        first_item_shown(static_cast<int>(sub->items.size()), sub->highlighted, 0, place.rows - 2);
     data->open_item = index;
     WinSetWindowPos(item.submenu, HWND_TOP, place.col * kCellWidth,
                     (screen_rows - place.row - place.rows) * kCellHeight, place.cols * kCellWidth,
@@ -274,7 +285,8 @@ MenuHit hit_at(HWND bar, int col, int row) {
     const CellRect sub_cells = screen_cells(sub);
     if (sub_data && WinIsWindowVisible(sub) && sub_cells.contains(col, row)) {
         hit.pulldown = sub;
-        const int index = pulldown_item_at(static_cast<int>(sub_data->items.size()), row - sub_cells.row);
+        const int index = pulldown_item_at(static_cast<int>(sub_data->items.size()), row - sub_cells.row,
+                                           sub_data->first_shown, sub_cells.rows - 2);
         if (index >= 0 && !sub_data->items[std::size_t(index)].is_separator()) hit.pulldown_item = index;
     }
     return hit;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "app/editor_state.h"
 #include "pm/core/testing.h"
@@ -132,6 +134,84 @@ TEST(ModalResize, BoxesAndDialogsReturnToTheirPlaceAfterTheTerminalShrinksAndGro
         c.close(user);
         EXPECT_EQ(user.run({"morvex"}), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Small screens: a pull-down taller than the screen scrolls to its highlighted item, and a
+// dialog or box is moved fully onto the screen, and back to its own place when the screen grows.
+TEST(SmallScreens, APulldownTallerThanTheScreenScrollsToTheHighlightedItem) {
+    ScriptedUser user(40, 12);
+    user.alt('e');
+    user.expectScreenContains("Suchen...");
+    user.check([](test_support::Screen& screen) {
+        EXPECT_FALSE(screen.contains("Gehe zu Zeile...")) << screen.dump();
+        EXPECT_NE(screen.line(11).find('\x1f'), std::string::npos) << "a mark for more below\n"
+                                                                   << screen.dump();
+    });
+    user.press(VK_UP);  // round to the last item
+    user.check([](test_support::Screen& screen) {
+        const auto item = screen.find("Gehe zu Zeile...");
+        ASSERT_TRUE(item) << screen.dump();
+        EXPECT_EQ(screen.cursor().row, item->row) << "the cursor on the highlighted item";
+        EXPECT_NE(screen.line(0).find('\x1e'), std::string::npos) << "a mark for more above\n"
+                                                                  << screen.dump();
+    });
+    user.press(VK_NEWLINE);
+    user.expectScreenContains("Zeilennummer:");
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(SmallScreens, ADialogComesBackToItsOwnPlaceWhenTheScreenGrows) {
+    std::optional<test_support::Position> own;  // where the Find dialog's label stands at 80 x 25
+    ScriptedUser user;
+    user.ctrl('f').expectDialog("Suchen");
+    user.check([&](test_support::Screen& screen) { own = screen.find("Suchbegriff:"); });
+    user.press(VK_ESC);
+    for (const auto& [cols, rows] : {std::pair{20, 6}, std::pair{40, 12}}) {
+        SCOPED_TRACE(cols);
+        user.resize(cols, rows);
+        user.ctrl('f').expectScreenContains("Suchbegriff:");
+        user.check([](test_support::Screen& screen) {
+            EXPECT_TRUE(screen.line(0).starts_with("[\xcd]"))
+                << "larger than the screen, its top-left corner stays in sight\n"
+                << screen.dump();
+        });
+        user.resize(80, 25);
+        user.expectDialog("Suchen");
+        user.check([&](test_support::Screen& screen) {
+            EXPECT_EQ(screen.find("Suchbegriff:"), own) << screen.dump();
+        });
+        user.press(VK_ESC);
+    }
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+TEST(SmallScreens, AMessageBoxIsMovedFullyOntoTheScreenAndBack) {
+    ScriptedUser user;
+    user.type("a");
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?", "Editor beenden");
+    std::optional<test_support::Position> own;
+    user.check([&](test_support::Screen& screen) { own = screen.find("Editor beenden"); });
+    user.resize(40, 12);
+    user.check([](test_support::Screen& screen) {
+        const auto title = screen.find("Editor beenden");
+        ASSERT_TRUE(title) << screen.dump();
+        const auto bottom = screen.find("\xc8\xcd", title->row);  // the box's lower-left corner
+        ASSERT_TRUE(bottom) << "the whole box is on the screen\n" << screen.dump();
+    });
+    user.resize(80, 25);
+    user.check([&](test_support::Screen& screen) {
+        EXPECT_EQ(screen.find("Editor beenden"), own) << screen.dump();
+    });
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
 }  // namespace
