@@ -255,10 +255,6 @@ Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::
     return Step::Done;
 }
 
-}  // namespace
-
-namespace {
-
 // The key event of a terminal's key: Backspace also carries its character.
 KeyEvent profile_key(const TerminalProfile::Key& key) {
     if (key.vk == VK_BACKSPACE) return virtual_char_key(VK_BACKSPACE, 0x08, key.modifiers);
