@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/support/run_tool.h"
 #include "tests/terminal/editor_screen.h"
 #include "tests/terminal/editor_session.h"
 
@@ -36,6 +35,8 @@ TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
         {"xterm-256color", true, true, true, true, true, "NO_COLOR="},  // empty: colours as before
         // GNU screen holds back a lone ESC while the mouse is reported: no mouse there.
         {"screen", true, std::nullopt, std::nullopt, true, false, "STY=4242.pts-1.rechner"},
+        {"xterm-256color", true, std::nullopt, true, true, true, "STY=4242.pts-1.rechner"},  // screen's term
+        {"tmux-256color", true, true, true, true, true, "STY=4242.pts-1.rechner"},           // tmux in screen
     };
     for (const auto& c : cases) {
         TerminalOptions options;
@@ -63,33 +64,36 @@ TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
     }
 }
 
-// The editor inside GNU screen itself (on an xterm): one Esc closes a dialog, and the next key
-// is typed.
+// The editor inside GNU screen itself (on an xterm), with screen's own TERM and with the one a
+// screenrc may set: one Esc closes a dialog, and the next key is typed.
 TEST(TerminalTypes, OneEscClosesADialogInsideGnuScreen) {
-    if (!is_on_path("screen")) GTEST_SKIP() << "GNU screen is needed (Debian: screen)";
-    test_support::TempDir home;
-    const auto screenrc = home.write("screenrc", "startup_message off\n");
-    std::filesystem::create_directory(home / "sockets");
-    std::filesystem::permissions(home / "sockets", std::filesystem::perms::owner_all);
-    TerminalOptions options;
-    options.working_directory = home.path().string();
-    options.environment = {"SCREENDIR=" + (home / "sockets").string(), "HOME=" + home.path().string()};
-    auto session =
-        TerminalSession::start({"-c", screenrc.string(), MORVEX_BINARY}, options, "/usr/bin/screen");
-    ASSERT_TRUE(session->wait_for_text("Zeile: 1")) << session->dump();
-    session->send_keys("\x06");  // Ctrl+F
-    ASSERT_TRUE(session->wait_for_text("Suchbegriff:")) << session->dump();
-    session->send_keys("\x1b");
-    EXPECT_TRUE(
-        session->wait_for([&] { return !session->screen_contains("Suchbegriff:"); }, std::chrono::seconds(2)))
-        << "one Esc closes the dialog\n"
-        << session->dump();
-    session->send_keys("x");
-    EXPECT_TRUE(session->wait_for_text("Spalte: 2")) << "the next key is typed\n" << session->dump();
-    session->send_keys("\x1bOR");
-    EXPECT_TRUE(session->wait_for_text("Datei vor dem Verlassen sichern?")) << session->dump();
-    session->send_keys("n");
-    EXPECT_TRUE(session->exit_status().has_value()) << session->dump();
+    constexpr const char* kScreen = "/usr/bin/screen";
+    if (!std::filesystem::exists(kScreen)) GTEST_SKIP() << "GNU screen is needed (Debian: screen)";
+    for (const char* settings : {"", "term xterm-256color\n"}) {
+        SCOPED_TRACE(settings);
+        test_support::TempDir home;
+        const auto screenrc = home.write("screenrc", std::string("startup_message off\n") + settings);
+        std::filesystem::create_directory(home / "sockets");
+        std::filesystem::permissions(home / "sockets", std::filesystem::perms::owner_all);
+        TerminalOptions options;
+        options.working_directory = home.path().string();
+        options.environment = {"SCREENDIR=" + (home / "sockets").string(), "HOME=" + home.path().string()};
+        auto session = TerminalSession::start({"-c", screenrc.string(), MORVEX_BINARY}, options, kScreen);
+        ASSERT_TRUE(session->wait_for_text("Zeile: 1")) << session->dump();
+        session->send_keys("\x06");  // Ctrl+F
+        ASSERT_TRUE(session->wait_for_text("Suchbegriff:")) << session->dump();
+        session->send_keys("\x1b");
+        EXPECT_TRUE(session->wait_for([&] { return !session->screen_contains("Suchbegriff:"); },
+                                      std::chrono::seconds(2)))
+            << "one Esc closes the dialog\n"
+            << session->dump();
+        session->send_keys("x");
+        EXPECT_TRUE(session->wait_for_text("Spalte: 2")) << "the next key is typed\n" << session->dump();
+        session->send_keys("\x1bOR");
+        EXPECT_TRUE(session->wait_for_text("Datei vor dem Verlassen sichern?")) << session->dump();
+        session->send_keys("n");
+        EXPECT_TRUE(session->exit_status().has_value()) << session->dump();
+    }
 }
 
 TEST(TerminalTypes, TerminalWithoutCursorAddressingIsRefusedUntouched) {

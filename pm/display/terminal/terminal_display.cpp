@@ -334,11 +334,11 @@ std::unique_ptr<Display> open_terminal_display() {
         std::exit(1);
     }
     profile.charset = locale_charset();
-    // GNU screen (STY names its session) holds back a lone ESC while its window reports the
-    // mouse, until the next key comes with it as Alt and that key: there Esc goes before the
-    // mouse.
+    // GNU screen (STY names its session, whatever TERM it sets) holds back a lone ESC while its
+    // window reports the mouse, until the next key comes with it as Alt and that key: there Esc
+    // goes before the mouse. A tmux started inside screen (its own TERM) reads the keys itself.
     if (const char* session = std::getenv("STY");
-        session && *session && std::string_view(term).starts_with("screen"))
+        session && *session && !std::string_view(term).starts_with("tmux"))
         profile.mouse = false;
     // NO_COLOR set and not empty: only the attributes of the terminals without colours.
     if (const char* no_color = std::getenv("NO_COLOR"); no_color && *no_color)
