@@ -64,7 +64,7 @@ typedef IPT* PIPT;
 #define MLM_QUERYLINELENGTH 0x01C1
 #define MLM_SETSEL 0x01C2
 #define MLM_QUERYSEL 0x01C3
-#define MLM_QUERYSELTEXT 0x01C4
+#define MLM_QUERYSELTEXT 0x01C4  // buffer, its size in bytes: the selection, NUL-terminated
 #define MLM_QUERYFIRSTCHAR 0x01C5
 #define MLM_SETFIRSTCHAR 0x01C6
 #define MLM_SETTEXTCOLOR 0x01C7

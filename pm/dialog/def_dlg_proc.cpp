@@ -1,4 +1,5 @@
 // WinDefDlgProc: what a dialog does with the messages its procedure leaves alone.
+#include "pm/core/messages.h"
 #include "pm/dialog/dialog_manager.h"
 #include "pm/frame/frame_commands.h"
 
@@ -23,6 +24,8 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_CHAR:
             // The frame's keys first (moving it, its system menu, Alt+F4); no key leaves the dialog.
             return MRFROMLONG(frame_key(hwndDlg, mp1, mp2) || dialog_key(*dialog, mp1, mp2));
+        case WM_DESKTOPSIZE:
+            return refit_dialog(*dialog, mp1, mp2);
         case WM_DESTROY:
             forget_dialog(hwndDlg);
             break;

@@ -16,10 +16,11 @@ HWND build_dialog(HWND owner, PFNWP proc, const DialogTemplate& dialog, HWND& fi
     const DialogLayout layout = snap_dialog_layout(dialog);
     const DialogItem& frame = dialog.frame;
     const ULONG flags = dialog.frame_flags ? dialog.frame_flags : kDialogFrameFlags;
-    const CellRect client =
-        place_beside_owner(owner, 2 * frame.x, 2 * frame.y, layout.cols, layout.rows, frame.style, flags);
+    const DialogPlacement placement{false, 2 * frame.x, 2 * frame.y};
+    const CellRect client = place_dialog(owner, placement, layout.cols, layout.rows, frame.style, flags);
     const HWND hwnd = create_dialog(owner, frame.text, client, proc, frame.id, frame.style, flags);
     if (!hwnd) return 0;
+    keep_placed(hwnd, placement);
     std::vector<HWND> created;
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const DialogItem& item = dialog.controls[i];

@@ -2,12 +2,20 @@
 // or from code, their controls, and running them modally.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "pm/core/window.h"
 
 namespace pm {
+
+// Where a dialog belongs: its frame's lower-left corner `dx`, `dy` pixels from its owner's
+// lower-left corner, or centred over the owner.
+struct DialogPlacement {
+    bool centred = false;
+    LONG dx = 0, dy = 0;
+};
 
 // A dialog window from its creation to its destruction.
 struct DialogRecord {
@@ -18,6 +26,10 @@ struct DialogRecord {
     std::vector<HWND> controls;      // in stored order: the order of the Tab key
     ULONG result = DID_ERROR;
     bool dismissed = false;
+    // Its placement, while the user has not moved it, and the frame's cells that last gave:
+    // a new screen size places it there again, as far as the screen allows.
+    std::optional<DialogPlacement> placement;
+    CellRect placed;
 };
 
 DialogRecord* find_dialog(HWND hwnd);
@@ -38,14 +50,24 @@ HWND create_dialog(HWND owner, std::string_view title, const CellRect& client, P
 HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, ULONG style,
                         const CellRect& cells, USHORT id);
 
-// The screen cells of a dialog's client area of cols x rows cells whose frame's lower-left
-// corner stands `dx`, `dy` pixels from the owner's lower-left corner, moved onto the screen
-// where it would leave it.
-CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG style = kDialogFrameStyle,
-                            ULONG frame_flags = kDialogFrameFlags);
-// The same, centred over the owner (over the screen when the owner is the desktop or none).
-CellRect place_centred(HWND owner, int cols, int rows, ULONG style = kDialogFrameStyle,
-                       ULONG frame_flags = kDialogFrameFlags);
+// The screen cells of a dialog's client area of cols x rows cells placed by its owner (centred
+// over the screen when the owner is the desktop or none), moved onto the screen where it would
+// leave it.
+CellRect place_dialog(HWND owner, const DialogPlacement& placement, int cols, int rows,
+                      ULONG style = kDialogFrameStyle, ULONG frame_flags = kDialogFrameFlags);
+inline CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows,
+                                   ULONG style = kDialogFrameStyle, ULONG frame_flags = kDialogFrameFlags) {
+    return place_dialog(owner, {false, dx, dy}, cols, rows, style, frame_flags);
+}
+inline CellRect place_centred(HWND owner, int cols, int rows, ULONG style = kDialogFrameStyle,
+                              ULONG frame_flags = kDialogFrameFlags) {
+    return place_dialog(owner, {true}, cols, rows, style, frame_flags);
+}
+// Keeps a dialog at its placement when the screen changes its size, until the user moves it.
+void keep_placed(HWND dialog, const DialogPlacement& placement);
+// WM_DESKTOPSIZE for a dialog: back to its placement (or where the user put it), moved fully
+// onto the screen; the frame's procedure does the rest.
+MRESULT refit_dialog(DialogRecord& dialog, MPARAM mp1, MPARAM mp2);
 
 // Runs a dialog: WM_INITDLG (mp1 the proposed focus, mp2 the create parameters), the focus to
 // the proposed window unless the procedure answered TRUE, the owner's frame disabled, a modal

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "pm/controls/controls.h"
+#include "pm/core/messages.h"
 #include "pm/dialog/dialog_manager.h"
+#include "pm/frame/frame_data.h"
 #include "pm/frame/frame_layout.h"
 
 namespace pm {
@@ -55,6 +57,23 @@ int round_div(LONG a, int b) {
     return static_cast<int>(a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b));
 }
 
+// A frame of that size at its placement, wherever that is on the screen.
+CellRect placed_frame(HWND owner, const DialogPlacement& placement, CellRect frame) {
+    const CellRect area = owner_cells(owner);
+    if (placement.centred) {
+        frame.col = area.col + (area.cols - frame.cols) / 2;
+        frame.row = area.row + (area.rows - frame.rows) / 2;
+    } else {
+        frame.col = area.col + round_div(placement.dx, kCellWidth);
+        frame.row = area.row + area.rows - round_div(placement.dy, kCellHeight) - frame.rows;
+    }
+    return frame;
+}
+
+bool same_place(const CellRect& a, const CellRect& b) {
+    return a.col == b.col && a.row == b.row && a.cols == b.cols && a.rows == b.rows;
+}
+
 // A control text as a window text: a template's icon reference (0xFF and a 16-bit id, which
 // may hold a NUL) becomes the "#id" form.
 std::string window_text_of(std::string_view text) {
@@ -98,23 +117,40 @@ HWND add_dialog_control(HWND dialog, PCSZ window_class, std::string_view text, U
     return control;
 }
 
-CellRect place_beside_owner(HWND owner, LONG dx, LONG dy, int cols, int rows, ULONG style,
-                            ULONG frame_flags) {
+CellRect place_dialog(HWND owner, const DialogPlacement& placement, int cols, int rows, ULONG style,
+                      ULONG frame_flags) {
     const FrameMargins m = frame_margins(frame_flags_for(style, frame_flags));
-    const CellRect area = owner_cells(owner);
-    CellRect frame = frame_around({0, 0, cols, rows}, m);
-    frame.col = area.col + round_div(dx, kCellWidth);
-    frame.row = area.row + area.rows - round_div(dy, kCellHeight) - frame.rows;
-    return client_within(on_screen(frame), m);
+    return client_within(on_screen(placed_frame(owner, placement, frame_around({0, 0, cols, rows}, m))), m);
 }
 
-CellRect place_centred(HWND owner, int cols, int rows, ULONG style, ULONG frame_flags) {
-    const FrameMargins m = frame_margins(frame_flags_for(style, frame_flags));
-    const CellRect area = owner_cells(owner);
-    CellRect frame = frame_around({0, 0, cols, rows}, m);
-    frame.col = area.col + (area.cols - frame.cols) / 2;
-    frame.row = area.row + (area.rows - frame.rows) / 2;
-    return client_within(on_screen(frame), m);
+void keep_placed(HWND dialog, const DialogPlacement& placement) {
+    DialogRecord* record = find_dialog(dialog);
+    if (!record) return;
+    record->placement = placement;
+    record->placed = screen_cells(dialog);
+}
+
+MRESULT refit_dialog(DialogRecord& dialog, MPARAM mp1, MPARAM mp2) {
+    const HWND hwnd = dialog.hwnd;
+    FrameData* data = frame_data(hwnd);
+    if (!data || data->state != FrameState::Normal)
+        return dialog.frame_proc ? dialog.frame_proc(hwnd, WM_DESKTOPSIZE, mp1, mp2) : nullptr;
+    // Its own place: by its placement until the user moved it, then where the user put it; its
+    // own size, never cut (larger than the screen, its top-left corner stays in sight).
+    if (dialog.placement && !same_place(data->normal_place, dialog.placed)) dialog.placement.reset();
+    const CellRect own = data->own_cols > 0
+                             ? CellRect{data->own_col, data->own_row, data->own_cols, data->own_rows}
+                             : data->normal_place;
+    const CellRect wanted =
+        dialog.placement ? placed_frame(WinQueryWindow(hwnd, QW_OWNER), *dialog.placement, own) : own;
+    const CellRect place = on_screen(wanted);
+    data->refitting = true;
+    WinSetWindowPos(hwnd, 0, place.col * kCellWidth, (screen_rows() - place.row - place.rows) * kCellHeight,
+                    place.cols * kCellWidth, place.rows * kCellHeight, SWP_MOVE | SWP_SIZE);
+    if ((data = frame_data(hwnd))) data->refitting = false;
+    dialog.placed = screen_cells(hwnd);
+    WinInvalidateRect(hwnd, nullptr, TRUE);
+    return nullptr;
 }
 
 }  // namespace pm

@@ -63,6 +63,7 @@ ULONG WinMessageBox(HWND /*hwndParent*/, HWND hwndOwner, PCSZ pszText, PCSZ pszC
     const CellRect client = place_centred(hwndOwner, layout.cols, layout.rows);
     const HWND box = create_dialog(hwndOwner, title, client, message_box_proc, static_cast<USHORT>(idWindow));
     if (!box) return MBID_ERROR;
+    keep_placed(box, {true});
     WinSetWindowPtr(box, QWL_USER,
                     reinterpret_cast<PVOID>(static_cast<std::uintptr_t>(cancel_answer(buttons))));
     if (icon != MessageBoxIcon::None)

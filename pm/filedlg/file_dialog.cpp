@@ -262,10 +262,11 @@ HWND create_file_dialog(HWND owner, FileDialog& d) {
     const PFILEDLG fd = d.record;
     const std::string ok_label = fd->pszOKButton ? fd->pszOKButton : kOkLabel;
     const FileDialogLayout l = layout_file_dialog(screen_cols(), screen_rows(), ok_label, kCancelLabel);
-    const CellRect client = (fd->fl & FDS_CENTER) ? place_centred(owner, l.cols, l.rows)
-                                                  : place_beside_owner(owner, fd->x, fd->y, l.cols, l.rows);
+    const DialogPlacement placement{(fd->fl & FDS_CENTER) != 0, fd->x, fd->y};
+    const CellRect client = place_dialog(owner, placement, l.cols, l.rows);
     const HWND hwnd = create_dialog(owner, d.title, client, file_dialog_proc, 0);
     if (!hwnd) return 0;
+    keep_placed(hwnd, placement);
     d.hwnd = hwnd;
     d.directory_label_cols = l.directory_label.cols;
     WinSetWindowPtr(hwnd, QWL_USER, &d);

@@ -185,6 +185,9 @@ namespace {
 // Shows a panel where the reader is to stand in it.
 void show_at(HWND instance_window, HelpInstance& instance, const HistoryEntry& entry, Panel panel) {
     if (!find_window(instance.help_frame)) open_help_window(instance_window, instance);
+    // A minimised help window comes back for the panel asked for.
+    if (SWP swp{}; WinQueryWindowPos(instance.help_frame, &swp) && (swp.fl & SWP_MINIMIZE))
+        WinSetWindowPos(instance.help_frame, 0, 0, 0, 0, 0, SWP_RESTORE);
     const HWND view = WinWindowFromID(instance.help_frame, FID_CLIENT);
     set_view_panel(view, instance_window, std::move(panel), entry.position);
     activate(instance.help_frame);

@@ -222,6 +222,13 @@ void paint(HWND hwnd, HelpView& v) {
                 col += static_cast<int>(piece.text.size());
             }
         }
+        // Without a selected link in view, the reader stands at the first line shown.
+        if (!cursor_placed) {
+            if (v.top < static_cast<int>(v.lines.size()) && rows > 0)
+                p->place_cursor(kMargin + v.lines[static_cast<std::size_t>(v.top)].indent, kBodyTop);
+            else
+                p->place_cursor(kMargin, 0);
+        }
         if (has_scroll_bar(v, rows)) scroll_bar(v, rows).draw(*p, p->cols() - 1, kBodyTop, true);
         const int first_hint_row = p->rows() - hint_rows(p->cols());
         p->fill(0, first_hint_row, p->cols(), p->rows() - first_hint_row, ' ', kHint);
@@ -454,6 +461,18 @@ MRESULT help_view_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_MOUSEWHEEL:
             scroll(hwnd, *v, -static_cast<SHORT>(SHORT1FROMMP(mp2)));
             return MRFROMLONG(TRUE);
+        case WM_MINMAXFRAME:
+            // Minimised, the help window hands the keys back to the application, whose next help
+            // request brings it back; its icon stays in sight above it.
+            if (const auto* swp = static_cast<const SWP*>(PVOIDFROMMP(mp1));
+                swp && (swp->fl & SWP_MINIMIZE)) {
+                const HelpInstance* instance = find_instance(v->instance);
+                if (instance && find_window(instance->frame)) {
+                    activate(instance->frame);
+                    WinSetWindowPos(WinQueryWindow(hwnd, QW_PARENT), HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+                }
+            }
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
         default:
             return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }

@@ -27,6 +27,7 @@ struct MenuData final : WindowData {
     HWND bar = 0;  // the bar this menu belongs to; a bar's own handle
     std::vector<MenuItemData> items;
     int highlighted = -1;
+    int first_shown = 0;  // a pull-down shorter than its items: the first one in view
 
     // Menu mode, kept by bars.
     bool active = false;

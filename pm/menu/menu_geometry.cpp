@@ -48,12 +48,25 @@ int shortcut_col(const PulldownMetrics& metrics, int shortcut_width) {
     return metrics.cols - 2 - shortcut_width;
 }
 
-int pulldown_item_at(int item_count, int row) {
-    return row >= 1 && row <= item_count ? row - 1 : -1;
+int pulldown_item_at(int item_count, int row, int first, int shown) {
+    if (shown < 0) shown = item_count;
+    const int index = first + row - 1;
+    return row >= 1 && row <= shown && index < item_count ? index : -1;
+}
+
+int first_item_shown(int item_count, int highlighted, int first, int shown) {
+    shown = std::max(shown, 1);
+    if (highlighted >= 0) {
+        if (highlighted < first) first = highlighted;
+        if (highlighted >= first + shown) first = highlighted - shown + 1;
+    }
+    return std::clamp(first, 0, std::max(item_count - shown, 0));
 }
 
 CellRect pulldown_place(int anchor_col, int anchor_row, int cols, int rows, int screen_cols,
                         int screen_rows) {
+    cols = std::min(cols, std::max(screen_cols, 1));
+    rows = std::min(rows, std::max(screen_rows, 1));
     CellRect r{anchor_col, anchor_row, cols, rows};
     r.col = std::max(0, std::min(r.col, screen_cols - cols));
     r.row = std::max(0, std::min(r.row, screen_rows - rows));

@@ -38,11 +38,17 @@ inline constexpr int kPulldownTextCol = 2;  // border and one space before the l
 // The column where a shortcut text of the given width starts, right-aligned in the box.
 int shortcut_col(const PulldownMetrics& metrics, int shortcut_width);
 
-// The item shown in a row of the pull-down (row 0 is the top border), or -1.
-int pulldown_item_at(int item_count, int row);
+// The item shown in a row of the pull-down (row 0 is the top border), or -1; a pull-down
+// shorter than its items shows `shown` of them from `first` on.
+int pulldown_item_at(int item_count, int row, int first = 0, int shown = -1);
+
+// The first item a pull-down showing `shown` items shows so that the highlighted one (-1: none)
+// is in view, moving as little as it can from `first`.
+int first_item_shown(int item_count, int highlighted, int first, int shown);
 
 // Where a pull-down of the given size shows: under its bar item (anchor is the item's first
-// cell on the screen, below the bar), moved left or up as far as needed to stay on the screen.
+// cell on the screen, below the bar), moved left or up as far as needed to stay on the screen,
+// and no larger than the screen.
 CellRect pulldown_place(int anchor_col, int anchor_row, int cols, int rows, int screen_cols, int screen_rows);
 
 }  // namespace pm

@@ -3,6 +3,8 @@
 // hidden terminal cursor on the highlighted item.
 #include "pm/menu/menu_paint.h"
 
+#include <algorithm>
+
 #include "pm/core/paint.h"
 #include "pm/core/theme.h"
 #include "pm/menu/menu_data.h"
@@ -18,6 +20,7 @@ using display::Attr;
 constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3;
 constexpr std::uint8_t kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9;
 constexpr std::uint8_t kTeeLeft = 0xC3, kTeeRight = 0xB4;
+constexpr std::uint8_t kMoreAbove = 0x1E, kMoreBelow = 0x1F;  // the triangles up and down
 
 struct ItemLook {
     Attr text;
@@ -54,9 +57,15 @@ void paint_bar(Painter& p, HWND hwnd, const MenuData& data) {
     }
 }
 
+// A pull-down in its window: a window shorter than the box shows the items from first_shown on,
+// with a mark in the border on each side where more items are.
 void paint_pulldown(Painter& p, const MenuData& data) {
     const auto texts = item_texts(data);
-    const PulldownMetrics m = pulldown_metrics(texts);
+    PulldownMetrics m = pulldown_metrics(texts);
+    m.rows = std::min(m.rows, p.rows());
+    const int count = static_cast<int>(data.items.size());
+    const int first = data.first_shown;
+    const int last = std::min(count, first + m.rows - 2);
     const Attr frame = theme::kMenu;
     p.fill(0, 0, p.cols(), p.rows(), ' ', frame);
     p.put(0, 0, kTopLeft, frame);
@@ -65,9 +74,12 @@ void paint_pulldown(Painter& p, const MenuData& data) {
     p.put(0, m.rows - 1, kBottomLeft, frame);
     p.fill(1, m.rows - 1, m.cols - 2, 1, kHorizontal, frame);
     p.put(m.cols - 1, m.rows - 1, kBottomRight, frame);
-    for (std::size_t i = 0; i < data.items.size(); ++i) {
+    if (first > 0) p.put(m.cols / 2, 0, kMoreAbove, frame);
+    if (last < count) p.put(m.cols / 2, m.rows - 1, kMoreBelow, frame);
+    for (int index = first; index < last; ++index) {
+        const std::size_t i = static_cast<std::size_t>(index);
         const MenuItemData& item = data.items[i];
-        const int row = static_cast<int>(i) + 1;
+        const int row = index - first + 1;
         if (item.is_separator()) {
             p.put(0, row, kTeeLeft, frame);
             p.fill(1, row, m.cols - 2, 1, kHorizontal, frame);

@@ -2,6 +2,7 @@
 // keyboard, mnemonics, the mouse, and choosing an item (WM_COMMAND or WM_SYSCOMMAND posted).
 #include "pm/menu/menu_session.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "pm/core/mnemonics.h"
@@ -24,10 +25,19 @@ HWND open_pulldown(const MenuData& bar) {
     return bar.items[static_cast<std::size_t>(bar.open_item)].submenu;
 }
 
+// How many items a pull-down window shows, within its border.
+int items_shown(HWND pulldown) {
+    return screen_cells(pulldown).rows - 2;
+}
+
 void set_highlight(HWND menu, int index) {
     MenuData* data = menu_data(menu);
     if (!data || data->highlighted == index) return;
     data->highlighted = index;
+    // A pull-down taller than the screen scrolls to keep the highlighted item in view.
+    if (!data->is_bar())
+        data->first_shown = first_item_shown(static_cast<int>(data->items.size()), index, data->first_shown,
+                                             items_shown(menu));
     repaint(menu);
 }
 
@@ -95,6 +105,8 @@ void open_item(HWND bar, int index, bool keyboard) {
     const CellRect place = pulldown_place(bar_cells.col + spans[static_cast<std::size_t>(index)].col,
                                           bar_cells.row + 1, m.cols, m.rows, screen_cols, screen_rows);
     sub->highlighted = keyboard ? next_selectable(*sub, -1, +1) : -1;
+    sub->first_shown =
+        first_item_shown(static_cast<int>(sub->items.size()), sub->highlighted, 0, place.rows - 2);
     data->open_item = index;
     WinSetWindowPos(item.submenu, HWND_TOP, place.col * kCellWidth,
                     (screen_rows - place.row - place.rows) * kCellHeight, place.cols * kCellWidth,
@@ -256,7 +268,17 @@ struct MenuHit {
     int bar_item = -1;
     HWND pulldown = 0;
     int pulldown_item = -1;
+    int scroll = 0;  // on the mark in the border of a shortened pull-down: -1 up, +1 down
 };
+
+// Scrolls a shortened pull-down by one item.
+void scroll_pulldown(HWND pulldown, int step) {
+    MenuData* data = menu_data(pulldown);
+    if (!data) return;
+    const int count = static_cast<int>(data->items.size());
+    data->first_shown = std::clamp(data->first_shown + step, 0, std::max(count - items_shown(pulldown), 0));
+    repaint(pulldown);
+}
 
 MenuHit hit_at(HWND bar, int col, int row) {
     MenuHit hit;
@@ -274,8 +296,14 @@ MenuHit hit_at(HWND bar, int col, int row) {
     const CellRect sub_cells = screen_cells(sub);
     if (sub_data && WinIsWindowVisible(sub) && sub_cells.contains(col, row)) {
         hit.pulldown = sub;
-        const int index = pulldown_item_at(static_cast<int>(sub_data->items.size()), row - sub_cells.row);
+        const int index = pulldown_item_at(static_cast<int>(sub_data->items.size()), row - sub_cells.row,
+                                           sub_data->first_shown, sub_cells.rows - 2);
         if (index >= 0 && !sub_data->items[std::size_t(index)].is_separator()) hit.pulldown_item = index;
+        const int shown = sub_cells.rows - 2;
+        if (row == sub_cells.row && sub_data->first_shown > 0) hit.scroll = -1;
+        if (row == sub_cells.row + sub_cells.rows - 1 &&
+            sub_data->first_shown + shown < static_cast<int>(sub_data->items.size()))
+            hit.scroll = 1;
     }
     return hit;
 }
@@ -311,6 +339,8 @@ void menu_mouse(HWND hwnd, ULONG msg, MPARAM mp1) {
                     end_mode(bar, true);  // a second click on the open item closes the menu
                 else
                     choose(bar, bar, hit.bar_item, false);
+            } else if (hit.scroll) {
+                scroll_pulldown(hit.pulldown, hit.scroll);
             } else if (hit.pulldown) {
                 set_highlight(hit.pulldown, hit.pulldown_item);
             } else if (active) {
@@ -322,6 +352,8 @@ void menu_mouse(HWND hwnd, ULONG msg, MPARAM mp1) {
             if (hit.bar_item >= 0 && bar_data->open_item >= 0 && hit.bar_item != bar_data->open_item &&
                 bar_data->items[std::size_t(hit.bar_item)].submenu) {
                 open_item(bar, hit.bar_item, false);
+            } else if (hit.scroll) {
+                scroll_pulldown(hit.pulldown, hit.scroll);
             } else if (hit.pulldown) {
                 set_highlight(hit.pulldown, hit.pulldown_item);
             }

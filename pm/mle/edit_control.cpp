@@ -132,10 +132,17 @@ MRESULT insert(EditWindow& e, PCSZ text) {
     return number(report(e, e.model.replace_selection(bytes)) ? bytes.size() : 0);
 }
 
-MRESULT query_sel_text(const EditWindow& e, PCHAR buffer) {
+// MLM_QUERYSELTEXT: the selection in transfer form, cut to the caller's buffer of size bytes
+// (the NUL included, a CR LF never split); without a buffer, the selection's whole length.
+MRESULT query_sel_text(const EditWindow& e, PCHAR buffer, ULONG size) {
     const std::string text = export_string(e.model.selected_text(), e.format);
-    if (buffer) std::memcpy(buffer, text.data(), text.size());
-    return number(text.size());
+    if (!buffer) return number(text.size());
+    if (size == 0) return number(0);
+    std::size_t count = std::min<std::size_t>(text.size(), size - 1);
+    if (count > 0 && count < text.size() && text[count - 1] == '\r' && text[count] == '\n') --count;
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return number(count);
 }
 
 MRESULT set_font(EditWindow& e, const FATTRS* attrs) {
@@ -232,7 +239,7 @@ MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case MLM_QUERYSEL:
             return query_sel(e, SHORT1FROMMP(mp1));
         case MLM_QUERYSELTEXT:
-            return query_sel_text(e, static_cast<PCHAR>(PVOIDFROMMP(mp1)));
+            return query_sel_text(e, static_cast<PCHAR>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2));
         case MLM_QUERYFIRSTCHAR:
             return number(text.line_start(std::min(e.view.first_line(), text.line_count() - 1)));
         case MLM_SETFIRSTCHAR:
@@ -377,8 +384,13 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             repaint(*e);
             return nullptr;
         case WM_TIMER:
-            if (SHORT1FROMMP(mp1) != kScrollRepeatTimer) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-            repeat_scroll(*e);
+            if (SHORT1FROMMP(mp1) == kScrollRepeatTimer) {
+                repeat_scroll(*e);
+            } else if (SHORT1FROMMP(mp1) == kDragScrollTimer) {
+                repeat_drag(*e);
+            } else {
+                return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            }
             return nullptr;
         case WM_PASTETEXT:
             paste_text(*e, mp1, mp2);
@@ -388,6 +400,7 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_DESTROY:
             WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kScrollRepeatTimer);
+            WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kDragScrollTimer);
             if (capture() == hwnd) set_capture(0);
             return nullptr;
         default:

@@ -77,6 +77,32 @@ bool press_bar(EditWindow& e, const EditLayout& layout, Cell c) {
     return true;
 }
 
+// How often a selecting drag held beyond the text scrolls on, as a held scroll-bar arrow does.
+constexpr ULONG kDragRepeatMs = 50;
+
+// Which way the text scrolls toward a pointer beyond its edge (0: within).
+int beyond(int at, int first, int count) {
+    if (at < first) return -1;
+    return at >= first + count ? 1 : 0;
+}
+
+// Drags the selection to the pointer: one step toward it when it is beyond the text, and again
+// on the timer while it stays there.
+void drag_to(EditWindow& e, const EditLayout& layout, Cell c) {
+    e.drag_col = c.col;
+    e.drag_row = c.row;
+    const int down = beyond(c.row, layout.text.row, layout.text.rows);
+    const int right = beyond(c.col, layout.text.col, layout.text.cols);
+    if (down != 0) scroll_vertically(e, down);
+    if (right != 0) scroll_horizontally(e, right);
+    move_cursor(e, position_at(e, layout, c), true);
+    const HAB hab = WinQueryAnchorBlock(e.hwnd);
+    if (down != 0 || right != 0)
+        WinStartTimer(hab, e.hwnd, kDragScrollTimer, kDragRepeatMs);
+    else
+        WinStopTimer(hab, e.hwnd, kDragScrollTimer);
+}
+
 void button_down(EditWindow& e, MPARAM mp1, MPARAM mp2) {
     if (WinQueryFocus(HWND_DESKTOP) != e.hwnd) WinSetFocus(HWND_DESKTOP, e.hwnd);
     const EditLayout layout = sync_layout(e);
@@ -93,10 +119,7 @@ void mouse_move(EditWindow& e, MPARAM mp1) {
     const EditLayout layout = sync_layout(e);
     const Cell c = cell_of(e, mp1);
     if (e.selecting) {
-        // Dragging past the top or bottom of the text scrolls a line at each move.
-        if (c.row < layout.text.row) scroll_vertically(e, -1);
-        if (c.row >= layout.text.row + layout.text.rows) scroll_vertically(e, 1);
-        move_cursor(e, position_at(e, layout, c), true);
+        drag_to(e, layout, c);
     } else if (e.scrolling.active()) {
         const bool vertical = e.scrolling_vertical;
         const bool over = (vertical ? layout.vertical_bar : layout.horizontal_bar).contains(c.col, c.row);
@@ -106,6 +129,7 @@ void mouse_move(EditWindow& e, MPARAM mp1) {
 
 void button_up(EditWindow& e) {
     e.scrolling.release(e.hwnd);
+    if (e.selecting) WinStopTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kDragScrollTimer);
     e.selecting = false;
     if (capture() == e.hwnd) set_capture(0);
 }
@@ -124,6 +148,14 @@ void double_click(EditWindow& e, MPARAM mp1) {
 void repeat_scroll(EditWindow& e) {
     const EditLayout layout = sync_layout(e);
     scroll_bar_to(e, e.scrolling.repeat(e.hwnd, bar_of(e, layout, e.scrolling_vertical)));
+}
+
+void repeat_drag(EditWindow& e) {
+    if (!e.selecting) {
+        WinStopTimer(WinQueryAnchorBlock(e.hwnd), e.hwnd, kDragScrollTimer);
+        return;
+    }
+    drag_to(e, sync_layout(e), {e.drag_col, e.drag_row});
 }
 
 MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {

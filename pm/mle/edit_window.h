@@ -44,6 +44,10 @@ struct EditWindow final : WindowData {
     std::size_t goal_col = 0;
 
     bool selecting = false;  // the left button is held down in the text
+    // Where the pointer of a selecting drag is, in the control's cells, for the timer that
+    // scrolls on while it is held beyond the text.
+    int drag_col = 0;
+    int drag_row = 0;
     // A press held on a scroll bar, and which of the two bars it is on.
     ScrollTracking scrolling;
     bool scrolling_vertical = false;
@@ -95,6 +99,9 @@ MRESULT edit_key(EditWindow& e, MPARAM mp1, MPARAM mp2);
 MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2);
 // The repeat timer of a press held on a scroll bar.
 void repeat_scroll(EditWindow& e);
+// The timer of a selecting drag held beyond the text: it scrolls on toward the pointer.
+inline constexpr ULONG kDragScrollTimer = 0x7E02;
+void repeat_drag(EditWindow& e);
 void edit_paint(EditWindow& e);
 
 }  // namespace pm::mle

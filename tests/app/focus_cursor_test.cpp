@@ -32,6 +32,12 @@ TEST(FocusCursor, StandsOnTheFocusShownOnlyAsACaret) {
         {"a message box's button",
          [](ScriptedUser& u) { u.press(VK_F3).expectBox("Datei vor dem Verlassen sichern?"); }, "Ja", false},
         {"a help link", [](ScriptedUser& u) { u.press(VK_F1).press(VK_TAB); }, nullptr, false},
+        {"a help panel", [](ScriptedUser& u) { u.press(VK_F1); }, "MORVEX ist ein Texteditor", false},
+        {"the panel a link led to",
+         [](ScriptedUser& u) {
+             u.press(VK_F1).press(VK_TAB).press(VK_NEWLINE).expectScreenLacks("MORVEX ist");
+         },
+         "Das Men", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,8 @@
 // Online help: the help instance at start, the Help menu, F1, keys help, the index and help errors.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/editor_state.h"
 #include "pm/core/testing.h"
 #include "pm/helpmgr/help_instance.h"
@@ -195,6 +197,45 @@ TEST(Help, HelpWindowStaysOnTopWithTheKeysAfterTheTerminalChangesSize) {
     user.expectScreenContains("  Zeile: 1       Spalte: 1");
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// A help request brings the minimised help window back with the panel asked for, and typing in
+// between goes to the document.
+TEST(Help, ARequestRestoresTheMinimisedHelpWindow) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedUser&)> request;
+        const char* panel_text;
+    };
+    const Case cases[] = {
+        {"F1", [](ScriptedUser& u) { u.press(VK_F1); }, "MORVEX-Texteditor"},
+        {"Hilfeindex", [](ScriptedUser& u) { u.alt('h').type("i"); }, "Alles ersetzen"},
+        {"Hilfe für Tasten", [](ScriptedUser& u) { u.alt('h').type("t"); }, "Strg+N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUser user;
+        user.alt('h').type("h");  // Hilfe für Hilfefunktionen
+        user.expectDialog(kHelpTitle);
+        user.press(VK_F9, KC_ALT);
+        user.type("x");
+        user.check([](test_support::Screen& screen) {
+            EXPECT_EQ(app_test::editor_text(), "x") << screen.dump();
+            EXPECT_TRUE(screen.contains(kHelpTitle)) << "the icon stays in sight\n" << screen.dump();
+        });
+        c.request(user);
+        user.expectDialog(kHelpTitle);
+        user.expectScreenContains(c.panel_text);
+        user.check([](test_support::Screen& screen) {
+            SWP swp{};
+            WinQueryWindowPos(WinQueryWindow(pm::testing::find_window("#HelpView"), QW_PARENT), &swp);
+            EXPECT_FALSE(swp.fl & SWP_MINIMIZE) << screen.dump();
+        });
+        user.press(VK_ESC);
+        user.press(VK_F3);
+        user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+        EXPECT_EQ(user.run({"morvex"}), 0);
+    }
 }
 
 pm::help::ViewPosition help_position() {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "app/editor_state.h"
 #include "pm/core/testing.h"
@@ -131,6 +133,113 @@ TEST(ModalResize, BoxesAndDialogsReturnToTheirPlaceAfterTheTerminalShrinksAndGro
         });
         c.close(user);
         EXPECT_EQ(user.run({"morvex"}), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Small screens: a pull-down taller than the screen scrolls to its highlighted item, and a
+// dialog or box is moved fully onto the screen, and back to its own place when the screen grows.
+TEST(SmallScreens, APulldownTallerThanTheScreenScrollsToTheHighlightedItem) {
+    ScriptedUser user(40, 12);
+    user.alt('e');
+    user.expectScreenContains("Suchen...");
+    user.check([](test_support::Screen& screen) {
+        EXPECT_FALSE(screen.contains("Gehe zu Zeile...")) << screen.dump();
+        EXPECT_NE(screen.line(11).find('\x1f'), std::string::npos) << "a mark for more below\n"
+                                                                   << screen.dump();
+    });
+    user.press(VK_UP);  // round to the last item
+    user.check([](test_support::Screen& screen) {
+        const auto item = screen.find("Gehe zu Zeile...");
+        ASSERT_TRUE(item) << screen.dump();
+        EXPECT_EQ(screen.cursor().row, item->row) << "the cursor on the highlighted item";
+        EXPECT_NE(screen.line(0).find('\x1e'), std::string::npos) << "a mark for more above\n"
+                                                                  << screen.dump();
+    });
+    user.press(VK_NEWLINE);
+    user.expectScreenContains("Zeilennummer:");
+    user.press(VK_ESC);
+    // With the mouse: each press on the mark in the bottom border scrolls one item on.
+    user.alt('e');
+    user.click(21, 11).click(21, 11);  // the mark in the middle of the box's 37 columns from column 3
+    user.expectScreenContains("Gehe zu Zeile...");
+    user.click(10, 10);
+    user.expectScreenContains("Zeilennummer:");
+    user.press(VK_ESC);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
+// A dialog or box opened on a small screen stands fully on it where it fits (at the top-left
+// corner where it does not), and goes to its own place when the screen grows; one the user
+// moved stays where the user put it.
+TEST(SmallScreens, ADialogOpenedOnASmallScreenGoesToItsOwnPlaceWhenTheScreenGrows) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedUser&)> open;
+        std::function<void(ScriptedUser&)> close;
+    };
+    const Case cases[] = {
+        {"Find dialog", [](ScriptedUser& user) { user.ctrl('f').expectScreenContains("Suchbegriff:"); },
+         [](ScriptedUser& user) { user.press(VK_ESC); }},
+        {"exit question",
+         [](ScriptedUser& user) { user.press(VK_F3).expectScreenContains("Editor beenden"); },
+         [](ScriptedUser& user) { user.press(VK_ESC); }},
+    };
+    const auto place = [] { return pm::screen_cells(pm::testing::top_level_windows().front()); };
+    for (const Case& c : cases) {
+        for (const auto& [cols, rows] : {std::pair{20, 6}, std::pair{40, 12}}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(cols) + " x " + std::to_string(rows));
+            ScriptedUser user;
+            user.type("a");
+            pm::CellRect own;
+            c.open(user);
+            user.check([&](test_support::Screen&) { own = place(); });
+            c.close(user);
+            user.resize(cols, rows);
+            c.open(user);
+            user.check([&, cols = cols, rows = rows](test_support::Screen& screen) {
+                const pm::CellRect now = place();
+                EXPECT_GE(now.col, 0);
+                EXPECT_GE(now.row, 0);
+                if (now.cols <= cols)
+                    EXPECT_LE(now.col + now.cols, cols) << "fully on the screen\n" << screen.dump();
+                else
+                    EXPECT_EQ(now.col, 0) << "its left edge in sight\n" << screen.dump();
+                if (now.rows <= rows)
+                    EXPECT_LE(now.row + now.rows, rows) << "fully on the screen\n" << screen.dump();
+                else
+                    EXPECT_EQ(now.row, 0) << "its title in sight\n" << screen.dump();
+            });
+            user.resize(80, 25);
+            user.check([&](test_support::Screen& screen) {
+                // Where it stood at this size (a box laid out for the small screen, centred as one).
+                const pm::CellRect now = place();
+                EXPECT_NEAR(2 * now.col + now.cols, 2 * own.col + own.cols, 1) << screen.dump();
+                EXPECT_NEAR(2 * now.row + now.rows, 2 * own.row + own.rows, 1) << screen.dump();
+            });
+            // Moved by the user, it keeps that place through the next size change.
+            pm::CellRect unmoved, moved;
+            user.check([&](test_support::Screen&) { unmoved = place(); });
+            user.alt(' ').type("v").press(VK_LEFT).press(VK_ENTER);
+            user.check([&](test_support::Screen&) {
+                moved = place();
+                EXPECT_EQ(moved.col, unmoved.col - 1);
+            });
+            user.resize(cols, rows);
+            user.resize(80, 25);
+            user.check([&](test_support::Screen& screen) {
+                EXPECT_EQ(place().col, moved.col) << screen.dump();
+                EXPECT_EQ(place().row, moved.row) << screen.dump();
+            });
+            c.close(user);
+            user.press(VK_F3);
+            user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+            EXPECT_EQ(user.run({"morvex"}), 0);
+        }
     }
 }
 

@@ -335,6 +335,29 @@ TEST(InputParser, PasteInProgressIsNotPendingAndEndMarkerMaySplit) {
     EXPECT_EQ(events, std::vector<InputEvent>{PasteEvent{"eins"}});
 }
 
+TEST(InputParser, QuietPasteWithoutItsEndMarkerEndsAndKeysAreKeysAgain) {
+    const struct {
+        const char* what;
+        const char* before;  // the paste as far as it came
+        const char* after;   // bytes after it ended
+        std::vector<InputEvent> events;
+    } cases[] = {
+        {"text", "\x1b[200~Hallo", "\x1bOR", {PasteEvent{"Hallo"}, vkey(VK_F3)}},
+        {"nothing yet", "\x1b[200~", "x", {chr('x')}},
+        {"a held start of the end marker", "\x1b[200~ab\x1b[2", "~", {PasteEvent{"ab"}, vkey(VK_INSERT)}},
+    };
+    for (const auto& c : cases) {
+        InputParser parser;
+        std::vector<InputEvent> events;
+        parser.feed(c.before, events);
+        EXPECT_TRUE(parser.pasting()) << c.what;
+        parser.end_paste(events);
+        EXPECT_FALSE(parser.pasting()) << c.what;
+        parser.feed(c.after, events);
+        EXPECT_EQ(events, c.events) << c.what;
+    }
+}
+
 TEST(InputParser, PasteIsCutAtItsLimit) {
     InputParser parser;
     std::vector<InputEvent> events;

@@ -155,6 +155,16 @@ TEST(TerminalDisplay, LoneEscBecomesEscAfterTheDelay) {
     EXPECT_EQ(s->exit_status(), 0);
 }
 
+TEST(TerminalDisplay, PasteThatLostItsEndMarkerEndsWhenQuiet) {
+    auto s = echo_session();
+    s->send_keys("\x1b[200~Hallo");
+    EXPECT_TRUE(s->wait_for_text("P Hallo")) << s->dump();
+    s->send_keys("\x1bOR");
+    EXPECT_TRUE(s->wait_for_text("K fl=0002 ch=00 vk=22")) << "F3 is a key again\n" << s->dump();
+    s->send_keys("q");
+    EXPECT_EQ(s->exit_status(), 0);
+}
+
 TEST(TerminalDisplay, ResizeIsReportedWithTheNewGrid) {
     auto s = echo_session();
     s->resize(100, 30);

@@ -51,6 +51,22 @@ TEST(MenuGeometry, RowsMapToItems) {
     for (const auto& c : cases) EXPECT_EQ(pm::pulldown_item_at(7, c.row), c.item) << c.row;
 }
 
+TEST(MenuGeometry, AShortenedPulldownShowsItsItemsFromTheFirstInView) {
+    const struct { int row, item; } cases[] = {{0, -1}, {1, 4}, {3, 6}, {4, -1}};
+    for (const auto& c : cases) EXPECT_EQ(pm::pulldown_item_at(12, c.row, 4, 3), c.item) << c.row;
+    EXPECT_EQ(pm::pulldown_item_at(5, 3, 3, 3), -1) << "past the last item";
+}
+
+TEST(MenuGeometry, TheHighlightedItemStaysInView) {
+    const struct {
+        int highlighted, first, first_after;
+    } cases[] = {
+        {-1, 2, 2}, {0, 0, 0}, {9, 0, 0}, {10, 0, 1}, {11, 0, 2}, {3, 2, 2}, {1, 2, 1}, {5, 9, 2},
+    };
+    for (const auto& c : cases)  // 12 items, 10 shown
+        EXPECT_EQ(pm::first_item_shown(12, c.highlighted, c.first, 10), c.first_after) << c.highlighted;
+}
+
 TEST(MenuGeometry, PulldownsStayOnTheScreen) {
     const struct {
         int col, row, cols, rows, screen_cols, screen_rows;
@@ -58,7 +74,7 @@ TEST(MenuGeometry, PulldownsStayOnTheScreen) {
     } cases[] = {
         {8, 2, 37, 14, 80, 25, {8, 2, 37, 14}},
         {60, 2, 37, 14, 80, 25, {43, 2, 37, 14}},
-        {8, 2, 37, 14, 30, 10, {0, 0, 37, 14}},
+        {8, 2, 37, 14, 30, 10, {0, 0, 30, 10}},  // no larger than the screen: it scrolls
         {8, 20, 10, 8, 80, 25, {8, 17, 10, 8}},
     };
     for (const auto& c : cases) {

@@ -41,11 +41,32 @@ TEST_F(EditControlTest, SelectionQueries) {
     EXPECT_EQ(cursor(), 2);
     EXPECT_EQ(ULONGFROMMR(send(MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINMAXSEL))), MAKEULONG(2, 6));
     char buffer[8] = {};
-    EXPECT_EQ(send_long(MLM_QUERYSELTEXT, MPFROMP(buffer)), 4);
+    EXPECT_EQ(send_long(MLM_QUERYSELTEXT, MPFROMP(buffer), MPFROMLONG(sizeof buffer)), 4);
     EXPECT_STREQ(buffer, "cdef");
     select(100, -5);  // kept within the text
     EXPECT_EQ(sel_min(), 0);
     EXPECT_EQ(sel_max(), 8);
+}
+
+TEST_F(EditControlTest, SelectionTextStaysWithinTheCallersBuffer) {
+    load("abc\r\ndefgh");
+    select(0, 9);
+    EXPECT_EQ(send_long(MLM_QUERYSELTEXT, MPFROMP(nullptr)), 10);  // the whole length
+    struct {
+        ULONG size;
+        const char* text;
+    } cases[] = {{11, "abc\r\ndefgh"}, {6, "abc\r\n"}, {5, "abc"}, {4, "abc"}, {1, ""}};
+    for (const auto& c : cases) {
+        char buffer[16];
+        std::memset(buffer, '#', sizeof buffer);
+        EXPECT_EQ(send_long(MLM_QUERYSELTEXT, MPFROMP(buffer), MPFROMLONG(c.size)), LONG(std::strlen(c.text)))
+            << c.size;
+        EXPECT_STREQ(buffer, c.text) << c.size;
+        EXPECT_EQ(buffer[c.size], '#') << c.size;  // nothing written past the buffer
+    }
+    char untouched = '#';
+    EXPECT_EQ(send_long(MLM_QUERYSELTEXT, MPFROMP(&untouched), MPFROMLONG(0)), 0);
+    EXPECT_EQ(untouched, '#');
 }
 
 TEST_F(EditControlTest, SampleDocumentRoundTripsThroughImportAndExport) {

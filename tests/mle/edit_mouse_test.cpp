@@ -112,6 +112,51 @@ TEST_F(EditControlTest, DraggingBelowTheTextScrollsDown) {
     EXPECT_EQ(line_of(cursor()), 23);
 }
 
+// The timer's id, as the control starts it for a selecting drag held beyond the text.
+constexpr ULONG kDragTimer = 0x7E02;
+
+TEST_F(EditControlTest, ASelectingDragHeldBeyondTheTextScrollsOnUntilItComesBack) {
+    struct Case {
+        const char* where;
+        int col, row;        // the cell the pointer is held on
+        LONG top;            // the view's first line after the move and three ticks
+        const char* middle;  // what the view's twelfth row then begins with
+        LONG cursor_line;
+    };
+    const Case cases[] = {
+        {"below", 5, 23, 14, "Zeile 25", 35},
+        {"above", 5, 0, 6, "Zeile 17", 6},
+        {"right, on the bar", 79, 12, 10, "e 21", 21},  // four columns to the right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        load(numbered_lines(100) + std::string(120, 'x'));
+        send(MLM_SETFIRSTCHAR, MPFROMLONG(ULONG(send_long(MLM_CHARFROMLINE, MPFROMLONG(10)))));
+        auto tick = [this] { WinSendMsg(edit_, WM_TIMER, MPFROMSHORT(kDragTimer), MPVOID); };
+        const POINTL from = cell_point(5, 12), held = cell_point(c.col, c.row), back = cell_point(5, 12);
+        mouse(WM_BUTTON1DOWN, from.x, from.y);
+        mouse(WM_MOUSEMOVE, held.x, held.y);  // one step at once
+        tick();
+        tick();
+        tick();
+        EXPECT_EQ(line_of(first_char()), c.top);
+        EXPECT_TRUE(screen_row(13).substr(1).starts_with(c.middle))
+            << screen_row(13);  // below the top border
+        EXPECT_EQ(line_of(cursor()), c.cursor_line);
+        EXPECT_EQ(send_long(MLM_QUERYSEL, MPFROMSHORT(MLFQS_ANCHORSEL)),
+                  send_long(MLM_CHARFROMLINE, MPFROMLONG(21)) + 4)
+            << "the selection grows from where the drag began";
+        mouse(WM_MOUSEMOVE, back.x, back.y);
+        tick();
+        EXPECT_EQ(line_of(first_char()), c.top) << "back within the text, the view stays";
+        mouse(WM_MOUSEMOVE, held.x, held.y);
+        mouse(WM_BUTTON1UP, held.x, held.y);
+        const LONG top = line_of(first_char());
+        tick();
+        EXPECT_EQ(line_of(first_char()), top) << "released, nothing scrolls";
+    }
+}
+
 TEST_F(EditControlTest, DoubleClickSelectsAWord) {
     load(
         "Gr\x81\xe1"

@@ -74,6 +74,23 @@ TEST(EditingInTerminal, MouseClickPlacesTheCursorBeforeTheCellAndDraggingSelects
     EXPECT_TRUE(status_shows(terminal, 1, 1, true));
 }
 
+TEST(EditingInTerminal, ADragHeldBelowTheTextScrollsOnToTheEnd) {
+    test_support::TempDir files;
+    std::string lines;
+    for (int i = 1; i <= 60; ++i) lines += "Nummer " + std::to_string(i) + "\r\n";
+    EditorSession editor({files.write("zeilen.txt", lines).string()});
+    auto& terminal = editor.terminal();
+    ASSERT_TRUE(text_row_shows(terminal, 0, "Nummer 1"));
+    const int below = terminal.rows() - 1;  // the window's bottom edge
+    editor->send_keys(keys::mouse(0, kFirstTextCol, kFirstTextRow, true) +
+                      keys::mouse(32, kFirstTextCol + 3, below, true));
+    EXPECT_TRUE(text_row_shows(terminal, 18, "Nummer 60")) << "held still, the drag scrolls on to the end";
+    editor->send_keys(keys::mouse(0, kFirstTextCol + 3, below, false));
+    editor->send_keys(keys::kDel);  // the selection from the first line to the end goes
+    EXPECT_TRUE(text_row_shows(terminal, 0, "")) << editor->dump();
+    EXPECT_TRUE(status_shows(terminal, 1, 1, true));
+}
+
 std::string times(std::string_view key, int count) {
     std::string keys;
     for (int i = 0; i < count; ++i) keys += key;

@@ -3,6 +3,7 @@
 
 #include "tests/terminal/editor_screen.h"
 #include "tests/terminal/editor_session.h"
+#include "tests/terminal/terminal_keys.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ TEST(TerminalInput, BracketedPasteIsInsertedAsText) {
     EXPECT_TRUE(editor->wait_for([&] {
         return editor->screen_contains("eins") && editor->screen_contains("zwei ä");
     })) << editor->dump();
+}
+
+TEST(TerminalInput, PasteThatLostItsEndMarkerIsTakenAndLaterKeysAreKeys) {
+    terminal_tests::EditorSession editor;
+    editor->send_keys("\x1b[200~halb");
+    EXPECT_TRUE(editor->wait_for_text("halb")) << editor->dump();
+    editor->send_keys(terminal_tests::keys::kF3);
+    EXPECT_TRUE(editor->wait_for_text("Datei vor dem Verlassen sichern?")) << editor->dump();
 }
 
 TEST(TerminalInput, ClickOnTheMenuBarOpensTheSubmenu) {

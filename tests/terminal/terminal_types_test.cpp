@@ -2,6 +2,7 @@
 // terminal that cannot address the cursor is refused with the terminal untouched.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "tests/terminal/editor_screen.h"
@@ -19,6 +20,7 @@ struct TypeCase {
     std::optional<bool> paste;             // mode 2004
     bool colors;                           // SGR colours are sent
     bool title;                            // OSC 0 or 2
+    const char* environment = nullptr;     // NAME=value for the program
 };
 
 TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
@@ -28,12 +30,21 @@ TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
         {"screen", true, true, std::nullopt, true, false},
         {"linux", std::nullopt, true, std::nullopt, true, false},
         {"vt100", std::nullopt, std::nullopt, std::nullopt, false, false},
+        {"xterm-256color", true, true, true, false, true, "NO_COLOR=1"},
+        {"linux", std::nullopt, true, std::nullopt, false, false, "NO_COLOR=ja"},
+        {"xterm-256color", true, true, true, true, true, "NO_COLOR="},  // empty: colours as before
+        // GNU screen holds back a lone ESC while the mouse is reported: no mouse there.
+        {"screen", true, std::nullopt, std::nullopt, true, false, "STY=4242.pts-1.rechner"},
+        {"xterm-256color", true, std::nullopt, true, true, true, "STY=4242.pts-1.rechner"},  // screen's term
+        {"tmux-256color", true, true, true, true, true, "STY=4242.pts-1.rechner"},           // tmux in screen
     };
     for (const auto& c : cases) {
         TerminalOptions options;
         options.term = c.term;
+        if (c.environment) options.environment = {c.environment};
         terminal_tests::EditorSession editor({}, options);
         EXPECT_TRUE(editor->screen_contains("Zeile: 1")) << c.term << "\n" << editor->dump();
+        SCOPED_TRACE(c.environment ? c.environment : "");
         EXPECT_EQ(editor->mode(1049), c.alternate_screen) << c.term;
         EXPECT_EQ(editor->mode(1000), c.mouse) << c.term;
         EXPECT_EQ(editor->mode(2004), c.paste) << c.term;
@@ -41,11 +52,47 @@ TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
         const bool colors = raw.find(";30") != std::string::npos || raw.find(";47m") != std::string::npos ||
                             raw.find("38;5;") != std::string::npos;
         EXPECT_EQ(colors, c.colors) << c.term;
+        // Without colours the menu bar's highlight and the dialogs stand out by reverse video.
+        if (!c.colors) {
+            EXPECT_NE(raw.find("7m"), std::string::npos) << c.term;
+        }
         const bool title = !editor->osc(2).empty() || !editor->osc(0).empty();
         EXPECT_EQ(title, c.title) << c.term;
         editor->send_keys("\x1bOR");
         EXPECT_EQ(editor->exit_status(), 0) << c.term << "\n" << editor->dump();
         EXPECT_EQ(test_support::modes_left_on(editor.terminal()), "") << c.term;
+    }
+}
+
+// The editor inside GNU screen itself (on an xterm), with screen's own TERM and with the one a
+// screenrc may set: one Esc closes a dialog, and the next key is typed.
+TEST(TerminalTypes, OneEscClosesADialogInsideGnuScreen) {
+    constexpr const char* kScreen = "/usr/bin/screen";
+    if (!std::filesystem::exists(kScreen)) GTEST_SKIP() << "GNU screen is needed (Debian: screen)";
+    for (const char* settings : {"", "term xterm-256color\n"}) {
+        SCOPED_TRACE(settings);
+        test_support::TempDir home;
+        const auto screenrc = home.write("screenrc", std::string("startup_message off\n") + settings);
+        std::filesystem::create_directory(home / "sockets");
+        std::filesystem::permissions(home / "sockets", std::filesystem::perms::owner_all);
+        TerminalOptions options;
+        options.working_directory = home.path().string();
+        options.environment = {"SCREENDIR=" + (home / "sockets").string(), "HOME=" + home.path().string()};
+        auto session = TerminalSession::start({"-c", screenrc.string(), MORVEX_BINARY}, options, kScreen);
+        ASSERT_TRUE(session->wait_for_text("Zeile: 1")) << session->dump();
+        session->send_keys("\x06");  // Ctrl+F
+        ASSERT_TRUE(session->wait_for_text("Suchbegriff:")) << session->dump();
+        session->send_keys("\x1b");
+        EXPECT_TRUE(session->wait_for([&] { return !session->screen_contains("Suchbegriff:"); },
+                                      std::chrono::seconds(2)))
+            << "one Esc closes the dialog\n"
+            << session->dump();
+        session->send_keys("x");
+        EXPECT_TRUE(session->wait_for_text("Spalte: 2")) << "the next key is typed\n" << session->dump();
+        session->send_keys("\x1bOR");
+        EXPECT_TRUE(session->wait_for_text("Datei vor dem Verlassen sichern?")) << session->dump();
+        session->send_keys("n");
+        EXPECT_TRUE(session->exit_status().has_value()) << session->dump();
     }
 }
 

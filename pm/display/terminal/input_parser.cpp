@@ -255,17 +255,29 @@ Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::
     return Step::Done;
 }
 
+// The key event of a terminal's key: Backspace also carries its character.
+KeyEvent profile_key(const TerminalProfile::Key& key) {
+    if (key.vk == VK_BACKSPACE) return virtual_char_key(VK_BACKSPACE, 0x08, key.modifiers);
+    return virtual_key(key.vk, key.modifiers);
+}
+
+bool function_key(const InputEvent& event) {
+    const auto* key = std::get_if<KeyEvent>(&event);
+    return key && (key->flags & KC_VIRTUALKEY) && key->vk >= VK_F1 && key->vk <= VK_F12;
+}
+
 }  // namespace
 
 InputParser::InputParser(const TerminalProfile& profile) : charset_(profile.charset) {
     for (const auto& key : profile.keys) {
-        const InputEvent expected = virtual_key(key.vk, key.modifiers);
+        const KeyEvent expected = profile_key(key);
         InputParser generic;
         std::vector<InputEvent> events;
         generic.feed(key.bytes, events);
         generic.flush_pending(events);
-        if (events.size() != 1 || events[0] != expected)
-            own_keys_.emplace_back(key.bytes, std::get<KeyEvent>(expected));
+        if (events.size() == 1 && events[0] == InputEvent{expected}) continue;
+        if (key.yields_to_function_keys && events.size() == 1 && function_key(events[0])) continue;
+        own_keys_.emplace_back(key.bytes, expected);
     }
 }
 
@@ -336,6 +348,8 @@ void InputParser::flush_pending(std::vector<InputEvent>& out) {
 InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& used,
                                           std::vector<InputEvent>& out) {
     if (bytes[0] == kEsc) return parse_escape(bytes, used, out);
+    // DEL is the Delete key where the terminal says so.
+    if (Parse result{}; bytes[0] == '\x7f' && own_key(bytes, used, result, out)) return result;
     std::optional<KeyEvent> key;
     if (plain_key(bytes, charset_, used, key) == Step::Incomplete) return Parse::Incomplete;
     if (key) out.push_back(*key);
@@ -580,6 +594,14 @@ void InputParser::mouse_report(int code, int col, int row, bool release, std::ve
         last_button_ = mouse.button;
     }
     out.push_back(mouse);
+}
+
+void InputParser::end_paste(std::vector<InputEvent>& out) {
+    if (!in_paste_) return;
+    in_paste_ = false;
+    take_paste(out);
+    // A held start of the end marker is read as keys: ESC alone settles as the Esc delay says.
+    feed({}, out);
 }
 
 void InputParser::take_paste(std::vector<InputEvent>& out) {

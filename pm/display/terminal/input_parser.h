@@ -29,6 +29,8 @@ public:
     static constexpr int kEscDelayMs = 35;
     // A paste longer than this many bytes is cut off.
     static constexpr std::size_t kPasteLimit = std::size_t{1} << 20;
+    // How long a paste may go without a byte before it counts as ended (its end marker lost).
+    static constexpr int kPasteQuietMs = 1000;
     // Bytes from ESC to the final byte of the longest sequence that counts.
     static constexpr std::size_t kLongestSequence = 64;
 
@@ -38,6 +40,11 @@ public:
     // The Esc delay passed: a lone ESC becomes Esc, ESC with one byte Alt+that byte; the rest of
     // an unfinished sequence is dropped.
     void flush_pending(std::vector<display::InputEvent>& out);
+    // A paste has begun and its end marker has not come yet.
+    bool pasting() const { return in_paste_; }
+    // The paste went quiet without its end marker: what came is the paste, and what follows
+    // is read as keys again.
+    void end_paste(std::vector<display::InputEvent>& out);
 
 private:
     enum class Parse { Done, Incomplete };

@@ -272,21 +272,28 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
             parser_.flush_pending(events);
             if (!events.empty()) return events;
         }
+        // A paste that went quiet lost its end marker: it ends, and keys are keys again.
+        if (parser_.pasting() && now >= last_byte_ms_ + InputParser::kPasteQuietMs) {
+            parser_.end_paste(events);
+            if (!events.empty()) return events;
+            continue;
+        }
         std::optional<std::uint64_t> wait;
         if (timeout_ms) {
             const std::uint64_t end = start + *timeout_ms;
             if (now >= end) return events;
             wait = end - now;
         }
-        if (parser_.pending()) {
-            const std::uint64_t esc_left = last_byte_ms_ + InputParser::kEscDelayMs - now;
-            wait = wait ? std::min(*wait, esc_left) : esc_left;
+        if (parser_.pending() || parser_.pasting()) {
+            const int delay = parser_.pasting() ? InputParser::kPasteQuietMs : InputParser::kEscDelayMs;
+            const std::uint64_t left = last_byte_ms_ + static_cast<std::uint64_t>(delay) - now;
+            wait = wait ? std::min(*wait, left) : left;
         }
         std::array<pollfd, 2> fds{{{signals_->wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}}};
         // After a hang-up only signals are waited for: the terminal would report at once, forever.
         const nfds_t count = hung_up_ ? 1 : 2;
         const int poll_ms = wait ? static_cast<int>(std::min<std::uint64_t>(*wait, 60000)) : -1;
-        const bool wait_is_timeout = timeout_ms && !parser_.pending() && *wait <= 60000;
+        const bool wait_is_timeout = timeout_ms && !parser_.pending() && !parser_.pasting() && *wait <= 60000;
         const int ready = ::poll(fds.data(), count, poll_ms);
         if (ready < 0 && errno != EINTR) {
             lose_terminal(events);
@@ -333,6 +340,15 @@ std::unique_ptr<Display> open_terminal_display() {
         std::exit(1);
     }
     profile.charset = locale_charset();
+    // GNU screen (STY names its session, whatever TERM it sets) holds back a lone ESC while its
+    // window reports the mouse, until the next key comes with it as Alt and that key: there Esc
+    // goes before the mouse. A tmux started inside screen (its own TERM) reads the keys itself.
+    if (const char* session = std::getenv("STY");
+        session && *session && !std::string_view(term).starts_with("tmux"))
+        profile.mouse = false;
+    // NO_COLOR set and not empty: only the attributes of the terminals without colours.
+    if (const char* no_color = std::getenv("NO_COLOR"); no_color && *no_color)
+        profile.colors = TerminalProfile::Colors::None;
     return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own, profile);
 }
 

@@ -1,6 +1,7 @@
 // Terminal profiles from terminfo descriptions.
 #include "pm/display/terminal/terminal_profile.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -43,9 +44,9 @@ struct KeyName {
     std::uint16_t modifiers;
 };
 constexpr KeyName kPlainKeys[] = {
-    {"kcuu1", VK_UP, 0},   {"kcud1", VK_DOWN, 0},   {"kcuf1", VK_RIGHT, 0},         {"kcub1", VK_LEFT, 0},
-    {"khome", VK_HOME, 0}, {"kend", VK_END, 0},     {"kich1", VK_INSERT, 0},        {"kdch1", VK_DELETE, 0},
-    {"kpp", VK_PAGEUP, 0}, {"knp", VK_PAGEDOWN, 0}, {"kcbt", VK_BACKTAB, KC_SHIFT},
+    {"kbs", VK_BACKSPACE, 0}, {"kcuu1", VK_UP, 0},   {"kcud1", VK_DOWN, 0},   {"kcuf1", VK_RIGHT, 0},
+    {"kcub1", VK_LEFT, 0},    {"khome", VK_HOME, 0}, {"kend", VK_END, 0},     {"kich1", VK_INSERT, 0},
+    {"kdch1", VK_DELETE, 0},  {"kpp", VK_PAGEUP, 0}, {"knp", VK_PAGEDOWN, 0}, {"kcbt", VK_BACKTAB, KC_SHIFT},
 };
 // xterm's names of modified keys: kUP is Shift+Up, kUP3 Alt+Up, ... kUP7 Ctrl+Alt+Up.
 constexpr KeyName kModifiedKeys[] = {
@@ -75,6 +76,12 @@ const std::vector<std::pair<std::string, TerminalProfile::Key>>& named_keys() {
             for (const auto& [level, modifiers] : kLevels)
                 list.emplace_back(std::string(key.cap) + std::string(level),
                                   TerminalProfile::Key{{}, key.vk, modifiers});
+        // F13 to F20 are xterm's Shift+F1 to Shift+F8; where the string is a function key the
+        // parser reads anyway (the Linux console's and rxvt's Shift+F3 for kf13), it stays that.
+        for (int n = 13; n <= 20; ++n)
+            list.emplace_back(
+                "kf" + std::to_string(n),
+                TerminalProfile::Key{{}, static_cast<std::uint16_t>(VK_F1 + n - 13), KC_SHIFT, true});
         return list;
     }();
     return keys;
@@ -87,11 +94,20 @@ std::optional<TerminalProfile::Key> key_of(std::string_view cap) {
     return std::nullopt;
 }
 
-// The key strings that start with ESC; others could not be told from typing.
+// The keys that send a string of their own: one starting with ESC, or one of the two bytes
+// terminals give Backspace and Delete (the Delete key is DEL on some); any other byte could
+// not be told from typing. A string two capabilities name is the first one's key.
+bool key_string(std::string_view bytes) {
+    if (bytes == "\x08" || bytes == "\x7f") return true;
+    return bytes.size() >= 2 && bytes[0] == '\x1b';
+}
+
 void read_keys(const TerminalDescription& d, TerminalProfile& profile) {
     for (const auto& [cap, bytes] : d.keys) {
         auto key = key_of(cap);
-        if (!key || bytes.size() < 2 || bytes[0] != '\x1b') continue;
+        if (!key || !key_string(bytes)) continue;
+        const auto named = [&](const TerminalProfile::Key& k) { return k.bytes == bytes; };
+        if (std::any_of(profile.keys.begin(), profile.keys.end(), named)) continue;
         key->bytes = bytes;
         profile.keys.push_back(std::move(*key));
     }

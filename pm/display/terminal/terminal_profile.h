@@ -44,7 +44,8 @@ struct TerminalProfile {
     struct Key {
         std::string bytes;
         std::uint16_t vk = 0;
-        std::uint16_t modifiers = 0;  // KC_SHIFT, KC_CTRL, KC_ALT
+        std::uint16_t modifiers = 0;           // KC_SHIFT, KC_CTRL, KC_ALT
+        bool yields_to_function_keys = false;  // a function key the parser reads stays that key
     };
     std::vector<Key> keys;
     bool alternate_screen = false;  // smcup and rmcup
