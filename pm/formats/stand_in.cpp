@@ -91,6 +91,15 @@ ProgramChar program_char_at(std::string_view text, StandInUse use) {
     return {cp850_to_unicode(static_cast<std::uint8_t>(text[0])), 1};
 }
 
+std::size_t program_char_count(std::string_view text, StandInUse use) {
+    std::size_t count = 0;
+    while (!text.empty()) {
+        text.remove_prefix(program_char_at(text, use).length);
+        ++count;
+    }
+    return count;
+}
+
 void append_host_utf8(std::string& out, char32_t ch) {
     if (is_raw_byte_char(ch))
         out += static_cast<char>(ch - kRawByteBase);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "pm/formats/cp850.h"
+
 namespace pm::mle {
 
 void render_line(const TextBuffer& text, std::size_t line, std::size_t first_col, std::size_t tab_cols,
@@ -21,7 +23,7 @@ void render_line(const TextBuffer& text, std::size_t line, std::size_t first_col
             if (col >= last_col) return;
             const display::Attr& attr = pos >= sel_min && pos < sel_max ? look.selected : look.text;
             std::size_t next = ch == '\t' ? (col / tab_cols + 1) * tab_cols : col + 1;
-            std::uint8_t glyph = ch == '\t' ? ' ' : static_cast<std::uint8_t>(ch);
+            const char32_t glyph = ch == '\t' ? U' ' : cp850_to_unicode(static_cast<std::uint8_t>(ch));
             for (std::size_t c = std::max(col, first_col); c < std::min(next, last_col); ++c)
                 out[c - first_col] = display::Cell{glyph, attr};
             col = next;
