@@ -53,6 +53,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     PVOID pBuffer = NULL;
     LONG lResult;
     LONG cbText;
+    LONG cbImported;
     IPT iptInsert;
     USHORT usEncoding;
     BOOL fLfOnly;
@@ -103,8 +104,15 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     WinSendMsg(hwndEditControl, MLM_FORMAT, MPFROMSHORT(fLfOnly ? MLFIE_NOTRANS : MLFIE_CFTEXT), MPVOID);
     WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)cbText));
     iptInsert = 0;
-    WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText));
+    cbImported =
+        LONGFROMMR(WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText)));
     FreeFileBuffer(pBuffer);
+    /* A text the edit control refused (its limit box is up) is never taken for the file's. */
+    if (cbText > 0 && cbImported == 0) {
+        WinSetWindowText(hwndTitle, TITLE_BASE);
+        BusyPointerOff();
+        return;
+    }
     usFileEncoding = usEncoding;
     fNamed = 1;
     SetNamedTitle(hwndTitle);

@@ -54,12 +54,6 @@ PCSZ EncodingName(USHORT usEncoding) {
     return aEncodings[usEncoding].pszName;
 }
 
-static BOOL IsUtf8(const char* pchText, ULONG cbText) {
-    ULONG cbProgram;
-
-    return DosTextToProgram(CODEPAGE_UTF8, pchText, cbText, NULL, 0, &cbProgram) == NO_ERROR;
-}
-
 static BOOL HasByteAbove7F(const char* pchFile, ULONG cbFile) {
     ULONG i;
 
@@ -68,18 +62,23 @@ static BOOL HasByteAbove7F(const char* pchFile, ULONG cbFile) {
     return FALSE;
 }
 
-USHORT FileEncoding(const char* pchFile, ULONG cbFile) {
+/* The code page of the text, the locale's 8-bit one preferred. */
+static ULONG TextCodePage(const char* pchText, ULONG cbText) {
     ULONG ulLocale = CODEPAGE_UTF8;
-    ULONG ulCodePage;
+    ULONG ulCodePage = CODEPAGE_850;
 
+    DosQueryLocaleCp(&ulLocale);
+    DosQueryTextCp(pchText, cbText, ulLocale == CODEPAGE_UTF8 ? 0 : ulLocale, &ulCodePage);
+    return ulCodePage;
+}
+
+USHORT FileEncoding(const char* pchFile, ULONG cbFile) {
     if (memchr(pchFile, '\0', cbFile) != NULL) return ENCODING_CP850;
-    if (cbFile >= CB_BOM && memcmp(pchFile, BOM, CB_BOM) == 0 && IsUtf8(pchFile + CB_BOM, cbFile - CB_BOM))
+    if (cbFile >= CB_BOM && memcmp(pchFile, BOM, CB_BOM) == 0 &&
+        TextCodePage(pchFile + CB_BOM, cbFile - CB_BOM) == CODEPAGE_UTF8)
         return ENCODING_UTF8BOM;
     if (!HasByteAbove7F(pchFile, cbFile)) return LocaleEncoding();
-    if (IsUtf8(pchFile, cbFile)) return ENCODING_UTF8;
-    DosQueryLocaleCp(&ulLocale);
-    DosQueryTextCp(pchFile, cbFile, ulLocale == CODEPAGE_UTF8 ? 0 : ulLocale, &ulCodePage);
-    return EncodingOfCodePage(ulCodePage);
+    return EncodingOfCodePage(TextCodePage(pchFile, cbFile));
 }
 
 typedef APIRET (*PFNCONVERT)(ULONG ulCodePage, const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut,

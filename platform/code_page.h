@@ -18,9 +18,9 @@
 // CODEPAGE_ISO8859_15 in such a locale, else CODEPAGE_UTF8 (also for the C locale).
 APIRET DosQueryLocaleCp(PULONG pulCodePage);
 
-// The 8-bit code page that text which is not UTF-8 is written in: code page 850,
-// ISO-8859-1, ISO-8859-15 or Windows-1252, whichever its bytes above 0x7F read best in;
-// ulPreferred (one of them, or 0) whenever the text reads cleanly in it.
+// The code page text is written in: CODEPAGE_UTF8 for valid UTF-8, else the 8-bit code page
+// whose characters its bytes above 0x7F read best in (code page 850, ISO-8859-1, ISO-8859-15,
+// Windows-1252), ulPreferred (one of them, or 0) whenever the text reads cleanly in it.
 APIRET DosQueryTextCp(const void* pIn, ULONG cbIn, ULONG ulPreferred, PULONG pulCodePage);
 
 // Converts text in the code page to the program's form into pOut (room for cbOut bytes) and

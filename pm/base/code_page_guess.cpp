@@ -60,7 +60,8 @@ private:
     }
 
     bool same_three_from(std::size_t first) const {
-        return first + 2 < bytes_.size() && bytes_[first] == bytes_[first + 1] && bytes_[first] == bytes_[first + 2];
+        return first + 2 < bytes_.size() && bytes_[first] == bytes_[first + 1] &&
+               bytes_[first] == bytes_[first + 2];
     }
 
     // Part of three or more of the same byte in a row: box lines and blocks, never a word.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/code_page.h"
 #include "pm/base/code_page_guess.h"
@@ -51,22 +52,35 @@ std::size_t ascii_run(std::string_view text) {
     return n;
 }
 
-bool is_valid_utf8(std::string_view text) {
-    while (!text.empty()) {
-        text.remove_prefix(ascii_run(text));
-        if (text.empty()) break;
-        const Utf8Step step = decode_utf8(text);
-        if (step.status != Utf8Step::Status::Char) return false;
-        text.remove_prefix(step.length);
-    }
-    return true;
+// How many bytes a character takes in the program's form.
+std::size_t program_length(char32_t ch) {
+    if (has_program_byte(ch)) return 1;
+    return ch >= 0x10000 ? 2 * kStandInLength : kStandInLength;
 }
 
-// Copies the text's ASCII runs to out and hands each character beyond them to convert, which
-// appends it and answers how many bytes it took, or 0 to give up.
+// Where converted text goes: nowhere, its length only, or the text itself.
+struct NoOut {
+    void append(std::string_view) {}
+    void append_byte(char) {}
+    void append_char(char32_t) {}
+};
+struct LengthOut {
+    std::size_t length = 0;
+    void append(std::string_view bytes) { length += bytes.size(); }
+    void append_byte(char) { ++length; }
+    void append_char(char32_t ch) { length += program_length(ch); }
+};
+struct TextOut {
+    std::string text;
+    void append(std::string_view bytes) { text.append(bytes); }
+    void append_byte(char byte) { text += byte; }
+    void append_char(char32_t ch) { append_program_char(text, ch); }
+};
+
+// Walks the text: ASCII runs go out as they are, every other character is handed to convert,
+// which answers how many bytes it took, or 0 to give up.
 template <typename Convert>
-bool convert_beyond_ascii(std::string_view text, std::string& out, Convert convert) {
-    out.reserve(text.size());
+bool convert_beyond_ascii(std::string_view text, Convert convert, auto& out) {
     while (!text.empty()) {
         const std::size_t ascii = ascii_run(text);
         out.append(text.substr(0, ascii));
@@ -79,27 +93,37 @@ bool convert_beyond_ascii(std::string_view text, std::string& out, Convert conve
     return true;
 }
 
-std::string program_text_of(EightBitSet set, std::string_view text) {
-    std::string out;
-    convert_beyond_ascii(text, out, [&](std::string_view rest) {
-        append_program_char(out, eight_bit_char(set, static_cast<std::uint8_t>(rest[0])));
-        return std::size_t{1};
-    });
-    return out;
+template <typename Out>
+void program_text_of(EightBitSet set, std::string_view text, Out& out) {
+    convert_beyond_ascii(
+        text,
+        [&](std::string_view rest) {
+            if (set == EightBitSet::Cp850 && rest[0] != kStandIn)
+                out.append_byte(rest[0]);  // a code page 850 byte is its own form, but for the stand-in
+            else
+                out.append_char(eight_bit_char(set, static_cast<std::uint8_t>(rest[0])));
+            return std::size_t{1};
+        },
+        out);
 }
 
-// The 8-bit text of program text, or nothing when the set lacks one of its characters.
-std::optional<std::string> eight_bit_text_of(EightBitSet set, std::string_view text) {
-    std::string out;
-    const bool complete = convert_beyond_ascii(text, out, [&](std::string_view rest) {
-        const ProgramChar next = program_char_at(rest);
-        const std::optional<std::uint8_t> byte = eight_bit_byte(set, next.ch);
-        if (!byte) return std::size_t{0};
-        out += static_cast<char>(*byte);
-        return next.length;
-    });
-    if (!complete) return std::nullopt;
-    return out;
+// UTF-8 to the program's form; false when the text is not valid UTF-8.
+template <typename Out>
+bool program_text_of_utf8(std::string_view text, Out& out) {
+    return convert_beyond_ascii(
+        text,
+        [&](std::string_view rest) {
+            const Utf8Step step = decode_utf8(rest);
+            if (step.status != Utf8Step::Status::Char) return std::size_t{0};
+            out.append_char(step.code_point);
+            return step.length;
+        },
+        out);
+}
+
+bool is_valid_utf8(std::string_view text) {
+    NoOut out;
+    return program_text_of_utf8(text, out);
 }
 
 // Copies the converted text out, or only reports its length when there is nowhere to put it.
@@ -109,6 +133,43 @@ APIRET deliver(const std::string& text, PVOID pOut, ULONG cbOut, PULONG pcbOut) 
     if (text.size() > cbOut) return ERROR_BUFFER_OVERFLOW;
     std::memcpy(pOut, text.data(), text.size());
     return NO_ERROR;
+}
+
+// Converts into the room, or only reports the length when there is none.
+template <typename Convert>
+APIRET deliver_program_text(Convert convert, PVOID pOut, ULONG cbOut, PULONG pcbOut) {
+    if (!pOut) {
+        LengthOut out;
+        if (!convert(out)) return ERROR_INVALID_DATA;
+        *pcbOut = static_cast<ULONG>(out.length);
+        return NO_ERROR;
+    }
+    TextOut out;
+    out.text.reserve(cbOut);
+    if (!convert(out)) return ERROR_INVALID_DATA;
+    return deliver(out.text, pOut, cbOut, pcbOut);
+}
+
+// The 8-bit text of program text, or nothing when the set lacks one of its characters.
+std::optional<std::string> eight_bit_text_of(EightBitSet set, std::string_view text) {
+    TextOut out;
+    out.text.reserve(text.size());
+    const bool complete = convert_beyond_ascii(
+        text,
+        [&](std::string_view rest) {
+            if (set == EightBitSet::Cp850 && rest[0] != kStandIn) {
+                out.append_byte(rest[0]);
+                return std::size_t{1};
+            }
+            const ProgramChar next = program_char_at(rest);
+            const std::optional<std::uint8_t> byte = eight_bit_byte(set, next.ch);
+            if (!byte) return std::size_t{0};
+            out.append_byte(static_cast<char>(*byte));
+            return next.length;
+        },
+        out);
+    if (!complete) return std::nullopt;
+    return std::move(out.text);
 }
 
 }  // namespace
@@ -124,7 +185,10 @@ APIRET DosQueryTextCp(const void* pIn, ULONG cbIn, ULONG ulPreferred, PULONG pul
     using namespace pm;
     if (!pulCodePage || (!pIn && cbIn)) return ERROR_INVALID_PARAMETER;
     const std::string_view text(static_cast<const char*>(pIn), cbIn);
-    *pulCodePage = code_page_of(guess_eight_bit_set(text, eight_bit_set_of(ulPreferred)));
+    if (is_valid_utf8(text))
+        *pulCodePage = CODEPAGE_UTF8;
+    else
+        *pulCodePage = code_page_of(guess_eight_bit_set(text, eight_bit_set_of(ulPreferred)));
     return NO_ERROR;
 }
 
@@ -133,11 +197,17 @@ APIRET DosTextToProgram(ULONG ulCodePage, const void* pIn, ULONG cbIn, PVOID pOu
     using namespace pm;
     if (!pcbOut || (!pIn && cbIn)) return ERROR_INVALID_PARAMETER;
     const std::string_view text(static_cast<const char*>(pIn), cbIn);
-    if (const std::optional<EightBitSet> set = eight_bit_set_of(ulCodePage))
-        return deliver(program_text_of(*set, text), pOut, cbOut, pcbOut);
+    if (const std::optional<EightBitSet> set = eight_bit_set_of(ulCodePage)) {
+        return deliver_program_text(
+            [&](auto& out) {
+                program_text_of(*set, text, out);
+                return true;
+            },
+            pOut, cbOut, pcbOut);
+    }
     if (ulCodePage != CODEPAGE_UTF8) return ERROR_INVALID_PARAMETER;
-    if (!is_valid_utf8(text)) return ERROR_INVALID_DATA;
-    return deliver(program_text_of_utf8(text), pOut, cbOut, pcbOut);
+    return deliver_program_text([&](auto& out) { return program_text_of_utf8(text, out); }, pOut, cbOut,
+                                pcbOut);
 }
 
 APIRET DosProgramToText(ULONG ulCodePage, const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut,

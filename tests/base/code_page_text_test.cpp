@@ -111,13 +111,14 @@ TEST(CodePageText, TooSmallARoomIsRefusedAndLeftAlone) {
               ERROR_INVALID_PARAMETER);
 }
 
-TEST(CodePageText, TheEightBitSetIsTheOneTheBytesReadBestIn) {
+TEST(CodePageText, TheCodePageIsUtf8OrTheEightBitSetTheBytesReadBestIn) {
     const struct {
         const char* name;
         std::string bytes;
         ULONG preferred;
         ULONG code_page;
     } cases[] = {
+        {"valid utf-8", utf8(u8"Grüße – 5 €"), CODEPAGE_ISO8859_1, CODEPAGE_UTF8},
         {"code page 850 umlauts", "Gr\x81\xE1\x65 aus K\x94ln", 0, CODEPAGE_850},
         {"code page 850 sharp s alone", "Stra\xE1\x65", 0, CODEPAGE_850},
         {"code page 850 box", "\xDA\xC4\xC4\xC4\xC4\xBF\r\n\xB3 Name \xB3", 0, CODEPAGE_850},

@@ -11,10 +11,14 @@ TEST(LocaleCodePage, TheLocalesCodesetNamesItsCodePage) {
         const char* lc_all;
         ULONG code_page;
     } cases[] = {
-        {"de_DE.UTF-8", CODEPAGE_UTF8},        {"de_DE.utf8", CODEPAGE_UTF8},
-        {"C", CODEPAGE_UTF8},                  {"POSIX", CODEPAGE_UTF8},
-        {"de_DE.ISO-8859-1", CODEPAGE_ISO8859_1}, {"de_DE.iso88591", CODEPAGE_ISO8859_1},
-        {"de_DE.iso885915@euro", CODEPAGE_ISO8859_15}, {"ru_RU.KOI8-R", CODEPAGE_UTF8},
+        {"de_DE.UTF-8", CODEPAGE_UTF8},
+        {"de_DE.utf8", CODEPAGE_UTF8},
+        {"C", CODEPAGE_UTF8},
+        {"POSIX", CODEPAGE_UTF8},
+        {"de_DE.ISO-8859-1", CODEPAGE_ISO8859_1},
+        {"de_DE.iso88591", CODEPAGE_ISO8859_1},
+        {"de_DE.iso885915@euro", CODEPAGE_ISO8859_15},
+        {"ru_RU.KOI8-R", CODEPAGE_UTF8},
     };
     for (const auto& c : cases) {
         test_support::ScopedVariable locale("LC_ALL", c.lc_all);
