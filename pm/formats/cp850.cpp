@@ -28,16 +28,6 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // 0xF8
 };
 
-// The bytes of the characters U+0080-U+00FF, the most frequent in text, for a quick way back;
-// 0 where code page 850 has none.
-constexpr std::array<std::uint8_t, 128> kLatin1Bytes = [] {
-    std::array<std::uint8_t, 128> bytes{};
-    for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
-        if (kUpperHalf[i] >= 0x80 && kUpperHalf[i] < 0x100)
-            bytes[kUpperHalf[i] - 0x80] = static_cast<std::uint8_t>(0x80 + i);
-    return bytes;
-}();
-
 // The upper half sorted by character, for the way back.
 using ReverseEntry = std::pair<char32_t, std::uint8_t>;
 const std::array<ReverseEntry, 128>& reverse_table() {
@@ -59,10 +49,16 @@ char32_t cp850_to_unicode(std::uint8_t byte) {
 
 std::optional<std::uint8_t> unicode_to_cp850(char32_t code_point) {
     if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
+    // Latin-1, the most frequent, at once; 0 where the code page lacks the character.
+    static const std::array<std::uint8_t, 256> latin1 = [] {
+        std::array<std::uint8_t, 256> bytes{};
+        for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+            if (kUpperHalf[i] < 0x100) bytes[kUpperHalf[i]] = static_cast<std::uint8_t>(0x80 + i);
+        return bytes;
+    }();
     if (code_point < 0x100) {
-        const std::uint8_t byte = kLatin1Bytes[code_point - 0x80];
-        if (byte == 0) return std::nullopt;
-        return byte;
+        if (latin1[code_point] == 0) return std::nullopt;
+        return latin1[code_point];
     }
     const auto& table = reverse_table();
     auto it = std::lower_bound(table.begin(), table.end(), ReverseEntry{code_point, 0});

@@ -91,6 +91,19 @@ ProgramChar program_char_at(std::string_view text, StandInUse use) {
     return {cp850_to_unicode(static_cast<std::uint8_t>(text[0])), 1};
 }
 
+char32_t key_char(std::uint16_t code) {
+    return code < 0x100 ? cp850_to_unicode(static_cast<std::uint8_t>(code)) : code;
+}
+
+std::size_t program_char_count(std::string_view text, StandInUse use) {
+    std::size_t count = 0;
+    while (!text.empty()) {
+        text.remove_prefix(program_char_at(text, use).length);
+        ++count;
+    }
+    return count;
+}
+
 void append_host_utf8(std::string& out, char32_t ch) {
     if (is_raw_byte_char(ch))
         out += static_cast<char>(ch - kRawByteBase);

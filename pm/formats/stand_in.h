@@ -42,6 +42,13 @@ struct ProgramChar {
 };
 ProgramChar program_char_at(std::string_view text, StandInUse use = StandInUse::Text);
 
+// The character of a WM_CHAR character code: a code page 850 byte below 0x100, else the
+// character itself (one that code page 850 lacks).
+char32_t key_char(std::uint16_t code);
+
+// How many characters program text holds (a stand-in is one).
+std::size_t program_char_count(std::string_view text, StandInUse use = StandInUse::Text);
+
 // UTF-8 and program text. Bytes that are not UTF-8 (also a sequence cut off at the end) stand
 // byte by byte and come back as they were, so every byte string survives the way there and back.
 std::string program_text_of_utf8(std::string_view utf8, StandInUse use = StandInUse::Text);

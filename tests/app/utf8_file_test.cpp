@@ -50,11 +50,20 @@ void insert(ScriptedUser& user, const std::string& text) {
         [text](test_support::Screen&) { WinSendMsg(hwndEdit, MLM_INSERT, MPFROMP(text.c_str()), MPVOID); });
 }
 
+// The UTF-8 of text in the edit control's byte form.
+std::string utf8_of_program_text(const std::string& text) {
+    ULONG length = 0;
+    DosProgramToText(CODEPAGE_UTF8, text.data(), ULONG(text.size()), nullptr, 0, &length);
+    std::string out(length, '\0');
+    DosProgramToText(CODEPAGE_UTF8, text.data(), ULONG(text.size()), out.data(), length, &length);
+    return out;
+}
+
 struct FileCase {
     const char* name;
     std::string bytes;
     const char* encoding;  // as the status strip names it
-    std::string form;      // the edit control's text, in its transfer form
+    std::string shown;     // the edit control's text in its transfer form, as UTF-8
     std::string edited;    // the file after "Grüße " typed at the start of its second line
     friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -69,7 +78,8 @@ TEST_P(FileEncodingCases, ShownSavedUneditedByteForByteAndEditedInItsEncoding) {
     ScriptedUser user;
     user.wait(200);
     user.expectScreenLine(app_test::kStatusRow, status_row(1, 1, false, c.encoding));
-    user.check([&](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), c.form); });
+    user.check(
+        [&](test_support::Screen&) { EXPECT_EQ(utf8_of_program_text(app_test::editor_text()), c.shown); });
     user.ctrl('s');
     user.check([&](test_support::Screen&) { EXPECT_EQ(read_file(name), c.bytes) << "saved unedited"; });
     user.press(VK_DOWN);
@@ -82,55 +92,55 @@ TEST_P(FileEncodingCases, ShownSavedUneditedByteForByteAndEditedInItsEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileEncodingCases,
-    ::testing::Values(FileCase{"Utf8BeyondCodePage850", utf8(u8"„Grüße“ – 5 € … Łódź 😀\nzwei\n"), "UTF-8",
-                               "¤201EGrüße¤201C ¤2013 5 ¤20AC ¤2026 ¤0141ód¤017A ¤D83D¤DE00\nzwei\n",
-                               utf8(u8"„Grüße“ – 5 € … Łódź 😀\nGrüße zwei\n")},
-                      FileCase{"Utf8WithAByteOrderMark", kBom + utf8(u8"Maße €\r\nzwei\r\n"), "UTF-8",
-                               "Maße ¤20AC\r\nzwei\r\n", kBom + utf8(u8"Maße €\r\nGrüße zwei\r\n")},
-                      FileCase{"Ascii", "Hallo\nWelt\n", "UTF-8", "Hallo\nWelt\n",
-                               utf8(u8"Hallo\nGrüße Welt\n")},
-                      FileCase{"Latin1",
-                               "Gr\xFC\xDF"
-                               "e, 20 \xB0"
-                               "C\r\nK\xF6ln\r\n",
-                               "ISO-8859-1", "Grüße, 20 °C\r\nKöln\r\n",
-                               "Gr\xFC\xDF"
-                               "e, 20 \xB0"
-                               "C\r\nGr\xFC\xDF"
-                               "e K\xF6ln\r\n"},
-                      FileCase{"Latin9WithAEuroSign", "5 \xA4 f\xFCr K\xF6ln\nzwei\n", "ISO-8859-15",
-                               "5 ¤20AC für Köln\nzwei\n",
-                               "5 \xA4 f\xFCr K\xF6ln\nGr\xFC\xDF"
-                               "e zwei\n"},
-                      FileCase{"Windows1252",
-                               "\x84Gr\xFC\xDF"
-                               "e\x93 \x96 5 \x80\nzwei\n",
-                               "Windows-1252", "¤201EGrüße¤201C ¤2013 5 ¤20AC\nzwei\n",
-                               "\x84Gr\xFC\xDF"
-                               "e\x93 \x96 5 \x80\nGr\xFC\xDF"
-                               "e zwei\n"},
-                      FileCase{"CodePage850",
-                               "Gr\x81\xE1"
-                               "e\r\nK\x94ln \xCF\r\n",
-                               "CP850", "Grüße\r\nKöln ¤00A4\r\n", "Grüße\r\nGrüße Köln ¤\r\n"},
-                      FileCase{"NotText",
-                               std::string("\x7F"
-                                           "ELF\x02\0\xFC\xCF\n\x01\x02\n",
-                                           12),
-                               "CP850",
-                               std::string("\x7F"
-                                           "ELF\x02\0\xFC¤00A4\n\x01\x02\n",
-                                           16),
-                               std::string("\x7F"
-                                           "ELF\x02\0\xFC\xCF\nGrüße \x01\x02\n",
-                                           18)},
-                      FileCase{"InvalidUtf8", "abc\xFF\ndef\n", "ISO-8859-1", "abcÿ\ndef\n",
-                               "abc\xFF\nGr\xFC\xDF"
-                               "e def\n"},
-                      // Code page 850 box drawing that is valid UTF-8 as well: UTF-8 wins, and the untouched
-                      // bytes come back as they were.
-                      FileCase{"BothUtf8AndCodePage850", "\xC3\xBC\xC3\xBC\nzwei\n", "UTF-8", "üü\nzwei\n",
-                               "\xC3\xBC\xC3\xBC\n" + utf8(u8"Grüße zwei\n")}),
+    ::testing::Values(
+        FileCase{"Utf8BeyondCodePage850", utf8(u8"„Grüße“ – 5 € … Łódź 😀\nzwei\n"), "UTF-8",
+                 utf8(u8"„Grüße“ – 5 € … Łódź 😀\nzwei\n"), utf8(u8"„Grüße“ – 5 € … Łódź 😀\nGrüße zwei\n")},
+        FileCase{"Utf8WithAByteOrderMark", kBom + utf8(u8"Maße €\r\nzwei\r\n"), "UTF-8",
+                 utf8(u8"Maße €\r\nzwei\r\n"), kBom + utf8(u8"Maße €\r\nGrüße zwei\r\n")},
+        FileCase{"Ascii", "Hallo\nWelt\n", "UTF-8", "Hallo\nWelt\n", utf8(u8"Hallo\nGrüße Welt\n")},
+        FileCase{"Latin1",
+                 "Gr\xFC\xDF"
+                 "e, 20 \xB0"
+                 "C\r\nK\xF6ln\r\n",
+                 "ISO-8859-1", utf8(u8"Grüße, 20 °C\r\nKöln\r\n"),
+                 "Gr\xFC\xDF"
+                 "e, 20 \xB0"
+                 "C\r\nGr\xFC\xDF"
+                 "e K\xF6ln\r\n"},
+        FileCase{"Latin9WithAEuroSign", "5 \xA4 f\xFCr K\xF6ln\nzwei\n", "ISO-8859-15",
+                 utf8(u8"5 € für Köln\nzwei\n"),
+                 "5 \xA4 f\xFCr K\xF6ln\nGr\xFC\xDF"
+                 "e zwei\n"},
+        FileCase{"Windows1252",
+                 "\x84Gr\xFC\xDF"
+                 "e\x93 \x96 5 \x80\nzwei\n",
+                 "Windows-1252", utf8(u8"„Grüße“ – 5 €\nzwei\n"),
+                 "\x84Gr\xFC\xDF"
+                 "e\x93 \x96 5 \x80\nGr\xFC\xDF"
+                 "e zwei\n"},
+        FileCase{"CodePage850",
+                 "Gr\x81\xE1"
+                 "e\r\nK\x94ln \xCF\r\n",
+                 "CP850", utf8(u8"Grüße\r\nKöln ¤\r\n"), "Grüße\r\nGrüße Köln ¤\r\n"},
+        FileCase{"NotText",
+                 std::string("\x7F"
+                             "ELF\x02\0\xFC\xCF\n\x01\x02\n",
+                             12),
+                 "CP850",
+                 std::string("\x7F"
+                             "ELF\x02\0",
+                             6) +
+                     utf8(u8"³¤\n\x01\x02\n"),
+                 std::string("\x7F"
+                             "ELF\x02\0\xFC\xCF\nGrüße \x01\x02\n",
+                             18)},
+        FileCase{"InvalidUtf8", "abc\xFF\ndef\n", "ISO-8859-1", utf8(u8"abcÿ\ndef\n"),
+                 "abc\xFF\nGr\xFC\xDF"
+                 "e def\n"},
+        // Code page 850 box drawing that is valid UTF-8 as well: UTF-8 wins, and the untouched
+        // bytes come back as they were.
+        FileCase{"BothUtf8AndCodePage850", "\xC3\xBC\xC3\xBC\nzwei\n", "UTF-8", utf8(u8"üü\nzwei\n"),
+                 "\xC3\xBC\xC3\xBC\n" + utf8(u8"Grüße zwei\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnsavableCase {

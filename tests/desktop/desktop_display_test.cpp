@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "pm/display/desktop/cell_raster.h"
 #include "pm/display/desktop/font.h"
+#include "pm/display/glyphs.h"
 #include "tests/support/display_printers.h"
 #include "tests/support/process_state.h"
 #include "tests/support/user_input.h"
@@ -89,7 +90,8 @@ TEST_F(DesktopDisplayScale, EachFontPixelIsASquareOfTheScale) {
     EXPECT_EQ(width, 10 * 8 * 2);
     EXPECT_EQ(height, 4 * 16 * 2);
     EXPECT_EQ(display_->grid().cols(), 10);
-    display_->grid().set(1, 1, Cell{0xDB, Attr{Color::Yellow, Color::Blue, 0}});  // a full block
+    display_->grid().set(1, 1,
+                         pm::display::cp850_cell(0xDB, Attr{Color::Yellow, Color::Blue, 0}));  // a full block
     display_->flush();
     const std::uint32_t yellow = SDL_MapRGB(SDL_GetWindowSurface(window_)->format, 0xFF, 0xFF, 0x55);
     EXPECT_EQ(surface_pixel(16, 32), yellow);  // the cell's first pixel

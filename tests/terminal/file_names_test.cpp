@@ -24,6 +24,8 @@ std::vector<std::string> entries(const std::filesystem::path& directory) {
     return names;
 }
 
+// The name as the screen shows it, in program form: "¤20AC" is a drawn "€", "¤FFFD" the
+// stand-in glyph of a byte that is not UTF-8.
 struct NameCase {
     std::string host;
     std::string shown;
@@ -32,8 +34,7 @@ const NameCase kNames[] = {
     {test_files::utf8(u8"€uro.txt"), "¤20ACuro.txt"},
     {"Gr\xF6\xDF"
      "e.txt",
-     "Gr¤DCF6¤DCDF"
-     "e.txt"},  // Latin-1: not UTF-8
+     "Gr¤FFFD¤FFFDe.txt"},  // Latin-1: not UTF-8
 };
 
 // The terminal's title and the title bar show the name; the edit is saved under its bytes.

@@ -24,12 +24,12 @@ std::optional<std::uint8_t> single_byte_of(Charset charset, char32_t ch);
 // nothing or the code page lacks the character. Not for UTF-8.
 std::optional<std::uint8_t> single_byte_to_cp850(Charset charset, std::uint8_t byte);
 
-// Text the terminal sent (a paste) as code page 850; characters the code page lacks, C1
-// controls and invalid bytes are dropped.
-std::string wire_to_cp850(std::string_view bytes, Charset charset);
+// Text the terminal sent (a paste) as program text: code page 850 with stand-ins for the other
+// characters; C1 controls of a single-byte set are dropped, bytes that are not UTF-8 become U+FFFD.
+std::string wire_to_program_text(std::string_view bytes, Charset charset);
 
-// Code page 850 text in the terminal's set, control characters kept, a '?' for what the
-// set lacks (for the clipboard).
-std::string cp850_to_wire(std::string_view cp850, Charset charset);
+// Program text in the terminal's set, control characters kept, a '?' for what the set lacks
+// (for the clipboard).
+std::string program_text_to_wire(std::string_view text, Charset charset);
 
 }  // namespace pm::terminal
