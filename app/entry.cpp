@@ -8,6 +8,7 @@
 #include "app/client_window.h"
 #include "app/editor_state.h"
 #include "document/document_commands.h"
+#include "document/file_form.h"
 #include "document/recovery_file.h"
 #include "help/help_integration.h"
 #include "resources/ids.h"
@@ -72,6 +73,7 @@ int MorvexMain(int argc, char** argv) {
     QMSG qmsg;
 
     ResetEditorState();
+    usFileEncoding = LocaleEncoding(); /* the first document is a new one */
     RecordCurrentDrive();
     hab = WinInitialize(0);
     hmq = WinCreateMsgQueue(hab, 0);

@@ -1,6 +1,6 @@
 /* The status strip shows the cursor's line and column and a change mark, measured at every
-   timer tick and repainted only when something shown changed, and at its right end "UTF-8" for a
-   document whose file is UTF-8; the edit control's notifications keep the change state. */
+   timer tick and repainted only when something shown changed, and at its right end the encoding
+   of the document's file; the edit control's notifications keep the change state. */
 #include "app/status_line.h"
 
 #include <stdio.h>
@@ -8,8 +8,6 @@
 #include "app/editor_state.h"
 #include "document/file_form.h"
 #include "resources/ids.h"
-
-#define ENCODING_TEXT "UTF-8"
 
 static USHORT usShownEncoding; /* the value of usFileEncoding at the last repaint it caused */
 
@@ -30,15 +28,16 @@ void MeasureStatus(void) {
     }
 }
 
-/* "UTF-8" right-aligned in the strip, where it leaves a blank after the status text. */
+/* The encoding's name right-aligned in the strip, where it leaves a blank after the status text. */
 static void PaintEncoding(HPS hps, const RECTL* prclStrip, PCSZ pszStatus) {
+    PCSZ pszEncoding = EncodingName(usFileEncoding);
     RECTL rclStatus = *prclStrip;
     RECTL rclEncoding = *prclStrip;
 
     WinDrawText(hps, -1, pszStatus, &rclStatus, 0, 0, DT_LEFT | DT_VCENTER | DT_QUERYEXTENT);
-    WinDrawText(hps, -1, ENCODING_TEXT, &rclEncoding, 0, 0, DT_RIGHT | DT_VCENTER | DT_QUERYEXTENT);
+    WinDrawText(hps, -1, pszEncoding, &rclEncoding, 0, 0, DT_RIGHT | DT_VCENTER | DT_QUERYEXTENT);
     if (rclEncoding.xLeft <= rclStatus.xRight) return;
-    WinDrawText(hps, -1, ENCODING_TEXT, &rclEncoding, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER);
+    WinDrawText(hps, -1, pszEncoding, &rclEncoding, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER);
 }
 
 void PaintStatusLine(void) {
@@ -51,7 +50,7 @@ void PaintStatusLine(void) {
     WinQueryWindowRect(hwndClient, &rcl);
     rcl.yBottom = (LONG)cyClient - (LONG)cyStatus;
     WinDrawText(hps, -1, szStatus, &rcl, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER | DT_ERASERECT);
-    if (usFileEncoding != ENCODING_CP850) PaintEncoding(hps, &rcl, szStatus);
+    PaintEncoding(hps, &rcl, szStatus);
     WinEndPaint(hps);
 }
 

@@ -79,12 +79,7 @@ void BM_KeyToCells(benchmark::State& state) {
     const LONG at = state.range(0) == 0 ? 0 : state.range(0) == 1 ? length / 2 : length;
     b.send(MLM_SETSEL, MPFROMLONG(ULONG(at)), MPFROMLONG(ULONG(at)));
     b.settle();
-    for (auto _ : state) {
-        b.key_char('x');
-        b.settle();
-        b.key_virtual(VK_BACKSPACE);
-        b.settle();
-    }
+    for (auto _ : state) b.type_and_take_back();
     state.SetItemsProcessed(state.iterations() * 2);
     state.SetLabel(state.range(0) == 0 ? "start" : state.range(0) == 1 ? "middle" : "end");
 }

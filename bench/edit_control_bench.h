@@ -32,6 +32,8 @@ public:
     void settle();
     void key_char(char ch);
     void key_virtual(USHORT vk, USHORT flags = 0);
+    // A character typed and taken back with Backspace, each key painted and flushed.
+    void type_and_take_back();
     const pm::display::MemoryTerminal& terminal() const { return *terminal_; }
 
 private:

@@ -67,4 +67,11 @@ void EditBench::key_virtual(USHORT vk, USHORT flags) {
     WinSendMsg(edit_, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY | flags, 1, 0), MPFROM2SHORT(0, vk));
 }
 
+void EditBench::type_and_take_back() {
+    key_char('x');
+    settle();
+    key_virtual(VK_BACKSPACE);
+    settle();
+}
+
 }  // namespace bench

@@ -2,6 +2,7 @@
    questions and boxes, and keeps the frame's title naming the file. */
 #include "document/document_commands.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "app/busy_pointer.h"
@@ -52,9 +53,9 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     PVOID pBuffer = NULL;
     LONG lResult;
     LONG cbText;
+    LONG cbImported;
     IPT iptInsert;
     USHORT usEncoding;
-    BOOL fLacking;
     BOOL fLfOnly;
     BOOL fRecovered;
 
@@ -70,6 +71,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
                           MB_INFOBOX);
             fNamed = 1;
             SetNamedTitle(hwndTitle);
+            usFileEncoding = LocaleEncoding();
             fModified = 1;
             FollowFileDirectory(hwndOwner);
             return;
@@ -91,14 +93,8 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
 
     /* Unsaved text of an earlier run may take the file's place. */
     fRecovered = OfferRecoveryFile(hwndOwner, &pBuffer, &lResult);
-    usEncoding = FileEncoding((const char*)pBuffer, (ULONG)lResult, &fLacking);
-    if (fLacking)
-        WinMessageBox(HWND_DESKTOP, hwndOwner,
-                      "Die Datei enthält Zeichen, die nicht dargestellt werden können. "
-                      "Sie wird unverändert als Bytes bearbeitet.",
-                      "Hinweis", 0, MB_INFOBOX);
-
     BusyPointerOn();
+    usEncoding = FileEncoding((const char*)pBuffer, (ULONG)lResult);
     fLfOnly = HasOnlyLfLineEnds((const char*)pBuffer, (ULONG)lResult);
     cbText = DecodeFileText(usEncoding, &pBuffer, (ULONG)lResult);
     if (cbText == RC_NOMEM) {
@@ -111,8 +107,15 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     WinSendMsg(hwndEditControl, MLM_FORMAT, MPFROMSHORT(fLfOnly ? MLFIE_NOTRANS : MLFIE_CFTEXT), MPVOID);
     WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)cbText));
     iptInsert = 0;
-    WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText));
+    cbImported =
+        LONGFROMMR(WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText)));
     FreeFileBuffer(pBuffer);
+    /* A text the edit control refused (its limit box is up) is never taken for the file's. */
+    if (cbText > 0 && cbImported == 0) {
+        WinSetWindowText(hwndTitle, TITLE_BASE);
+        BusyPointerOff();
+        return;
+    }
     usFileEncoding = usEncoding;
     fNamed = 1;
     SetNamedTitle(hwndTitle);
@@ -149,7 +152,7 @@ void NewDocument(void) {
     iptLength = LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
     WinSendMsg(hwndEdit, MLM_DELETE, MPFROMLONG(0), MPFROMLONG((ULONG)iptLength));
     WinSendMsg(hwndEdit, MLM_FORMAT, MPFROMSHORT(MLFIE_CFTEXT), MPVOID); /* a new document's CR LF */
-    usFileEncoding = ENCODING_CP850;
+    usFileEncoding = LocaleEncoding();
     fNamed = 0;
     ForgetRecoveryFile(); /* it belongs to the text just given up */
     WinSetWindowText(hwndFrame, TITLE_BASE);
@@ -192,6 +195,22 @@ static BOOL ConfirmOverwrite(void) {
     return ulAnswer == MBID_YES;
 }
 
+/* Asks whether a text that the file's encoding cannot hold is to be written as UTF-8. */
+static BOOL ConfirmUtf8(void) {
+    char szQuestion[160];
+    ULONG ulAnswer;
+
+    snprintf(szQuestion, sizeof szQuestion,
+             "Die Datei enthält Zeichen, die in %s nicht gesichert werden können. "
+             "Soll sie als UTF-8 gesichert werden?",
+             EncodingName(usFileEncoding));
+    BusyPointerOff();
+    ulAnswer = WinMessageBox(HWND_DESKTOP, hwndClient, szQuestion, "Sichern", 0,
+                             MB_YESCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_MOVEABLE);
+    BusyPointerOn();
+    return ulAnswer == MBID_YES;
+}
+
 void SaveDocument(void) {
     ULONG cbText;
     PVOID pBuffer = NULL;
@@ -205,12 +224,9 @@ void SaveDocument(void) {
         SendCommand(IDM_SAVEAS);
         return;
     }
+    /* The text's form may be longer than its file; the limit holds for the file's bytes. */
     cbText = (ULONG)LONGFROMMR(
         WinSendMsg(hwndEdit, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG((ULONG)-1)));
-    if (cbText > FILE_TRANSFER_LIMIT) {
-        ShowError(hwndClient, "Datei ist zu groß -- 64K Grenze überschritten.");
-        return;
-    }
     if (AllocExportBuffer(cbText, &pBuffer) == RC_NOMEM) {
         ShowError(hwndClient, "Speicher kann nicht angefordert werden.");
         return;
@@ -221,6 +237,10 @@ void SaveDocument(void) {
     cbExport = cbText;
     WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
     lResult = EncodeFileText(usFileEncoding, &pBuffer, cbText);
+    if (lResult == RC_UNSAVABLE && ConfirmUtf8()) {
+        usFileEncoding = ENCODING_UTF8; /* from now on */
+        lResult = EncodeFileText(usFileEncoding, &pBuffer, cbText);
+    }
     if (lResult >= 0) {
         const ULONG cbFile = (ULONG)lResult;
         /* A copy: after "Nein" the next Save asks again. */

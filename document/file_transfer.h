@@ -13,6 +13,7 @@
 #define RC_CHANGED (-6)     /* the file changed on disk since its stamp; the stamp is now its state */
 #define RC_REPLACED (-7)    /* the name now leads to another file than its stamp's */
 #define RC_NODIRECTORY (-8) /* the file's directory is not there (any more) */
+#define RC_UNSAVABLE (-9)   /* the text holds a character its encoding cannot hold; nothing converted */
 
 /* The largest file that is read or written. */
 #define FILE_TRANSFER_LIMIT 65535UL

@@ -76,8 +76,10 @@ BOOL WriteRecoveryFile(void) {
     if (AllocExportBuffer(cbText, &pBuffer) != 0) return FALSE;
     WinSendMsg(hwndEdit, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG(cbText));
     WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
-    /* In the document's own encoding; where that cannot be made, its text as it is edited. */
+    /* In the document's own encoding, in UTF-8 when that lacks a character (none is dropped);
+       where neither can be made, its text as it is edited. */
     lEncoded = EncodeFileText(usFileEncoding, &pBuffer, cbText);
+    if (lEncoded == RC_UNSAVABLE) lEncoded = EncodeFileText(ENCODING_UTF8, &pBuffer, cbText);
     if (lEncoded >= 0) cbText = (ULONG)lEncoded;
     /* The file written before is rewritten while it is as it was left. */
     if (fsRecovery.ulKind == STAMP_FILE) {

@@ -1,19 +1,36 @@
-// Text between the program's code page 850 and UTF-8: base services of our own, for files whose
-// text is UTF-8.
+// Text of files between their own code page and the program's text form (code page 850, with
+// stand-ins for the characters it lacks): base services of our own.
 #pragma once
 
 #include "platform/base.h"
 
 #define ERROR_INVALID_DATA 13      // the bytes are not valid UTF-8
-#define ERROR_NO_TRANSLATION 1113  // a character that code page 850 lacks
+#define ERROR_NO_TRANSLATION 1113  // a character that the code page lacks
 
-// Converts UTF-8 text to code page 850, one byte for each character, into pOut (room for cbOut
-// bytes) and stores the length in *pcbOut; with pOut NULL only the length is found. Returns
-// ERROR_INVALID_DATA when any of the bytes is not valid UTF-8, else ERROR_NO_TRANSLATION when a
-// character is missing from code page 850, else ERROR_BUFFER_OVERFLOW when cbOut is too small.
-// Nothing is written to pOut unless the call succeeds.
-APIRET DosUtf8ToCodePage(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, PULONG pcbOut);
+// The code pages of text files.
+#define CODEPAGE_850 850
+#define CODEPAGE_ISO8859_1 819
+#define CODEPAGE_ISO8859_15 923
+#define CODEPAGE_WINDOWS_1252 1252
+#define CODEPAGE_UTF8 1208
 
-// Converts code page 850 text to UTF-8 in the same way; every byte has its character (the
-// control bytes their control characters), so only ERROR_BUFFER_OVERFLOW can come back.
-APIRET DosCodePageToUtf8(const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut, PULONG pcbOut);
+// The code page of the locale's text (LC_ALL, LC_CTYPE, LANG): CODEPAGE_ISO8859_1 or
+// CODEPAGE_ISO8859_15 in such a locale, else CODEPAGE_UTF8 (also for the C locale).
+APIRET DosQueryLocaleCp(PULONG pulCodePage);
+
+// The code page text is written in: CODEPAGE_UTF8 for valid UTF-8, else the 8-bit code page
+// whose characters its bytes above 0x7F read best in (code page 850, ISO-8859-1, ISO-8859-15,
+// Windows-1252), ulPreferred (one of them, or 0) whenever the text reads cleanly in it.
+APIRET DosQueryTextCp(const void* pIn, ULONG cbIn, ULONG ulPreferred, PULONG pulCodePage);
+
+// Converts text in the code page to the program's form into pOut (room for cbOut bytes) and
+// stores the length in *pcbOut; with pOut NULL only the length is found. Every byte of an
+// 8-bit code page has its character; UTF-8 that is not valid gives ERROR_INVALID_DATA. A full
+// room gives ERROR_BUFFER_OVERFLOW; nothing is written to pOut unless the call succeeds.
+APIRET DosTextToProgram(ULONG ulCodePage, const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut,
+                        PULONG pcbOut);
+
+// Converts the program's form back to text in the code page in the same way; a character the
+// code page lacks gives ERROR_NO_TRANSLATION (UTF-8 holds every one).
+APIRET DosProgramToText(ULONG ulCodePage, const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut,
+                        PULONG pcbOut);

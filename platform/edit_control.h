@@ -26,6 +26,12 @@ typedef IPT* PIPT;
 #define MLFQS_ANCHORSEL 3
 #define MLFQS_CURSORSEL 4
 
+// What the text limit counts (MLM_SETLIMITUNIT): characters, each one byte of a file in an
+// 8-bit code page (the default), or the bytes of the text's UTF-8 form, for a UTF-8 file. A line
+// break counts one either way.
+#define MLLU_CHARACTERS 0
+#define MLLU_UTF8 1
+
 // Search flags
 #define MLFSEARCH_CASESENSITIVE 0x00000001UL
 #define MLFSEARCH_SELECTMATCH 0x00000002UL
@@ -89,6 +95,9 @@ typedef IPT* PIPT;
 #define MLM_SEARCH 0x01DA
 #define MLM_ENABLEREFRESH 0x01DB
 #define MLM_DISABLEREFRESH 0x01DC
+// Our own: sets what the text limit counts (mp1 MLLU_CHARACTERS or MLLU_UTF8); refused (FALSE)
+// when the text already counts more than the limit that way.
+#define MLM_SETLIMITUNIT 0x01DD
 
 // The search record. cb identifies the record by its documented size of 28 bytes; on a host with
 // 64-bit addresses the structure itself is larger, so the control checks cb against that value.

@@ -278,6 +278,7 @@
 #define MB_CANCEL 0x0006
 #define MB_ENTER 0x0007
 #define MB_ENTERCANCEL 0x0008
+#define MB_YESCANCEL 0x0009  // our own: Ja and Abbruch
 #define MB_NOICON 0x0000
 #define MB_ICONQUESTION 0x0010
 #define MB_ICONEXCLAMATION 0x0020

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "platform/window.h"
+#include "pm/display/glyphs.h"
 #include "pm/display/terminal/terminal_display.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int kTextLeft = 1;
 void fill_row(CellGrid& grid, int row, std::string_view text, Attr attr) {
     for (int col = 0; col < grid.cols(); ++col) {
         const auto ch = static_cast<std::uint8_t>(text[static_cast<std::size_t>(col) % text.size()]);
-        grid.set(col, row, Cell{ch, attr});
+        grid.set(col, row, pm::display::cp850_cell(ch, attr));
     }
 }
 
@@ -68,7 +69,8 @@ int main() {
             if (!key) continue;
             if (!is_echoed(*key)) return 0;
             grid.set(cursor.col, cursor.row,
-                     Cell{static_cast<std::uint8_t>(key->ch), grid.at(cursor.col, cursor.row).attr});
+                     pm::display::cp850_cell(static_cast<std::uint8_t>(key->ch),
+                                             grid.at(cursor.col, cursor.row).attr));
             if (cursor.col + 1 < grid.cols()) ++cursor.col;
             display->set_cursor(cursor);
             display->flush();

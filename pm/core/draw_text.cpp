@@ -6,6 +6,7 @@
 #include "pm/core/paint.h"
 #include "pm/core/state.h"
 #include "pm/core/theme.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm {
 
@@ -28,7 +29,7 @@ namespace {
 
 // The visible columns of text, with "~" mnemonics or without.
 int display_width(std::string_view text, bool mnemonic) {
-    return mnemonic ? label_width(text) : int(text.size());
+    return mnemonic ? label_width(text) : int(program_char_count(text, StandInUse::Names));
 }
 
 // How much of the text goes on one line of the given width: up to the first line end, and with
@@ -79,11 +80,14 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ lpchText, PRECTL prcl, LONG clrFore
     display::Attr underline = attr;
     underline.flags |= display::Underline;
     int c = col;
-    for (std::size_t i = 0; i < line.size() && box.rows > 0; ++i, ++c) {
-        const bool marked = mnemonic && line[i] == '~';
-        if (marked && ++i == line.size()) break;
+    for (std::string_view rest = line; !rest.empty() && box.rows > 0; ++c) {
+        const bool marked = mnemonic && rest[0] == '~';
+        if (marked) rest.remove_prefix(1);
+        if (rest.empty()) break;
+        const ProgramChar next = program_char_at(rest, StandInUse::Names);
         if (c >= box.col && c < box.col + box.cols)
-            painter->put(c, row, std::uint8_t(line[i]), marked ? underline : attr);
+            painter->put_char(c, row, next.ch, marked ? underline : attr);
+        rest.remove_prefix(next.length);
     }
     // With word breaking the caller goes on after the words drawn and the blanks behind them.
     std::size_t used = len;

@@ -1,15 +1,18 @@
 // The columns of "~" mnemonic texts and the character they mark.
 #include "pm/core/mnemonics.h"
 
+#include "pm/formats/stand_in.h"
+
 namespace pm {
 
 int label_width(std::string_view label) {
     int width = 0;
-    for (std::size_t i = 0; i < label.size(); ++i) {
-        if (label[i] == '~') {
-            if (i + 1 == label.size()) break;  // a "~" at the end marks nothing and is not shown
-            ++i;                               // the marked character
+    while (!label.empty()) {
+        if (label[0] == '~') {
+            if (label.size() == 1) break;  // a "~" at the end marks nothing and is not shown
+            label.remove_prefix(1);        // the marked character
         }
+        label.remove_prefix(program_char_at(label, StandInUse::Names).length);
         ++width;
     }
     return width;

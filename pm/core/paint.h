@@ -15,13 +15,16 @@ public:
     explicit Painter(HWND hwnd);
     int cols() const { return area_.cols; }
     int rows() const { return area_.rows; }
+    // A code page 850 byte, or any character.
     void put(int col, int row, std::uint8_t ch, display::Attr attr);
-    // Code page 850 text from (col, row) on; stops at the window's right edge.
-    void text(int col, int row, std::string_view cp850, display::Attr attr);
+    void put_char(int col, int row, char32_t ch, display::Attr attr);
+    // Program text (code page 850 with stand-ins, each drawn as its character) from (col, row)
+    // on; stops at the window's right edge.
+    void text(int col, int row, std::string_view text, display::Attr attr);
     void fill(int col, int row, int cols, int rows, std::uint8_t ch, display::Attr attr);
     // Text with "~" mnemonics: the marked character is underlined, the "~" not shown.
     // Returns the number of columns drawn.
-    int mnemonic_text(int col, int row, std::string_view cp850, display::Attr attr, display::Attr mnemonic);
+    int mnemonic_text(int col, int row, std::string_view text, display::Attr attr, display::Attr mnemonic);
     // The terminal cursor at a cell of this window while it has the focus: shown as the caret
     // (set_cursor), or standing there hidden (place_cursor), where the focus is on something
     // without a caret, so that screen readers follow it.

@@ -1,6 +1,8 @@
 // The painter: draws into the screen cells a window owns.
 #include "pm/core/paint.h"
 #include "pm/core/state.h"
+#include "pm/formats/cp850.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm {
 
@@ -9,16 +11,21 @@ Painter::Painter(HWND hwnd) : hwnd_(hwnd), area_(screen_cells(hwnd)) {
 }
 
 void Painter::put(int col, int row, std::uint8_t ch, display::Attr attr) {
+    put_char(col, row, cp850_to_unicode(ch), attr);
+}
+
+void Painter::put_char(int col, int row, char32_t ch, display::Attr attr) {
     if (col < 0 || row < 0 || col >= area_.cols || row >= area_.rows) return;
     const int c = area_.col + col, r = area_.row + row;
     if (owner_at(c, r) != hwnd_) return;
     state().display->grid().set(c, r, display::Cell{ch, attr});
 }
 
-void Painter::text(int col, int row, std::string_view cp850, display::Attr attr) {
-    for (unsigned char ch : cp850) {
-        if (col >= area_.cols) break;
-        put(col++, row, ch, attr);
+void Painter::text(int col, int row, std::string_view text, display::Attr attr) {
+    while (!text.empty() && col < area_.cols) {
+        const ProgramChar next = program_char_at(text, StandInUse::Names);
+        put_char(col++, row, next.ch, attr);
+        text.remove_prefix(next.length);
     }
 }
 
@@ -27,14 +34,16 @@ void Painter::fill(int col, int row, int cols, int rows, std::uint8_t ch, displa
         for (int c = col; c < col + cols; ++c) put(c, r, ch, attr);
 }
 
-int Painter::mnemonic_text(int col, int row, std::string_view cp850, display::Attr attr,
+int Painter::mnemonic_text(int col, int row, std::string_view text, display::Attr attr,
                            display::Attr mnemonic) {
     int drawn = 0;
-    for (std::size_t i = 0; i < cp850.size(); ++i) {
-        const bool marked = cp850[i] == '~' && i + 1 < cp850.size();
-        if (cp850[i] == '~' && !marked) break;
-        if (marked) ++i;
-        put(col + drawn, row, static_cast<std::uint8_t>(cp850[i]), marked ? mnemonic : attr);
+    while (!text.empty()) {
+        const bool marked = text[0] == '~' && text.size() > 1;
+        if (text[0] == '~' && !marked) break;
+        if (marked) text.remove_prefix(1);
+        const ProgramChar next = program_char_at(text, StandInUse::Names);
+        put_char(col + drawn, row, next.ch, marked ? mnemonic : attr);
+        text.remove_prefix(next.length);
         ++drawn;
     }
     return drawn;

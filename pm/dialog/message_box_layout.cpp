@@ -38,6 +38,8 @@ std::vector<MessageBoxButton> message_box_buttons(ULONG style) {
             return {kYes, kNo};
         case MB_YESNOCANCEL:
             return {kYes, kNo, kCancel};
+        case MB_YESCANCEL:
+            return {kYes, kCancel};
         case MB_CANCEL:
             return {kCancel};
         case MB_ENTER:

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "pm/display/display.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm::display {
 
@@ -61,7 +62,7 @@ std::string CellGrid::row_text(int row) const {
     std::string text;
     if (row < 0 || row >= rows_) return text;
     text.reserve(static_cast<std::size_t>(cols_));
-    for (int col = 0; col < cols_; ++col) text.push_back(static_cast<char>(at(col, row).ch));
+    for (int col = 0; col < cols_; ++col) append_program_char(text, at(col, row).ch);
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "pm/display/clipboard_text.h"
 
 #include "pm/formats/cp850.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm::display {
 
@@ -19,8 +20,21 @@ std::string with_line_feeds(std::string_view text) {
     return out;
 }
 
-std::string clipboard_text_to_cp850(std::string_view utf8) {
-    return with_line_feeds(utf8_to_cp850(utf8));
+std::string program_text_of_pasted_utf8(std::string_view utf8) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const Utf8Step step = decode_utf8(utf8);
+        const std::size_t length = step.status == Utf8Step::Status::Incomplete ? utf8.size() : step.length;
+        append_program_char(out, step.status == Utf8Step::Status::Char ? step.code_point : kReplacement);
+        utf8.remove_prefix(length);
+    }
+    return out;
+}
+
+std::string clipboard_text_to_program_text(std::string_view utf8) {
+    return with_line_feeds(program_text_of_pasted_utf8(utf8));
 }
 
 }  // namespace pm::display

@@ -1,4 +1,4 @@
-// The display the window system draws on and reads input from: a grid of code page 850 cells,
+// The display the window system draws on and reads input from: a grid of character cells,
 // input events, the title, the pointer shape, the desktop clipboard and the clock.
 #pragma once
 
@@ -44,9 +44,10 @@ struct Attr {
     bool operator==(const Attr&) const = default;
 };
 
-// One character cell: a code page 850 byte (control bytes are drawn as visible glyphs) and its look.
+// One character cell: any character (control characters are drawn as visible glyphs, what takes
+// no single cell as a stand-in, see glyphs.h) and its look.
 struct Cell {
-    std::uint8_t ch = ' ';
+    char32_t ch = ' ';
     Attr attr{};
     bool operator==(const Cell&) const = default;
 };
@@ -66,7 +67,7 @@ public:
     std::optional<std::pair<int, int>> changed(int row) const;
     bool any_changed() const;
     void clear_changes();
-    // The text of a row as code page 850 bytes, for tests and dumps.
+    // The text of a row as program text (code page 850 with stand-ins), for tests and dumps.
     std::string row_text(int row) const;
 
 private:
@@ -81,7 +82,9 @@ struct KeyEvent {
     std::uint16_t flags = 0;  // KC_ flags
     std::uint8_t repeat = 1;
     std::uint8_t scancode = 0;
-    std::uint16_t ch = 0;  // code page 850 character, when KC_CHAR
+    // When KC_CHAR: a code page 850 byte, or a character code page 850 lacks as its code point
+    // (0x100 and above; one above U+FFFF comes as a paste).
+    std::uint16_t ch = 0;
     std::uint16_t vk = 0;  // VK_ code, when KC_VIRTUALKEY
     bool operator==(const KeyEvent&) const = default;
 };
@@ -100,7 +103,7 @@ struct MouseEvent {
     bool operator==(const MouseEvent&) const = default;
 };
 
-struct PasteEvent {  // bracketed paste, converted to code page 850
+struct PasteEvent {  // bracketed paste, as program text (code page 850 with stand-ins)
     std::string text;
     bool operator==(const PasteEvent&) const = default;
 };
@@ -157,10 +160,11 @@ public:
     virtual CellGrid& grid() = 0;
     virtual void flush() = 0;
     virtual void set_cursor(const CursorState& cursor) = 0;
-    virtual void set_title(std::string_view cp850) = 0;
+    // Texts in program form: code page 850 with stand-ins.
+    virtual void set_title(std::string_view text) = 0;
     virtual void set_pointer(PointerShape shape, bool shown) = 0;
     // The desktop's clipboard, where one is reachable; the program keeps its own besides.
-    virtual void set_clipboard(std::string_view cp850) = 0;
+    virtual void set_clipboard(std::string_view text) = 0;
     virtual std::optional<std::string> get_clipboard() = 0;
     virtual bool mouse_present() const = 0;
     // Waits for input until timeout_ms has passed (no timeout: until input comes) and

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/key_codes.h"
 #include "pm/display/display.h"
@@ -27,5 +28,10 @@ inline KeyEvent printable_key(std::uint8_t ch, std::uint16_t modifiers = 0) {
     if (ch == ' ') return virtual_char_key(VK_SPACE, ' ', modifiers);
     return char_key(ch, modifiers);
 }
+
+// What a typed character gives: its key when WM_CHAR can carry it (a code page 850 byte, or a
+// character the code page lacks up to U+FFFF as its code point), else a paste of its program
+// form; nothing for control characters, C1 controls and surrogates.
+std::optional<InputEvent> typed_char_event(char32_t ch, std::uint16_t modifiers = 0);
 
 }  // namespace pm::display

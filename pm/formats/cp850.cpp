@@ -49,6 +49,22 @@ char32_t cp850_to_unicode(std::uint8_t byte) {
 
 std::optional<std::uint8_t> unicode_to_cp850(char32_t code_point) {
     if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
+    // Latin-1, the most frequent, at once; 0 where the code page lacks the character.
+    static const std::array<std::uint8_t, 256> latin1 = [] {
+        std::array<std::uint8_t, 256> bytes{};
+        for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+            if (kUpperHalf[i] < 0x100) bytes[kUpperHalf[i]] = static_cast<std::uint8_t>(0x80 + i);
+        return bytes;
+    }();
+    if (code_point < 0x100) {
+        if (latin1[code_point] == 0) return std::nullopt;
+        return latin1[code_point];
+    }
+    // Above Latin-1 the code page has only these: dotless i, f with hook, double low line, and
+    // the lines, blocks and shades.
+    const bool listed = code_point == 0x0131 || code_point == 0x0192 || code_point == 0x2017 ||
+                        (code_point >= 0x2500 && code_point <= 0x25A0);
+    if (!listed) return std::nullopt;
     const auto& table = reverse_table();
     auto it = std::lower_bound(table.begin(), table.end(), ReverseEntry{code_point, 0});
     if (it != table.end() && it->first == code_point) return it->second;

@@ -52,9 +52,20 @@ void create(HWND hwnd, const CreateParams* params) {
 
 // MLM_SETTEXTLIMIT: refused when the text is already longer.
 MRESULT set_text_limit(EditWindow& e, LONG limit) {
-    if (limit < 0 || static_cast<std::size_t>(limit) < e.model.text().size()) return yes_no(false);
+    if (limit < 0 || static_cast<std::size_t>(limit) < e.model.counted()) return yes_no(false);
     e.model.set_limit(static_cast<std::size_t>(limit));
     return yes_no(true);
+}
+
+// MLM_SETLIMITUNIT: refused when the text already counts more than the limit that way.
+MRESULT set_limit_unit(EditWindow& e, ULONG unit) {
+    if (unit != MLLU_CHARACTERS && unit != MLLU_UTF8) return yes_no(false);
+    const EditModel::LimitUnit before = e.model.limit_unit();
+    e.model.set_limit_unit(unit == MLLU_UTF8 ? EditModel::LimitUnit::Utf8Bytes
+                                             : EditModel::LimitUnit::Characters);
+    if (e.model.counted() <= e.model.limit()) return yes_no(true);
+    e.model.set_limit_unit(before);
+    return yes_no(false);
 }
 
 MRESULT query_sel(const EditWindow& e, USHORT mode) {
@@ -102,7 +113,7 @@ MRESULT import(EditWindow& e, PIPT pipt, ULONG count) {
     if (!pipt || !e.transfer_buffer) return number(0);
     const std::size_t n = std::min<std::size_t>(count, e.transfer_size);
     std::vector<LineEnd> line_ends;
-    const std::string text = import_text(std::string_view(e.transfer_buffer, n), e.format, &line_ends);
+    const Chars text = import_text(std::string_view(e.transfer_buffer, n), e.format, &line_ends);
     const std::size_t pos = *pipt < 0 ? e.model.text().size() : clamped_ipt(e, *pipt);
     if (!report(e, e.model.insert_at(pos, text, line_ends))) return number(0);
     *pipt = static_cast<IPT>(pos + text.size());
@@ -128,8 +139,8 @@ MRESULT delete_text(EditWindow& e, LONG start, LONG count) {
 
 MRESULT insert(EditWindow& e, PCSZ text) {
     if (!text) return number(0);
-    const std::string bytes = import_text(text, e.format);
-    return number(report(e, e.model.replace_selection(bytes)) ? bytes.size() : 0);
+    const Chars chars = import_text(text, e.format);
+    return number(report(e, e.model.replace_selection(chars)) ? chars.size() : 0);
 }
 
 // MLM_QUERYSELTEXT: the selection in transfer form, cut to the caller's buffer of size bytes
@@ -155,16 +166,19 @@ MRESULT set_font(EditWindow& e, const FATTRS* attrs) {
 // MLM_SEARCH: finds (and selects) the next match, or replaces every match in the range.
 MRESULT search(EditWindow& e, ULONG flags, PMLE_SEARCHDATA data) {
     if (!data || data->cb != MLE_SEARCHDATA_CB || !data->pchFind || data->cchFind <= 0) return yes_no(false);
-    const std::string_view needle(data->pchFind, static_cast<std::size_t>(data->cchFind));
+    const std::string_view typed(data->pchFind, static_cast<std::size_t>(data->cchFind));
+    const Chars needle = import_text(typed, e.format);
     const std::size_t size = e.model.text().size();
     const std::size_t from = data->iptStart < 0 ? e.model.selection().cursor : clamped_ipt(e, data->iptStart);
     const std::size_t stop = data->iptStop < 0 ? size : clamped_ipt(e, data->iptStop);
     const bool case_sensitive = flags & MLFSEARCH_CASESENSITIVE;
     if (flags & MLFSEARCH_CHANGEALL) {
         if (e.read_only) return yes_no(false);
-        const std::string_view replacement(
-            data->pchReplace ? data->pchReplace : "",
-            data->pchReplace ? static_cast<std::size_t>(std::max<SHORT>(data->cchReplace, 0)) : 0);
+        const Chars replacement = import_text(
+            std::string_view(
+                data->pchReplace ? data->pchReplace : "",
+                data->pchReplace ? static_cast<std::size_t>(std::max<SHORT>(data->cchReplace, 0)) : 0),
+            e.format);
         std::size_t matches = 0;
         const Selection sel = e.model.selection();
         const bool with_selection = flags & MLFSEARCH_CHANGESELECTION;
@@ -219,6 +233,8 @@ MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return set_text_limit(e, LONGFROMMP(mp1));
         case MLM_QUERYTEXTLIMIT:
             return number(e.model.limit());
+        case MLM_SETLIMITUNIT:
+            return set_limit_unit(e, LONGFROMMP(mp1));
         case MLM_QUERYTEXTLENGTH:
             return number(text.size());
         case MLM_QUERYFORMATTEXTLENGTH:
@@ -356,7 +372,7 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     EditWindow* e = edit_window(hwnd);
     if (!e) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg >= MLM_SETTEXTLIMIT && msg <= MLM_DISABLEREFRESH) {
+    if (msg >= MLM_SETTEXTLIMIT && msg <= MLM_SETLIMITUNIT) {
         if (std::optional<MRESULT> answer = look_message(*e, msg, mp1)) return *answer;
         return text_message(*e, msg, mp1, mp2);
     }

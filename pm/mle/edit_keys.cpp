@@ -2,6 +2,7 @@
 // without Shift, Ctrl+arrows by words, and the clipboard keys Shift+Del, Ctrl+Ins, Shift+Ins.
 #include <algorithm>
 
+#include "pm/formats/stand_in.h"
 #include "pm/mle/edit_window.h"
 #include "pm/mle/word_motion.h"
 
@@ -68,7 +69,7 @@ std::optional<std::size_t> movement(EditWindow& e, const Key& key) {
     }
 }
 
-bool type(EditWindow& e, char ch) {
+bool type(EditWindow& e, char32_t ch) {
     if (e.read_only) return true;
     report(e, e.model.type_char(ch));
     return true;
@@ -136,9 +137,10 @@ MRESULT edit_key(EditWindow& e, MPARAM mp1, MPARAM mp2) {
             }
         }
     }
+    const bool surrogate = key.ch >= 0xD800 && key.ch < 0xE000;
     const bool text = (key.flags & KC_CHAR) && !key.ctrl() && !key.alt() && key.ch >= 0x20 &&
-                      key.ch <= 0xFF && key.ch != 0x7F && !key.virtual_key();
-    if (text) return MRFROMLONG(type(e, static_cast<char>(key.ch)));
+                      key.ch != 0x7F && !surrogate && !key.virtual_key();
+    if (text) return MRFROMLONG(type(e, key_char(key.ch)));
     return WinDefWindowProc(e.hwnd, WM_CHAR, mp1, mp2);
 }
 

@@ -6,8 +6,8 @@
 namespace pm::mle {
 namespace {
 
-bool has_line_break(std::string_view s) {
-    return s.find('\n') != std::string_view::npos;
+bool has_line_break(CharsView s) {
+    return s.find(U'\n') != CharsView::npos;
 }
 
 // Where a position ends up when count characters at pos are replaced by inserted ones.
@@ -19,7 +19,7 @@ std::size_t shifted(std::size_t p, std::size_t pos, std::size_t count, std::size
 
 }  // namespace
 
-std::string EditModel::selected_text() const {
+Chars EditModel::selected_text() const {
     return text_.copy(selection_.min(), selection_.max() - selection_.min());
 }
 
@@ -28,11 +28,12 @@ void EditModel::select(std::size_t anchor, std::size_t cursor) {
     undo_.seal();
 }
 
-Change EditModel::edit(std::size_t pos, std::size_t count, std::string_view bytes, EditKind kind,
-                       Selection after, std::span<const LineEnd> line_ends) {
+Change EditModel::edit(std::size_t pos, std::size_t count, CharsView bytes, EditKind kind, Selection after,
+                       std::span<const LineEnd> line_ends) {
     if (count == 0 && bytes.empty()) return Change::None;
-    if (!fits(count, bytes.size())) return Change::Overflow;
-    TextEdit change{pos, text_.copy(pos, count), std::string(bytes), text_.line_ends(pos, count)};
+    Chars removed = text_.copy(pos, count);
+    if (!fits(cost(removed), cost(bytes))) return Change::Overflow;
+    TextEdit change{pos, std::move(removed), Chars(bytes), text_.line_ends(pos, count)};
     last_change_ = {pos, has_line_break(change.removed) || has_line_break(bytes)};
     Selection before = selection_;
     text_.replace(pos, count, bytes, {line_end_, line_ends});
@@ -41,14 +42,14 @@ Change EditModel::edit(std::size_t pos, std::size_t count, std::string_view byte
     return Change::Changed;
 }
 
-Change EditModel::replace_selection(std::string_view bytes, EditKind kind) {
+Change EditModel::replace_selection(CharsView bytes, EditKind kind) {
     std::size_t pos = selection_.min();
     std::size_t end = pos + bytes.size();
     return edit(pos, selection_.max() - pos, bytes, kind, {end, end});
 }
 
-Change EditModel::type_char(char ch) {
-    std::string_view typed(&ch, 1);
+Change EditModel::type_char(char32_t ch) {
+    CharsView typed(&ch, 1);
     std::size_t cursor = selection_.cursor;
     if (overtype_ && selection_.empty() && cursor < text_.size() && text_.at(cursor) != '\n' && ch != '\n')
         return edit(cursor, 1, typed, EditKind::Typing, {cursor + 1, cursor + 1});
@@ -73,7 +74,7 @@ Change EditModel::delete_selection() {
     return replace_selection({});
 }
 
-Change EditModel::insert_at(std::size_t pos, std::string_view bytes, std::span<const LineEnd> line_ends) {
+Change EditModel::insert_at(std::size_t pos, CharsView bytes, std::span<const LineEnd> line_ends) {
     pos = std::min(pos, text_.size());
     Selection after{shifted(selection_.anchor, pos, 0, bytes.size()),
                     shifted(selection_.cursor, pos, 0, bytes.size())};
@@ -87,28 +88,33 @@ Change EditModel::delete_range(std::size_t pos, std::size_t count) {
     return edit(pos, count, {}, EditKind::Command, after);
 }
 
-std::optional<std::size_t> EditModel::find(std::string_view needle, std::size_t from, std::size_t stop,
+std::optional<std::size_t> EditModel::find(CharsView needle, std::size_t from, std::size_t stop,
                                            bool case_sensitive) {
     stop = std::min(stop, text_.size());
     return find_text(text_.contiguous(), needle, from, stop, case_sensitive);
 }
 
-Change EditModel::replace_all(std::string_view needle, std::string_view replacement, std::size_t from,
-                              std::size_t stop, bool case_sensitive, std::size_t* matches,
+Change EditModel::replace_all(CharsView needle, CharsView replacement, std::size_t from, std::size_t stop,
+                              bool case_sensitive, std::size_t* matches,
                               std::optional<std::size_t> replaced_before) {
     if (matches) *matches = 0;
     stop = std::min(stop, text_.size());
     from = std::min(from, stop);
     const std::size_t lead = replaced_before ? std::min(*replaced_before, from) : from;
-    const std::string_view lead_text = replaced_before ? replacement : std::string_view();
+    const CharsView lead_text = replaced_before ? replacement : CharsView();
     if (from >= stop && !replaced_before) return Change::None;
-    std::size_t outside = text_.size() - (stop - lead);
+    const CharsView all = text_.contiguous();
+    const std::size_t range = cost(all.substr(lead, stop - lead));
+    std::size_t outside = counted() - range;
     std::size_t room = limit_ > outside ? limit_ - outside : 0;
     // A result that does not grow the range always fits, whatever the limit.
-    room = std::max(room, stop - lead);
-    if (room < lead_text.size()) return Change::Overflow;
-    ReplaceAll result = mle::replace_all(text_.contiguous(), needle, replacement, from, stop, case_sensitive,
-                                         room - lead_text.size());
+    room = std::max(room, range);
+    const std::size_t lead_cost = cost(lead_text);
+    if (room < lead_cost) return Change::Overflow;
+    const auto count =
+        limit_unit_ == LimitUnit::Utf8Bytes ? &utf8_length : +[](CharsView chars) { return chars.size(); };
+    ReplaceAll result =
+        mle::replace_all(all, needle, replacement, from, stop, case_sensitive, room - lead_cost, count);
     if (result.outcome == ReplaceAll::Outcome::TooLong) return Change::Overflow;
     if (result.outcome == ReplaceAll::Outcome::NoMatch) {
         if (!replaced_before) return Change::None;

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "pm/mle/search.h"
 #include "pm/mle/text_buffer.h"
@@ -32,10 +30,22 @@ public:
     const TextBuffer& text() const { return text_; }
     TextBuffer& text() { return text_; }
     Selection selection() const { return selection_; }
-    std::string selected_text() const;
+    Chars selected_text() const;
 
+    // The text limit counts characters (each one byte of a file in an 8-bit code page) or, for
+    // text kept in UTF-8, the bytes of its UTF-8 form; line breaks count one either way.
+    enum class LimitUnit { Characters, Utf8Bytes };
     std::size_t limit() const { return limit_; }
     void set_limit(std::size_t limit) { limit_ = limit; }
+    LimitUnit limit_unit() const { return limit_unit_; }
+    void set_limit_unit(LimitUnit unit) { limit_unit_ = unit; }
+    // What the text counts against the limit, and what some characters would.
+    std::size_t counted() const {
+        return limit_unit_ == LimitUnit::Utf8Bytes ? text_.utf8_size() : text_.size();
+    }
+    std::size_t cost(CharsView chars) const {
+        return limit_unit_ == LimitUnit::Utf8Bytes ? utf8_length(chars) : chars.size();
+    }
 
     // The line end that line breaks made from now on take (typed, pasted or inserted).
     void set_new_line_end(LineEnd line_end) { line_end_ = line_end; }
@@ -46,19 +56,19 @@ public:
     // Moves the selection (both ends clamped to the text); the next typing starts a new step.
     void select(std::size_t anchor, std::size_t cursor);
 
-    // Replaces the selection with bytes (or inserts them at the cursor); the cursor ends
+    // Replaces the selection with characters (or inserts them at the cursor); the cursor ends
     // behind them. kind tells the undo history how it may join the change to earlier ones.
-    Change replace_selection(std::string_view bytes, EditKind kind = EditKind::Command);
+    Change replace_selection(CharsView chars, EditKind kind = EditKind::Command);
     // A typed character: replaces the selection; in overtype mode replaces the character
     // under the cursor unless that is a line break.
-    Change type_char(char ch);
+    Change type_char(char32_t ch);
     // Backspace and Del: remove the selection, else the character before / after the cursor.
     Change backspace();
     Change delete_forward();
     Change delete_selection();
-    // Inserts bytes at pos without touching the selection except to keep it on its text; its
-    // line breaks take the listed line ends, the others the present one.
-    Change insert_at(std::size_t pos, std::string_view bytes, std::span<const LineEnd> line_ends = {});
+    // Inserts characters at pos without touching the selection except to keep it on its text;
+    // its line breaks take the listed line ends, the others the present one.
+    Change insert_at(std::size_t pos, CharsView chars, std::span<const LineEnd> line_ends = {});
     // Removes count characters from pos (both clamped to the text).
     Change delete_range(std::size_t pos, std::size_t count);
 
@@ -66,10 +76,10 @@ public:
     // replacement, and line breaks between the matches keep their line ends. matches tells how
     // many were replaced. With replaced_before, [*replaced_before, from) is replaced by the
     // replacement too, in the same step, even when no match follows.
-    Change replace_all(std::string_view needle, std::string_view replacement, std::size_t from,
-                       std::size_t stop, bool case_sensitive, std::size_t* matches = nullptr,
+    Change replace_all(CharsView needle, CharsView replacement, std::size_t from, std::size_t stop,
+                       bool case_sensitive, std::size_t* matches = nullptr,
                        std::optional<std::size_t> replaced_before = std::nullopt);
-    std::optional<std::size_t> find(std::string_view needle, std::size_t from, std::size_t stop,
+    std::optional<std::size_t> find(CharsView needle, std::size_t from, std::size_t stop,
                                     bool case_sensitive);
 
     bool can_undo() const { return undo_.can_undo(); }
@@ -81,10 +91,11 @@ public:
 private:
     // Replaces count characters at pos; the one place where the text changes. The inserted line
     // breaks take the listed line ends, the others the present one.
-    Change edit(std::size_t pos, std::size_t count, std::string_view bytes, EditKind kind, Selection after,
+    Change edit(std::size_t pos, std::size_t count, CharsView chars, EditKind kind, Selection after,
                 std::span<const LineEnd> line_ends = {});
+    // Whether replacing what costs removed by what costs inserted keeps within the limit.
     bool fits(std::size_t removed, std::size_t inserted) const {
-        return text_.size() - removed + inserted <= limit_ || inserted <= removed;
+        return counted() - removed + inserted <= limit_ || inserted <= removed;
     }
 
     TextBuffer text_;
@@ -92,6 +103,7 @@ private:
     UndoHistory undo_;
     ChangedSpan last_change_;
     std::size_t limit_ = kDefaultLimit;
+    LimitUnit limit_unit_ = LimitUnit::Characters;
     LineEnd line_end_ = LineEnd::CrLf;
     bool overtype_ = false;
 };

@@ -54,7 +54,7 @@ void draw_text(Painter& p, EditWindow& e, const EditLayout& layout, RowRange row
                     e.view.tab_cols(), sel.min(), sel.max(), look, row);
         for (int c = 0; c < area.cols; ++c) {
             const display::Cell& cell = row[static_cast<std::size_t>(c)];
-            p.put(area.col + c, area.row + r, cell.ch, cell.attr);
+            p.put_char(area.col + c, area.row + r, cell.ch, cell.attr);
         }
     }
 }

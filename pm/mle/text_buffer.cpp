@@ -6,22 +6,18 @@
 #include <cstring>
 #include <iterator>
 
+#include "pm/formats/stand_in.h"
+
 namespace pm::mle {
 namespace {
 
 constexpr std::size_t kMinGap = 4096;
 
-// Writes the position after every '\n' in bytes, counted from base, to out.
+// Writes the position after every '\n' in chars, counted from base, to out.
 template <class Out>
-void write_line_starts(std::string_view bytes, std::size_t base, Out out) {
-    const char* begin = bytes.data();
-    const char* end = begin + bytes.size();
-    for (const char* p = begin; p < end;) {
-        const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-        if (!hit) break;
-        p = static_cast<const char*>(hit) + 1;
-        *out++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(p - begin));
-    }
+void write_line_starts(CharsView chars, std::size_t base, Out out) {
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        if (chars[i] == U'\n') *out++ = static_cast<std::uint32_t>(base + i + 1);
 }
 
 // Inserts the line ends of `breaks` new line breaks at `at`: the listed ones, then the others.
@@ -34,6 +30,13 @@ void insert_line_ends(std::vector<LineEnd>& line_ends, std::size_t at, std::size
 
 }  // namespace
 
+std::size_t utf8_length(CharsView chars) {
+    std::size_t length = chars.size();
+    for (char32_t ch : chars)
+        if (ch >= 0x80 && !is_raw_byte_char(ch)) length += 1 + (ch >= 0x800) + (ch >= 0x10000);
+    return length;
+}
+
 TextBuffer::TextBuffer() : line_starts_{0} {}
 
 std::size_t TextBuffer::line_of(std::size_t pos) const {
@@ -42,15 +45,15 @@ std::size_t TextBuffer::line_of(std::size_t pos) const {
 }
 
 void TextBuffer::move_gap(std::size_t pos) {
-    char* data = buffer_.data();
+    char32_t* data = buffer_.data();
     if (pos < gap_begin_) {
         std::size_t n = gap_begin_ - pos;
-        std::memmove(data + gap_end_ - n, data + pos, n);
+        std::memmove(data + gap_end_ - n, data + pos, n * sizeof(char32_t));
         gap_begin_ -= n;
         gap_end_ -= n;
     } else if (pos > gap_begin_) {
         std::size_t n = pos - gap_begin_;
-        std::memmove(data + gap_begin_, data + gap_end_, n);
+        std::memmove(data + gap_begin_, data + gap_end_, n * sizeof(char32_t));
         gap_begin_ += n;
         gap_end_ += n;
     }
@@ -60,7 +63,7 @@ void TextBuffer::reserve_gap(std::size_t needed) {
     if (gap_size() >= needed) return;
     std::size_t text = size();
     std::size_t capacity = std::max(buffer_.size() * 2, text + needed + kMinGap);
-    std::vector<char> grown(capacity);
+    std::vector<char32_t> grown(capacity);
     std::size_t tail = buffer_.size() - gap_end_;
     std::copy_n(buffer_.begin(), gap_begin_, grown.begin());
     std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(gap_end_), tail,
@@ -82,23 +85,24 @@ std::size_t TextBuffer::crlf_count(std::size_t pos, std::size_t count) const {
         std::count(line_ends_.begin() + first, line_ends_.begin() + last, LineEnd::CrLf));
 }
 
-void TextBuffer::insert(std::size_t pos, std::string_view bytes, LineEnds ends) {
+void TextBuffer::insert(std::size_t pos, CharsView chars, LineEnds ends) {
     assert(pos <= size());
-    if (bytes.empty()) return;
-    reserve_gap(bytes.size());
+    if (chars.empty()) return;
+    reserve_gap(chars.size());
     move_gap(pos);
-    std::memcpy(buffer_.data() + gap_begin_, bytes.data(), bytes.size());
-    gap_begin_ += bytes.size();
+    std::copy(chars.begin(), chars.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(gap_begin_));
+    gap_begin_ += chars.size();
+    utf8_size_ += utf8_length(chars);
 
     // Later lines move by the inserted length; the inserted line breaks start new lines.
     std::size_t line = line_of(pos);
-    auto delta = static_cast<std::uint32_t>(bytes.size());
+    auto delta = static_cast<std::uint32_t>(chars.size());
     for (std::size_t i = line + 1; i < line_starts_.size(); ++i) line_starts_[i] += delta;
-    auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    auto breaks = static_cast<std::size_t>(std::count(chars.begin(), chars.end(), U'\n'));
     if (breaks > 0) {
         auto at =
             line_starts_.insert(line_starts_.begin() + static_cast<std::ptrdiff_t>(line + 1), breaks, 0);
-        write_line_starts(bytes, pos, at);
+        write_line_starts(chars, pos, at);
         insert_line_ends(line_ends_, line, breaks, ends);
     }
 }
@@ -106,7 +110,9 @@ void TextBuffer::insert(std::size_t pos, std::string_view bytes, LineEnds ends) 
 void TextBuffer::erase(std::size_t pos, std::size_t count) {
     assert(pos + count <= size());
     if (count == 0) return;
-    // The gap grows over the removed bytes from whichever side of them it is nearer.
+    const TextPieces removed = pieces(pos, count);
+    utf8_size_ -= utf8_length(removed.first) + utf8_length(removed.second);
+    // The gap grows over the removed characters from whichever side of them it is nearer.
     const std::size_t end = pos + count;
     const std::size_t to_start = gap_begin_ > pos ? gap_begin_ - pos : pos - gap_begin_;
     const std::size_t to_end = gap_begin_ > end ? gap_begin_ - end : end - gap_begin_;
@@ -129,41 +135,42 @@ void TextBuffer::erase(std::size_t pos, std::size_t count) {
     line_starts_.erase(lo, hi);
 }
 
-void TextBuffer::replace(std::size_t pos, std::size_t count, std::string_view bytes, LineEnds ends) {
+void TextBuffer::replace(std::size_t pos, std::size_t count, CharsView chars, LineEnds ends) {
     erase(pos, count);
-    insert(pos, bytes, ends);
+    insert(pos, chars, ends);
 }
 
-void TextBuffer::assign(std::string_view bytes, LineEnds ends) {
-    buffer_.assign(bytes.begin(), bytes.end());
-    buffer_.resize(bytes.size() + kMinGap);
-    gap_begin_ = bytes.size();
+void TextBuffer::assign(CharsView chars, LineEnds ends) {
+    buffer_.assign(chars.begin(), chars.end());
+    buffer_.resize(chars.size() + kMinGap);
+    gap_begin_ = chars.size();
     gap_end_ = buffer_.size();
+    utf8_size_ = utf8_length(chars);
     line_starts_.assign(1, 0);
-    write_line_starts(bytes, 0, std::back_inserter(line_starts_));
+    write_line_starts(chars, 0, std::back_inserter(line_starts_));
     line_ends_.clear();
     insert_line_ends(line_ends_, 0, line_starts_.size() - 1, ends);
 }
 
 TextPieces TextBuffer::pieces(std::size_t pos, std::size_t count) const {
     assert(pos + count <= size());
-    const char* data = buffer_.data();
+    const char32_t* data = buffer_.data();
     std::size_t end = pos + count;
     if (end <= gap_begin_) return {{data + pos, count}, {}};
     if (pos >= gap_begin_) return {{data + pos + gap_size(), count}, {}};
     return {{data + pos, gap_begin_ - pos}, {data + gap_end_, end - gap_begin_}};
 }
 
-std::string TextBuffer::copy(std::size_t pos, std::size_t count) const {
+Chars TextBuffer::copy(std::size_t pos, std::size_t count) const {
     TextPieces p = pieces(pos, count);
-    std::string out;
+    Chars out;
     out.reserve(count);
     out.append(p.first);
     out.append(p.second);
     return out;
 }
 
-std::string_view TextBuffer::contiguous() {
+CharsView TextBuffer::contiguous() {
     if (buffer_.empty()) return {};
     move_gap(size());
     return {buffer_.data(), size()};

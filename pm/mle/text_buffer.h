@@ -1,5 +1,6 @@
-// The edit control's text: a gap buffer of code page 850 bytes with an index of line starts,
-// and the line end of each line break, that every insertion and removal keeps up to date.
+// The edit control's text: a gap buffer of characters (any character, one element each, so that
+// a position counts characters) with an index of line starts, and the line end of each line
+// break, that every insertion and removal keeps up to date.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +13,13 @@
 
 namespace pm::mle {
 
+using Chars = std::u32string;
+using CharsView = std::u32string_view;
+
 // Two pieces of text that together form one range (the gap may lie between them).
 struct TextPieces {
-    std::string_view first;
-    std::string_view second;
+    CharsView first;
+    CharsView second;
     std::size_t size() const { return first.size() + second.size(); }
 };
 
@@ -24,8 +28,11 @@ public:
     TextBuffer();
 
     std::size_t size() const { return buffer_.size() - gap_size(); }
+    // The length of the text in UTF-8, kept with every change.
+    std::size_t utf8_size() const { return utf8_size_; }
     bool empty() const { return size() == 0; }
-    char at(std::size_t pos) const { return pos < gap_begin_ ? buffer_[pos] : buffer_[pos + gap_size()]; }
+    char32_t at(std::size_t pos) const { return pos < gap_begin_ ? buffer_[pos] : buffer_[pos + gap_size()]; }
+    char32_t operator[](std::size_t pos) const { return at(pos); }
 
     // Lines are separated by '\n'; there is always at least one line.
     std::size_t line_count() const { return line_starts_.size(); }
@@ -45,27 +52,31 @@ public:
     // How many of the line breaks in [pos, pos + count) are CR LF.
     std::size_t crlf_count(std::size_t pos, std::size_t count) const;
 
-    void insert(std::size_t pos, std::string_view bytes, LineEnds ends = {});
+    void insert(std::size_t pos, CharsView chars, LineEnds ends = {});
     void erase(std::size_t pos, std::size_t count);
-    void replace(std::size_t pos, std::size_t count, std::string_view bytes, LineEnds ends = {});
-    void assign(std::string_view bytes, LineEnds ends = {});
+    void replace(std::size_t pos, std::size_t count, CharsView chars, LineEnds ends = {});
+    void assign(CharsView chars, LineEnds ends = {});
 
-    std::string copy(std::size_t pos, std::size_t count) const;
+    Chars copy(std::size_t pos, std::size_t count) const;
     TextPieces pieces(std::size_t pos, std::size_t count) const;
     // The whole text in one piece; moves the gap to the end.
-    std::string_view contiguous();
+    CharsView contiguous();
 
 private:
     std::size_t gap_size() const { return gap_end_ - gap_begin_; }
     void move_gap(std::size_t pos);
     void reserve_gap(std::size_t needed);
 
-    std::vector<char> buffer_;
+    std::vector<char32_t> buffer_;
     std::size_t gap_begin_ = 0;
     std::size_t gap_end_ = 0;
     std::vector<std::uint32_t> line_starts_;
     // line_ends_[k] is the line end of the line break that ends line k.
     std::vector<LineEnd> line_ends_;
+    std::size_t utf8_size_ = 0;
 };
+
+// The length of characters in UTF-8 (a byte that is not UTF-8 counts as the one byte it is).
+std::size_t utf8_length(CharsView chars);
 
 }  // namespace pm::mle

@@ -16,12 +16,12 @@ void render_line(const TextBuffer& text, std::size_t line, std::size_t first_col
     const std::size_t end = text.line_end(line);
     std::size_t col = 0;
     TextPieces pieces = text.pieces(pos, end - pos);
-    for (std::string_view piece : {pieces.first, pieces.second}) {
-        for (char ch : piece) {
+    for (CharsView piece : {pieces.first, pieces.second}) {
+        for (char32_t ch : piece) {
             if (col >= last_col) return;
             const display::Attr& attr = pos >= sel_min && pos < sel_max ? look.selected : look.text;
             std::size_t next = ch == '\t' ? (col / tab_cols + 1) * tab_cols : col + 1;
-            std::uint8_t glyph = ch == '\t' ? ' ' : static_cast<std::uint8_t>(ch);
+            const char32_t glyph = ch == '\t' ? U' ' : ch;
             for (std::size_t c = std::max(col, first_col); c < std::min(next, last_col); ++c)
                 out[c - first_col] = display::Cell{glyph, attr};
             col = next;

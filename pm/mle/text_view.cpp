@@ -6,7 +6,7 @@
 namespace pm::mle {
 namespace {
 
-std::size_t advance(std::size_t col, char ch, std::size_t tab_cols) {
+std::size_t advance(std::size_t col, char32_t ch, std::size_t tab_cols) {
     return ch == '\t' ? (col / tab_cols + 1) * tab_cols : col + 1;
 }
 
@@ -22,8 +22,8 @@ std::size_t column_of(const TextBuffer& text, std::size_t pos, std::size_t tab_c
     std::size_t start = text.line_start(text.line_of(pos));
     TextPieces p = text.pieces(start, pos - start);
     std::size_t col = 0;
-    for (std::string_view piece : {p.first, p.second})
-        for (char ch : piece) col = advance(col, ch, tab_cols);
+    for (CharsView piece : {p.first, p.second})
+        for (char32_t ch : piece) col = advance(col, ch, tab_cols);
     return col;
 }
 

@@ -1,7 +1,11 @@
-// The edit control's transfer forms. In MLFIE_CFTEXT CR LF and a lone LF each become a line
-// break on import, remembered with the line end it had, and a lone CR stays a character of the
-// text; in MLFIE_NOTRANS the bytes pass unchanged and LF is the line break. On export every line
-// break is written with its own line end, so that a file comes back byte for byte.
+// The edit control's transfer forms: program text, code page 850 with a stand-in for every
+// character the code page lacks (stand_in.h), each stand-in one character of the control; "¤"
+// itself is written coded only where hex digits follow it, so that code page 850 text without
+// stand-ins comes back byte for byte. In
+// MLFIE_CFTEXT CR LF and a lone LF each become a line break on import, remembered with the line
+// end it had, and a lone CR stays a character of the text; in MLFIE_NOTRANS the bytes pass
+// unchanged and LF is the line break. On export every line break is written with its own line
+// end, so that a file comes back byte for byte.
 #pragma once
 
 #include <cstddef>
@@ -21,12 +25,11 @@ LineEnd new_line_end(TransferFormat format);
 
 // The text that the transfer bytes stand for; line_ends, when given, receives the line end of
 // each of its line breaks.
-std::string import_text(std::string_view bytes, TransferFormat format,
-                        std::vector<LineEnd>* line_ends = nullptr);
+Chars import_text(std::string_view bytes, TransferFormat format, std::vector<LineEnd>* line_ends = nullptr);
 
 // Text pasted into the terminal: CR LF, a lone CR (what terminals send for Enter) and a lone
 // LF each become a line break.
-std::string pasted_text(std::string_view bytes);
+Chars pasted_text(std::string_view bytes);
 
 // The size in transfer form of count characters from pos.
 std::size_t format_length(const TextBuffer& text, std::size_t pos, std::size_t count);
@@ -38,9 +41,9 @@ struct ExportResult {
 
 // A piece of text in transfer form, whole, every line break as the format writes one (for the
 // clipboard and MLM_QUERYSELTEXT).
-std::string export_string(std::string_view text, TransferFormat format);
+std::string export_string(CharsView text, TransferFormat format);
 
-// Writes the text from pos on into out, as much as fits; a CR LF is never split.
+// Writes the text from pos on into out, as much as fits; a CR LF or a stand-in is never split.
 ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char> out);
 
 }  // namespace pm::mle

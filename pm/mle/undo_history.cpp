@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kMaxBytes = 512 * 1024;
 constexpr std::size_t kMaxSteps = 1000;
 
-bool is_blank(char ch) {
+bool is_blank(char32_t ch) {
     return ch == ' ' || ch == '\t' || ch == '\n';
 }
 

@@ -25,8 +25,8 @@ struct Selection {
 // line ends of the removed line breaks, which undoing the change gives back.
 struct TextEdit {
     std::size_t pos = 0;
-    std::string removed;
-    std::string inserted;
+    std::u32string removed;
+    std::u32string inserted;
     std::vector<LineEnd> removed_line_ends;
 };
 

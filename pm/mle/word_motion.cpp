@@ -1,13 +1,13 @@
 // Word boundaries in the edit control's text.
 #include "pm/mle/word_motion.h"
 
-#include "pm/formats/cp850_case.h"
+#include "pm/formats/char_case.h"
 
 namespace pm::mle {
 namespace {
 
 bool word_char_at(const TextBuffer& text, std::size_t pos) {
-    return is_word_char(static_cast<std::uint8_t>(text.at(pos)));
+    return is_word_character(text.at(pos));
 }
 
 }  // namespace

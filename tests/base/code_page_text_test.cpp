@@ -1,5 +1,5 @@
-// Text of files between UTF-8 and code page 850: what converts, what is refused and why, and
-// that the way there and back gives every byte again.
+// Text of files between their code page and the program's form: what converts, what is
+// refused and why, that every byte comes back, and which 8-bit set a file's bytes make.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,70 +11,133 @@ namespace {
 
 using test_files::utf8;
 
-TEST(CodePageText, Utf8BecomesCodePage850OrIsRefusedWithItsReason) {
+// The program's form of text in the code page, or the error.
+APIRET to_program(ULONG code_page, const std::string& text, std::string& out) {
+    ULONG length = 4711;
+    const APIRET rc = DosTextToProgram(code_page, text.data(), ULONG(text.size()), nullptr, 0, &length);
+    if (rc != NO_ERROR) return rc;
+    out.assign(length, '#');
+    return DosTextToProgram(code_page, text.data(), ULONG(text.size()), out.data(), length, &length);
+}
+
+APIRET to_text(ULONG code_page, const std::string& program, std::string& out) {
+    ULONG length = 4711;
+    const APIRET rc = DosProgramToText(code_page, program.data(), ULONG(program.size()), nullptr, 0, &length);
+    if (rc != NO_ERROR) return rc;
+    out.assign(length, '#');
+    return DosProgramToText(code_page, program.data(), ULONG(program.size()), out.data(), length, &length);
+}
+
+// The plain literals are code page 850: the program's form, with "¤" and four digits standing
+// for what code page 850 lacks.
+TEST(CodePageText, FileTextBecomesTheProgramsFormAndComesBack) {
     const struct {
         const char* name;
-        std::string utf8;
-        APIRET rc;
-        std::string cp850;  // the plain literals are code page 850
+        ULONG code_page;
+        std::string file;
+        std::string program;
     } cases[] = {
-        {"ascii", "Hallo\r\n", NO_ERROR, "Hallo\r\n"},
-        {"umlauts and sharp s", utf8(u8"Grüße aus Köln"), NO_ERROR, "Grüße aus Köln"},
-        {"box drawing", utf8(u8"╔═╗ ░ ¤"), NO_ERROR, "╔═╗ ░ ¤"},
-        {"control characters", std::string("\0\x1b\x7f", 3), NO_ERROR, std::string("\0\x1b\x7f", 3)},
-        {"euro sign", utf8(u8"5 €"), ERROR_NO_TRANSLATION, ""},
-        {"arrow", utf8(u8"a → b"), ERROR_NO_TRANSLATION, ""},
-        {"byte-order mark", utf8(u8"\uFEFFx"), ERROR_NO_TRANSLATION, ""},
-        {"code page 850 bytes",
-         "Gr\x81\xE1"
-         "e",
-         ERROR_INVALID_DATA, ""},
-        {"invalid after a missing character", utf8(u8"€") + "\xFF", ERROR_INVALID_DATA, ""},
-        {"overlong form", "\xC0\xAE", ERROR_INVALID_DATA, ""},
-        {"surrogate", "\xED\xA0\x80", ERROR_INVALID_DATA, ""},
-        {"cut off at the end", utf8(u8"Kö").substr(0, 2), ERROR_INVALID_DATA, ""},
+        {"utf-8 umlauts", CODEPAGE_UTF8, utf8(u8"Grüße aus Köln\r\n"), "Grüße aus Köln\r\n"},
+        {"utf-8 beyond code page 850", CODEPAGE_UTF8, utf8(u8"„5 €“ – Ł…"),
+         "¤201E5 ¤20AC¤201C ¤2013 ¤0141¤2026"},
+        {"utf-8 emoji", CODEPAGE_UTF8, utf8(u8"a😀"), "a¤D83D¤DE00"},
+        {"utf-8 currency sign", CODEPAGE_UTF8, utf8(u8"¤"), "¤00A4"},
+        {"code page 850", CODEPAGE_850, "Gr\x81\xE1\x65 \xCF", "Grüße ¤00A4"},
+        {"latin-1", CODEPAGE_ISO8859_1, "Gr\xFC\xDF\x65 \xA4", "Grüße ¤00A4"},
+        {"latin-9", CODEPAGE_ISO8859_15, "5 \xA4 \xBD", "5 ¤20AC ¤0153"},
+        {"windows-1252", CODEPAGE_WINDOWS_1252, "\x84Gr\xFC\xDF\x65\x93 \x96 \x80",
+         "¤201EGrüße¤201C ¤2013 ¤20AC"},
+        {"windows-1252 undefined byte", CODEPAGE_WINDOWS_1252, "\x81", "¤0081"},
     };
     for (const auto& c : cases) {
-        ULONG length = 4711;
-        EXPECT_EQ(DosUtf8ToCodePage(c.utf8.data(), ULONG(c.utf8.size()), nullptr, 0, &length), c.rc)
-            << c.name;
-        std::string out(c.utf8.size(), '#');
-        EXPECT_EQ(
-            DosUtf8ToCodePage(c.utf8.data(), ULONG(c.utf8.size()), out.data(), ULONG(out.size()), &length),
-            c.rc)
-            << c.name;
-        if (c.rc != NO_ERROR) {
-            EXPECT_EQ(out, std::string(c.utf8.size(), '#')) << c.name << ": nothing written";
-            continue;
-        }
-        EXPECT_EQ(length, c.cp850.size()) << c.name;
-        EXPECT_EQ(out.substr(0, length), c.cp850) << c.name;
+        std::string program, back;
+        ASSERT_EQ(to_program(c.code_page, c.file, program), NO_ERROR) << c.name;
+        EXPECT_EQ(program, c.program) << c.name;
+        ASSERT_EQ(to_text(c.code_page, program, back), NO_ERROR) << c.name;
+        EXPECT_EQ(back, c.file) << c.name;
     }
 }
 
-TEST(CodePageText, EveryByteGoesToUtf8AndBackUnchanged) {
-    std::string cp850;
-    for (int i = 0; i < 256; ++i) cp850 += static_cast<char>(i);
-    ULONG length = 0;
-    ASSERT_EQ(DosCodePageToUtf8(cp850.data(), 256, nullptr, 0, &length), NO_ERROR);
-    std::string utf8_text(length, '\0');
-    ASSERT_EQ(DosCodePageToUtf8(cp850.data(), 256, utf8_text.data(), length, &length), NO_ERROR);
-    std::string back(256, '\0');
-    ASSERT_EQ(DosUtf8ToCodePage(utf8_text.data(), length, back.data(), 256, &length), NO_ERROR);
-    EXPECT_EQ(length, 256u);
-    EXPECT_EQ(back, cp850);
+TEST(CodePageText, EveryByteOfAnEightBitSetComesBackUnchanged) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+    for (ULONG code_page : {CODEPAGE_850, CODEPAGE_ISO8859_1, CODEPAGE_ISO8859_15, CODEPAGE_WINDOWS_1252}) {
+        std::string program, back;
+        ASSERT_EQ(to_program(code_page, bytes, program), NO_ERROR) << code_page;
+        ASSERT_EQ(to_text(code_page, program, back), NO_ERROR) << code_page;
+        EXPECT_EQ(back, bytes) << code_page;
+    }
+}
+
+TEST(CodePageText, WhatTheCodePageCannotHoldIsRefusedWithItsReason) {
+    const struct {
+        const char* name;
+        ULONG code_page;
+        std::string program;
+        APIRET rc;
+    } cases[] = {
+        {"L stroke in latin-1", CODEPAGE_ISO8859_1, "¤0141", ERROR_NO_TRANSLATION},
+        {"euro sign in latin-1", CODEPAGE_ISO8859_1, "5 ¤20AC", ERROR_NO_TRANSLATION},
+        {"euro sign in code page 850", CODEPAGE_850, "5 ¤20AC", ERROR_NO_TRANSLATION},
+        {"currency sign in latin-9", CODEPAGE_ISO8859_15, "¤00A4", ERROR_NO_TRANSLATION},
+        {"L stroke in windows-1252", CODEPAGE_WINDOWS_1252, "¤0141", ERROR_NO_TRANSLATION},
+        {"box drawing in latin-1", CODEPAGE_ISO8859_1, "╔", ERROR_NO_TRANSLATION},
+        {"an unknown code page", 437, "x", ERROR_INVALID_PARAMETER},
+    };
+    for (const auto& c : cases) {
+        char room[16] = "untouched";
+        ULONG length = 0;
+        EXPECT_EQ(DosProgramToText(c.code_page, c.program.data(), ULONG(c.program.size()), room, sizeof room,
+                                   &length),
+                  c.rc)
+            << c.name;
+        EXPECT_STREQ(room, "untouched") << c.name;
+    }
+    std::string out;
+    for (const std::string& invalid : {std::string("Gr\x81\xE1"), std::string("\xC0\xAE"),
+                                       std::string("\xED\xA0\x80"), utf8(u8"Kö").substr(0, 2)})
+        EXPECT_EQ(to_program(CODEPAGE_UTF8, invalid, out), ERROR_INVALID_DATA) << invalid;
 }
 
 TEST(CodePageText, TooSmallARoomIsRefusedAndLeftAlone) {
-    const std::string text = "Köln";  // code page 850
+    const std::string text = utf8(u8"Köln €");
     char room[4] = {'#', '#', '#', '#'};
     ULONG length = 0;
-    EXPECT_EQ(DosCodePageToUtf8(text.data(), ULONG(text.size()), room, sizeof room, &length),
+    EXPECT_EQ(DosTextToProgram(CODEPAGE_UTF8, text.data(), ULONG(text.size()), room, sizeof room, &length),
               ERROR_BUFFER_OVERFLOW);
-    EXPECT_EQ(length, 5u);
+    EXPECT_EQ(length, 10u);
     EXPECT_EQ(std::string(room, 4), "####");
-    EXPECT_EQ(DosCodePageToUtf8(text.data(), ULONG(text.size()), room, sizeof room, nullptr),
+    EXPECT_EQ(DosTextToProgram(CODEPAGE_UTF8, text.data(), ULONG(text.size()), room, sizeof room, nullptr),
               ERROR_INVALID_PARAMETER);
+}
+
+TEST(CodePageText, TheCodePageIsUtf8OrTheEightBitSetTheBytesReadBestIn) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        ULONG preferred;
+        ULONG code_page;
+    } cases[] = {
+        {"valid utf-8", utf8(u8"Grüße – 5 €"), CODEPAGE_ISO8859_1, CODEPAGE_UTF8},
+        {"code page 850 umlauts", "Gr\x81\xE1\x65 aus K\x94ln", 0, CODEPAGE_850},
+        {"code page 850 sharp s alone", "Stra\xE1\x65", 0, CODEPAGE_850},
+        {"code page 850 box", "\xDA\xC4\xC4\xC4\xC4\xBF\r\n\xB3 Name \xB3", 0, CODEPAGE_850},
+        {"latin-1 umlauts", "Gr\xFC\xDF\x65 aus K\xF6ln", 0, CODEPAGE_ISO8859_1},
+        {"latin-1 in a latin-9 locale", "Gr\xFC\xDF\x65", CODEPAGE_ISO8859_15, CODEPAGE_ISO8859_15},
+        {"latin-9 euro sign", "Preis: 5 \xA4, gr\xFCn", 0, CODEPAGE_ISO8859_15},
+        {"latin-9 oe", "C\xBDur", 0, CODEPAGE_ISO8859_15},
+        {"windows-1252 quotes, dash and euro", "\x84Gr\xFC\xDF\x65\x93 \x96 120 \x80", 0,
+         CODEPAGE_WINDOWS_1252},
+        {"windows-1252 in a latin-1 locale", "\x84Gr\xFC\xDF\x65\x93", CODEPAGE_ISO8859_1,
+         CODEPAGE_WINDOWS_1252},
+        {"code page 850 in a latin-1 locale", "K\x94ln", CODEPAGE_ISO8859_1, CODEPAGE_850},
+        {"control bytes only code page 850 reads", "\x81\x8D\x8F\x90\x9D", 0, CODEPAGE_850},
+    };
+    for (const auto& c : cases) {
+        ULONG code_page = 0;
+        EXPECT_EQ(DosQueryTextCp(c.bytes.data(), ULONG(c.bytes.size()), c.preferred, &code_page), NO_ERROR);
+        EXPECT_EQ(code_page, c.code_page) << c.name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window.h"
+#include "pm/display/key_events.h"
 #include "tests/support/display_printers.h"
 #include "tests/support/user_input.h"
 
@@ -58,11 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ShiftAlone", SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.what); });
 
-TEST(SdlText, TypedTextBecomesCodePageCharactersAndWhatItLacksIsLeftOut) {
-    const std::vector<KeyEvent> expected = {character_key('G'), character_key(0x81), character_key(0xE1),
-                                            character_key(' '), character_key('@')};
-    EXPECT_EQ(pm::desktop::keys_of_text("G\xC3\xBC\xC3\x9F @\xE2\x82\xAC"), expected);  // "Güß @€"
-    EXPECT_TRUE(pm::desktop::keys_of_text("\x01\x7F").empty());
+// Code page 850 characters as their bytes, others as their code points, above U+FFFF a paste.
+TEST(SdlText, TypedTextBecomesCharacterKeys) {
+    const std::vector<pm::display::InputEvent> expected = {character_key('G'),
+                                                           character_key(0x81),
+                                                           character_key(0xE1),
+                                                           character_key(' '),
+                                                           pm::display::char_key(0x20AC),
+                                                           pm::display::char_key(0x0141),
+                                                           pm::display::PasteEvent{"\xCF"
+                                                                                   "D83D\xCF"
+                                                                                   "DE00"}};
+    EXPECT_EQ(pm::desktop::keys_of_text("G\xC3\xBC\xC3\x9F \xE2\x82\xAC\xC5\x81\xF0\x9F\x98\x80"),
+              expected);  // "Güß €Ł😀"
+    EXPECT_TRUE(pm::desktop::keys_of_text("\x01\x7F\xC2\x85").empty());
 }
 
 TEST(SdlText, TextWithCtrlOrAltWasAlreadyAKey) {

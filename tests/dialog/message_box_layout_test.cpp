@@ -41,6 +41,7 @@ TEST(MessageBoxContents, OtherButtonSetsAndDefaults) {
     EXPECT_EQ(labels(MB_YESNO), "~Ja=6 ~Nein=7");
     EXPECT_EQ(labels(MB_ABORTRETRYIGNORE), "~Abbrechen=3 ~Wiederholen=4 ~Ignorieren=5");
     EXPECT_EQ(labels(MB_ENTERCANCEL), "~Eingabe=9 ~Abbruch=2");
+    EXPECT_EQ(labels(MB_YESCANCEL), "~Ja=6 ~Abbruch=2");
     EXPECT_EQ(pm::message_box_icon(MB_OK), pm::MessageBoxIcon::None);
     EXPECT_EQ(pm::message_box_default(MB_YESNOCANCEL | MB_DEFBUTTON2, 3), 1u);
     EXPECT_EQ(pm::message_box_default(MB_YESNOCANCEL | MB_DEFBUTTON3, 3), 2u);

@@ -71,7 +71,8 @@ TEST(Cp850, ControlBytesAreDrawnAsClassicGlyphs) {
     for (std::uint8_t byte = 0; byte < 32; ++byte) {
         EXPECT_EQ(cp850_glyph(byte), glyphs[byte]) << "byte " << int(byte);
         EXPECT_EQ(decoded(drawn_glyphs()[byte].view()), glyphs[byte]) << "byte " << int(byte);
-        EXPECT_EQ(decoded(cp850_to_utf8_drawn(std::string(1, static_cast<char>(byte)))), glyphs[byte])
+        EXPECT_EQ(decoded(pm::display::program_text_to_utf8_drawn(std::string(1, static_cast<char>(byte)))),
+                  glyphs[byte])
             << "byte " << int(byte);
     }
     EXPECT_EQ(cp850_glyph(0x7F), U'\u2302');  // the house
@@ -98,14 +99,16 @@ TEST(Cp850, NothingDrawnContainsAControlByte) {
 TEST(Cp850, DrawnTextOfAHostileTitleHasNoEscape) {
     const std::string hostile =
         "a\x1b]52;c;eA==\a\x1b[2J\x9b"
-        "b";
-    const std::string drawn = cp850_to_utf8_drawn(hostile);
+        "b\xCF"
+        "009B";  // a C1 control as its stand-in
+    const std::string drawn = pm::display::program_text_to_utf8_drawn(hostile);
     EXPECT_EQ(drawn.find('\x1b'), std::string::npos);
     EXPECT_EQ(drawn.find('\a'), std::string::npos);
-    // ESC is drawn as the left arrow, BEL as the bullet, 0x9B as o with stroke.
+    // ESC is drawn as the left arrow, BEL as the bullet, 0x9B as o with stroke, a C1 control as
+    // the replacement character.
     EXPECT_EQ(drawn,
               "a\xe2\x86\x90]52;c;eA==\xe2\x80\xa2\xe2\x86\x90[2J\xc3\xb8"
-              "b");
+              "b\xef\xbf\xbd");
 }
 
 TEST(Cp850, ClipboardTextKeepsLineEndsAndTabs) {

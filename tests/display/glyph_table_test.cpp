@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pm/display/glyphs.h"
 #include "pm/display/terminal/screen_writer.h"
 #include "tests/display/terminal_types.h"
 
@@ -85,7 +86,8 @@ TEST(GlyphTable, WriterSwitchesTheAlternateCharacterSetAroundLines) {
     ScreenWriter writer(with_charset("screen", Charset::Latin1));
     pm::display::CellGrid grid(4, 1);
     const std::uint8_t text[] = {0xC4, 0xC4, 0x84, 0xCD};
-    for (int col = 0; col < 4; ++col) grid.set(col, 0, pm::display::Cell{text[col], {}});
+    for (int col = 0; col < 4; ++col)
+        grid.set(col, 0, pm::display::cp850_cell(static_cast<std::uint8_t>(text[col])));
     std::string out;
     writer.render(grid, {}, out);
     EXPECT_NE(out.find("\x0eqq\x0f\xe4\x0eq"), std::string::npos) << out;

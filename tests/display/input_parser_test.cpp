@@ -169,15 +169,19 @@ const std::vector<Case> kKeyCases = {
     {"a umlaut", "\xc3\xa4", {chr(0x84)}},
     {"sharp s", "\xc3\x9f", {chr(0xE1)}},
     {"box drawing", "\xe2\x94\x80", {chr(0xC4)}},
-    {"euro sign is not in the code page",
+    {"euro sign as its code point",
      "\xe2\x82\xac"
      "x",
-     {chr('x')}},
-    {"emoji is dropped",
+     {chr(0x20AC), chr('x')}},
+    {"emoji as a paste of its stand-in",
      "\xf0\x9f\x98\x80"
      "y",
-     {chr('y')}},
-    {"smiley glyph does not become a control byte", "\xe2\x98\xba", {}},
+     {PasteEvent{"\xCF"
+                 "D83D\xCF"
+                 "DE00"},
+      chr('y')}},
+    {"smiley glyph is itself, no control byte", "\xe2\x98\xba", {chr(0x263A)}},
+    {"C1 control dropped", "\xc2\x9b", {}},
     {"invalid byte dropped",
      "\xff"
      "z",
@@ -256,10 +260,13 @@ const std::vector<Case> kPasteCases = {
                  "e"}}},
     {"paste line ends become line feeds", "\x1b[200~a\r\nb\rc\nd\x1b[201~", {PasteEvent{"a\nb\nc\nd"}}},
     {"paste keeps escape sequences as text", "\x1b[200~\x1b[A\x1b[201~", {PasteEvent{"\x1b[A"}}},
-    {"paste drops what the code page lacks",
+    {"paste keeps what the code page lacks as stand-ins",
      "\x1b[200~\xe2\x82\xac"
-     "1\x1b[201~",
-     {PasteEvent{"1"}}},
+     "1\xc5\x81\xff\x1b[201~",
+     {PasteEvent{"\xCF"
+                 "20AC1\xCF"
+                 "0141\xCF"
+                 "FFFD"}}},
     {"empty paste gives nothing", "\x1b[200~\x1b[201~", {}},
     {"keys after a paste", "\x1b[200~x\x1b[201~y", {PasteEvent{"x"}, chr('y')}},
 };
@@ -407,13 +414,20 @@ TEST(InputParser, TerminalsOwnCharacterSetAndKeys) {
          "x",
          {chr('x')}},
         {"Latin-1 is not read as UTF-8", Charset::Latin1, "", "\xc3\xa4", {chr(0xC7), chr(0xCF)}},
-        {"Latin-9 euro sign is not in the code page", Charset::Latin9, "", "\xa4\xe4", {chr(0x84)}},
+        {"Latin-9 euro sign", Charset::Latin9, "", "\xa4\xe4", {chr(0x20AC), chr(0x84)}},
         {"Latin-9 one half is oe",
          Charset::Latin9,
          "",
          "\xbd"
          "a",
-         {chr('a')}},
+         {chr(0x0153), chr('a')}},
+        {"Latin-9 paste",
+         Charset::Latin9,
+         "",
+         "\x1b[200~\xa4\xa6\x1b[201~",
+         {PasteEvent{"\xCF"
+                     "20AC\xCF"
+                     "0160"}}},
         {"ASCII drops the upper half",
          Charset::Ascii,
          "",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pm/display/glyphs.h"
 #include "tests/display/terminal_types.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct Shown {
 };
 
 Cell cell(char ch, Attr attr = {}) {
-    return Cell{static_cast<std::uint8_t>(ch), attr};
+    return pm::display::cp850_cell(static_cast<std::uint8_t>(ch), attr);
 }
 
 TEST(ScreenWriter, FirstRenderDrawsEveryCellRowByRowAndHidesTheCursor) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/window.h"
+#include "pm/display/glyphs.h"
 #include "tests/support/terminal_session.h"
 
 namespace {
@@ -21,7 +22,7 @@ void show(Display& display, int row, std::string_view text, Attr attr = {}) {
         const std::uint8_t ch = col < static_cast<int>(text.size())
                                     ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(col)])
                                     : std::uint8_t{0x20};
-        display.grid().set(col, row, Cell{ch, attr});
+        display.grid().set(col, row, pm::display::cp850_cell(ch, attr));
     }
     display.flush();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pm/display/display.h"
+#include "pm/display/glyphs.h"
 
 using pm::display::Attr;
 using pm::display::Cell;
@@ -22,7 +23,7 @@ CellGrid clean_grid(int cols = 10, int rows = 3) {
 }
 
 Cell letter(char ch) {
-    return Cell{static_cast<std::uint8_t>(ch), Attr{}};
+    return pm::display::cp850_cell(static_cast<std::uint8_t>(ch));
 }
 
 }  // namespace
@@ -89,9 +90,9 @@ TEST(CellGrid, ClearChangesKeepsContents) {
 
 TEST(CellGrid, RowTextKeepsCodePageBytes) {
     CellGrid grid = clean_grid(4, 1);
-    grid.set(0, 0, Cell{0x84, Attr{}});  // a-umlaut in code page 850
-    grid.set(1, 0, Cell{0x1B, Attr{}});  // a control byte, drawn as a glyph
-    grid.set(2, 0, Cell{0xE1, Attr{}});  // sharp s
+    grid.set(0, 0, pm::display::cp850_cell(0x84));  // a-umlaut in code page 850
+    grid.set(1, 0, pm::display::cp850_cell(0x1B));  // a control byte, drawn as a glyph
+    grid.set(2, 0, pm::display::cp850_cell(0xE1));  // sharp s
     EXPECT_EQ(grid.row_text(0), std::string("\x84\x1B\xE1 "));
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/window.h"
 #include "pm/display/display.h"
+#include "pm/display/glyphs.h"
 
 namespace fake_program {
 
@@ -49,7 +50,7 @@ private:
     void text(int col, int row, std::string_view s) {
         for (std::size_t i = 0; i < s.size(); ++i)
             display_->grid().set(col + static_cast<int>(i), row,
-                                 Cell{static_cast<std::uint8_t>(s[i]), Attr{}});
+                                 pm::display::cp850_cell(static_cast<std::uint8_t>(s[i])));
     }
 
     void draw() {

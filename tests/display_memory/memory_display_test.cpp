@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "pm/display/glyphs.h"
 #include "tests/support/display_printers.h"
 
 using namespace pm::display;
@@ -15,7 +16,7 @@ using namespace pm::display;
 namespace {
 
 Cell letter(char ch) {
-    return Cell{static_cast<std::uint8_t>(ch), Attr{}};
+    return pm::display::cp850_cell(static_cast<std::uint8_t>(ch));
 }
 
 }  // namespace

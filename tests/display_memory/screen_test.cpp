@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pm/display/glyphs.h"
 #include "tests/support/display_printers.h"
 
 using pm::display::Attr;
@@ -23,9 +24,8 @@ MemoryTerminal showing(const std::vector<std::string>& rows) {
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
         for (int col = 0; col < static_cast<int>(rows[static_cast<std::size_t>(row)].size()); ++col)
             terminal.grid().set(col, row,
-                                Cell{static_cast<std::uint8_t>(
-                                         rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]),
-                                     Attr{}});
+                                pm::display::cp850_cell(static_cast<std::uint8_t>(
+                                    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])));
     terminal.flush();
     return terminal;
 }

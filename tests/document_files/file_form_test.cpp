@@ -9,6 +9,7 @@
 #include "document/file_transfer.h"
 #include "pm/base/memory_objects.h"
 #include "tests/base/utf8_text.h"
+#include "tests/support/process_state.h"
 
 namespace {
 
@@ -29,32 +30,54 @@ TEST(FileForm, OnlyLfLineEndsMakeAUnixFile) {
         EXPECT_EQ(HasOnlyLfLineEnds(c.bytes.data(), ULONG(c.bytes.size())), c.lf_only) << c.bytes;
 }
 
-TEST(FileForm, EncodingIsUtf8OnlyWhenItHoldsMoreThanAsciiOrABomAndFitsCodePage850) {
+TEST(FileForm, TheEncodingComesFromTheBytesAndForAsciiFromTheLocale) {
     const struct {
         const char* name;
         std::string bytes;
         USHORT encoding;
-        BOOL lacking;
     } cases[] = {
-        {"empty", "", ENCODING_CP850, FALSE},
-        {"ascii", "abc\r\n", ENCODING_CP850, FALSE},
-        {"code page 850",
-         "Gr\x81\xE1"
-         "e",
-         ENCODING_CP850, FALSE},
-        {"utf-8", utf8(u8"Grüße"), ENCODING_UTF8, FALSE},
-        {"utf-8 with a euro sign", utf8(u8"5 €"), ENCODING_CP850, TRUE},
-        {"invalid with a euro sign", utf8(u8"5 €") + "\xFF", ENCODING_CP850, FALSE},
-        {"mark alone", kBom, ENCODING_UTF8BOM, FALSE},
-        {"mark and ascii", kBom + "abc", ENCODING_UTF8BOM, FALSE},
-        {"mark and a euro sign", kBom + utf8(u8"€"), ENCODING_CP850, TRUE},
-        {"mark and invalid bytes", kBom + "\x81", ENCODING_CP850, FALSE},
-        {"mark not at the start", "a" + kBom, ENCODING_CP850, TRUE},  // U+FEFF inside: not in code page 850
+        {"empty", "", ENCODING_ISO8859_15},
+        {"ascii", "abc\r\n", ENCODING_ISO8859_15},
+        {"utf-8", utf8(u8"Grüße"), ENCODING_UTF8},
+        {"utf-8 beyond code page 850", utf8(u8"„Łódź“ – 5 € …😀"), ENCODING_UTF8},
+        {"mark alone", kBom, ENCODING_UTF8BOM},
+        {"mark and ascii", kBom + "abc", ENCODING_UTF8BOM},
+        {"mark and a euro sign", kBom + utf8(u8"€"), ENCODING_UTF8BOM},
+        {"mark not at the start", "a" + kBom, ENCODING_UTF8},
+        {"code page 850", "Gr\x81\xE1\x65", ENCODING_CP850},
+        {"latin-1 read cleanly in the locale's latin-9", "Gr\xFC\xDF\x65", ENCODING_ISO8859_15},
+        {"windows-1252", "\x84Gr\xFC\xDF\x65\x93 \x96 5 \x80", ENCODING_WINDOWS_1252},
+        {"mark and invalid bytes", kBom + "\x81", ENCODING_CP850},
+        {"invalid utf-8: utf-8 and latin-1 mixed",
+         utf8(u8"Grü") + "\xDF"
+                         "e",
+         ENCODING_ISO8859_15},
+        {"not text",
+         std::string("\x7F"
+                     "ELF\x02\x01\0\0\xFC",
+                     9),
+         ENCODING_CP850},
+        {"utf-8 with a NUL byte", utf8(u8"ä") + std::string(1, '\0'), ENCODING_CP850},
+    };
+    test_support::ScopedVariable locale("LC_ALL", "de_DE.ISO-8859-15");
+    for (const auto& c : cases)
+        EXPECT_EQ(FileEncoding(c.bytes.data(), ULONG(c.bytes.size())), c.encoding) << c.name;
+}
+
+TEST(FileForm, NewAndAsciiDocumentsTakeTheLocalesEncoding) {
+    const struct {
+        const char* lc_all;
+        USHORT encoding;
+    } cases[] = {
+        {"de_DE.UTF-8", ENCODING_UTF8},
+        {"C", ENCODING_UTF8},
+        {"de_DE.ISO-8859-1", ENCODING_ISO8859_1},
+        {"de_DE.ISO-8859-15@euro", ENCODING_ISO8859_15},
     };
     for (const auto& c : cases) {
-        BOOL lacking = 2;
-        EXPECT_EQ(FileEncoding(c.bytes.data(), ULONG(c.bytes.size()), &lacking), c.encoding) << c.name;
-        EXPECT_EQ(lacking, c.lacking) << c.name;
+        test_support::ScopedVariable locale("LC_ALL", c.lc_all);
+        EXPECT_EQ(LocaleEncoding(), c.encoding) << c.lc_all;
+        EXPECT_EQ(FileEncoding("abc", 3), c.encoding) << c.lc_all;
     }
 }
 
@@ -70,19 +93,22 @@ std::string bytes_of(PVOID buffer, LONG size) {
     return std::string(static_cast<const char*>(buffer), std::size_t(size));
 }
 
-TEST(FileForm, TextGoesToCodePage850AndBackWithItsMark) {
+TEST(FileForm, TextGoesToTheProgramsFormAndBackWithItsMark) {
     const struct {
         USHORT encoding;
         std::string file;
-        std::string text;  // code page 850
+        std::string text;  // code page 850, "¤" and four digits for what it lacks
     } cases[] = {
-        {ENCODING_CP850,
-         "Gr\x81\xE1"
-         "e\r\n",
-         "Grüße\r\n"},
-        {ENCODING_UTF8, utf8(u8"Grüße\n"), "Grüße\n"},
+        {ENCODING_CP850, "Gr\x81\xE1\x65\r\n", "Grüße\r\n"},
+        {ENCODING_UTF8, utf8(u8"Grüße – 5 €\n"), "Grüße ¤2013 5 ¤20AC\n"},
         {ENCODING_UTF8BOM, kBom + utf8(u8"Köln"), "Köln"},
         {ENCODING_UTF8BOM, kBom, ""},
+        {ENCODING_ISO8859_1, "K\xF6ln", "Köln"},
+        {ENCODING_ISO8859_15, "5 \xA4", "5 ¤20AC"},
+        {ENCODING_WINDOWS_1252,
+         "\x84"
+         "a\x93",
+         "¤201Ea¤201C"},
     };
     for (const auto& c : cases) {
         PVOID buffer = buffer_of(c.file);
@@ -97,7 +123,9 @@ TEST(FileForm, TextGoesToCodePage850AndBackWithItsMark) {
     }
 }
 
-TEST(FileForm, ATextWhoseFileWouldPassTheLimitIsRefusedAndKept) {
+TEST(FileForm, ATextWhoseFileWouldPassTheLimitOrLacksACharacterIsRefusedAndKept) {
+    std::string euros;
+    for (int i = 0; i < 20000; ++i) euros += "¤20AC";
     const struct {
         USHORT encoding;
         std::string text;
@@ -108,6 +136,9 @@ TEST(FileForm, ATextWhoseFileWouldPassTheLimitIsRefusedAndKept) {
         {ENCODING_UTF8BOM, std::string(65532, 'x'), 65535},
         {ENCODING_UTF8BOM, std::string(65533, 'x'), RC_TOOBIG},
         {ENCODING_CP850, std::string(65536, 'x'), RC_TOOBIG},
+        {ENCODING_ISO8859_15, euros, 20000},  // a text longer than its file
+        {ENCODING_ISO8859_1, "5 ¤20AC", RC_UNSAVABLE},
+        {ENCODING_CP850, "5 ¤20AC", RC_UNSAVABLE},
     };
     for (const auto& c : cases) {
         PVOID buffer = buffer_of(c.text);

@@ -5,6 +5,7 @@
 #include "app/editor_state.h"
 #include "pm/core/theme.h"
 #include "pm/core/window.h"
+#include "pm/formats/cp850.h"
 #include "tests/support/scripted_user.h"
 #include "tests/support/temp_files.h"
 
@@ -79,9 +80,9 @@ TEST(EditorFrame, StartsMaximisedAndRestoresWithItsBorderOnTheScreen) {
     user.type("w");
     user.check([](test_support::Screen& screen) {
         EXPECT_EQ(frame_cells(), (V{0, 0, 80, 25}));
-        EXPECT_EQ(screen.line(24).substr(0, 1), "\xC0");  // the bottom-left corner of the border
-        EXPECT_EQ(screen.cell(0, 2).ch, 0xB3);            // the left edge beside the status strip
-        EXPECT_EQ(screen.cell(79, 24).ch, 0xBC);          // the size grip
+        EXPECT_EQ(screen.line(24).substr(0, 1), "\xC0");              // the bottom-left corner of the border
+        EXPECT_EQ(screen.cell(0, 2).ch, pm::cp850_to_unicode(0xB3));  // the left edge beside the status strip
+        EXPECT_EQ(screen.cell(79, 24).ch, pm::cp850_to_unicode(0xBC));  // the size grip
     });
     user.expectScreenText(74, 0, "[_][\xDB]");
     user.drag(79, 24, 70, 20);  // the grip can be taken at once
@@ -99,7 +100,7 @@ TEST(EditorFrame, FollowsTheTerminalSizeMaximisedAndRestored) {
     user.resize(90, 28);
     user.check([](test_support::Screen& screen) {
         EXPECT_EQ(frame_cells(), (V{0, 0, 90, 28}));
-        EXPECT_EQ(screen.cell(89, 27).ch, 0xBC);
+        EXPECT_EQ(screen.cell(89, 27).ch, pm::cp850_to_unicode(0xBC));
     });
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex"}), 0);

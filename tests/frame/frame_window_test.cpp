@@ -6,6 +6,7 @@
 
 #include "pm/core/theme.h"
 #include "pm/core/window.h"
+#include "pm/formats/cp850.h"
 #include "tests/support/frame_fixture.h"
 #include "tests/support/user_input.h"
 
@@ -171,7 +172,7 @@ TEST_F(FrameWindow, DraggingTheTitleMovesAndTheBorderSizes) {
     create();
     place(10, 5, 40, 12);
     EXPECT_EQ(cells_of(client_), (V{11, 7, 38, 9}));
-    EXPECT_EQ(cell(49, 16).ch, 0xBC);  // the size grip
+    EXPECT_EQ(cell(49, 16).ch, pm::cp850_to_unicode(0xBC));  // the size grip
     forget();
     drag(20, 5, 25, 7);
     EXPECT_EQ(cells_of(frame_), (V{15, 7, 40, 12}));
@@ -196,7 +197,7 @@ TEST_F(FrameWindow, RestoredStandardWindowKeepsTheScreenWithItsBorderOnIt) {
     EXPECT_EQ(pm::frame_state(frame_), pm::FrameState::Normal);
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 80, 25}));
     EXPECT_EQ(cells_of(client_), (V{1, 2, 78, 22}));
-    EXPECT_EQ(cell(79, 24).ch, 0xBC);  // the size grip, on the screen
+    EXPECT_EQ(cell(79, 24).ch, pm::cp850_to_unicode(0xBC));  // the size grip, on the screen
     drag(79, 24, 75, 22);
     EXPECT_EQ(cells_of(frame_), (V{0, 0, 76, 23}));
 }

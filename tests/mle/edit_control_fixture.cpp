@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "pm/core/state.h"
+#include "pm/display/key_events.h"
 #include "tests/support/user_input.h"
 
 namespace mle_test {
@@ -90,6 +91,10 @@ MRESULT EditControlTest::send_key(const pm::display::KeyEvent& key) {
 void EditControlTest::type(std::string_view text) {
     for (const pm::display::InputEvent& event : test_support::keys_for_text(text))
         send_key(std::get<pm::display::KeyEvent>(event));
+}
+
+MRESULT EditControlTest::unicode_key(USHORT ch) {
+    return send_key(pm::display::char_key(ch));
 }
 
 MRESULT EditControlTest::key(USHORT vk, USHORT flags) {

@@ -51,6 +51,8 @@ protected:
     // text as its key (line feeds as Enter), a virtual key with its modifiers.
     void type(std::string_view text);
     MRESULT key(USHORT vk, USHORT flags = 0);
+    // A character code page 850 lacks, as a key brings it (its code point).
+    MRESULT unicode_key(USHORT ch);
     void select(LONG anchor, LONG cursor) {
         send(MLM_SETSEL, MPFROMLONG(ULONG(anchor)), MPFROMLONG(ULONG(cursor)));
     }

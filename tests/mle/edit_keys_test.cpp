@@ -8,9 +8,10 @@ namespace mle_test {
 namespace {
 
 struct Press {
-    USHORT vk;  // 0: type the text instead
+    USHORT vk;  // 0: type the text instead, or the character ch
     USHORT flags = 0;
     const char* text = "";
+    USHORT ch = 0;  // a character code page 850 lacks, as the key brings it
 };
 
 struct KeyCase {
@@ -33,6 +34,8 @@ TEST_P(Keys, ChangeTextAndSelection) {
     for (const Press& p : c.presses) {
         if (p.vk) {
             key(p.vk, p.flags);
+        } else if (p.ch) {
+            unicode_key(p.ch);
         } else {
             type(p.text);
         }
@@ -94,6 +97,39 @@ INSTANTIATE_TEST_SUITE_P(
                 5,
                 5},
         KeyCase{"AltBackspaceUndoes", "abc", 3, 3, {{0, 0, "de"}, {VK_BACKSPACE, KC_ALT}}, "abc", 3, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "€uro Łódź", a line break, an emoji and "!": a stand-in is one character to every key.
+const std::string kStandIns = "¤20ACuro ¤0141ód¤017A\r\n¤D83D¤DE00!";
+
+INSTANTIATE_TEST_SUITE_P(
+    StandIns, Keys,
+    ::testing::Values(
+        KeyCase{"RightStepsOverOne", kStandIns, 0, 0, {{VK_RIGHT}}, kStandIns, 1, 1},
+        KeyCase{"LeftStepsOverAPair", kStandIns, 11, 11, {{VK_LEFT}}, kStandIns, 10, 10},
+        KeyCase{"EndCountsThemOnce", kStandIns, 0, 0, {{VK_END}}, kStandIns, 9, 9},
+        KeyCase{"ShiftRightSelectsOne", kStandIns, 10, 10, {{VK_RIGHT, KC_SHIFT}}, kStandIns, 10, 11},
+        KeyCase{"BackspaceRemovesOne",
+                kStandIns,
+                9,
+                9,
+                {{VK_BACKSPACE}},
+                "¤20ACuro ¤0141ód\r\n¤D83D¤DE00!",
+                8,
+                8},
+        KeyCase{"DeleteRemovesAPair", kStandIns, 10, 10, {{VK_DELETE}}, "¤20ACuro ¤0141ód¤017A\r\n!", 10, 10},
+        KeyCase{"CtrlLeftToTheWordStart", kStandIns, 9, 9, {{VK_LEFT, KC_CTRL}}, kStandIns, 5, 5},
+        KeyCase{"CtrlRightOverTheWord", kStandIns, 5, 5, {{VK_RIGHT, KC_CTRL}}, kStandIns, 12, 12},
+        KeyCase{"TypedEuro", "1 ", 2, 2, {{0, 0, "", 0x20AC}}, "1 ¤20AC", 3, 3},
+        KeyCase{"TypedSignIsItself", "", 0, 0, {{0, 0, "5¤"}}, "5¤", 2, 2},
+        KeyCase{"UndoTakesTypedCharactersBack",
+                "a",
+                1,
+                1,
+                {{0, 0, "", 0x0141}, {0, 0, "", 0x201E}, {VK_BACKSPACE, KC_ALT}},
+                "a",
+                1,
+                1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditControlTest, PageDownMovesByAPageAndScrolls) {

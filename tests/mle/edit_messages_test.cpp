@@ -141,6 +141,29 @@ TEST_F(EditControlTest, SearchSelectsTheMatchAndFindNextGoesOn) {
     EXPECT_TRUE(notices().empty());
 }
 
+// A stand-in is one character to the search, and its letter folds where Unicode pairs it.
+TEST_F(EditControlTest, SearchFindsStandInsWithoutCase) {
+    load(
+        "\xCF"
+        "20AC und \xCF"
+        "0141ód\xCF"
+        "017A, \xCF"
+        "0141ÓD\xCF"
+        "0179");  // € und Łódź, ŁÓDŹ
+    char find[] =
+        "\xCF"
+        "0142ód\xCF"
+        "017A";  // łódź
+    MLE_SEARCHDATA sd = search_record(find);
+    std::vector<LONG> found;
+    while (send_long(MLM_SEARCH, MPFROMLONG(MLFSEARCH_SELECTMATCH), MPFROMP(&sd))) {
+        found.push_back(sel_min());
+        EXPECT_EQ(sel_max() - sel_min(), 4);
+        sd = search_record(find);
+    }
+    EXPECT_EQ(found, (std::vector<LONG>{6, 12}));
+}
+
 TEST_F(EditControlTest, SearchRules) {
     load("abc ABC abc");
     char find[] = "ABC", empty[] = "";

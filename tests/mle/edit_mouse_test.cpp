@@ -168,6 +168,19 @@ TEST_F(EditControlTest, DoubleClickSelectsAWord) {
     EXPECT_EQ(cursor(), 5);
 }
 
+TEST_F(EditControlTest, DoubleClickSelectsAWordWithStandIns) {
+    load(
+        "\xCF"
+        "201E\xCF"
+        "0141ód\xCF"
+        "017A\xCF"
+        "201C und");  // „Łódź“ und
+    POINTL pt = cell_point(3, 1);
+    mouse(WM_BUTTON1DBLCLK, pt.x, pt.y);
+    EXPECT_EQ(sel_min(), 1);
+    EXPECT_EQ(sel_max(), 5);
+}
+
 TEST_F(EditControlTest, WheelScrollsWithoutMovingTheCursor) {
     load(numbered_lines(100));
     POINTL pt = cell_point(5, 5);

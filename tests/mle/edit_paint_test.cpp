@@ -4,6 +4,7 @@
 
 #include "pm/core/paint.h"
 #include "pm/core/theme.h"
+#include "pm/formats/cp850.h"
 #include "tests/mle/edit_control_fixture.h"
 
 namespace mle_test {
@@ -32,7 +33,8 @@ TEST_F(EditPaint, BorderTextAndScrollBars) {
     EXPECT_EQ(screen_cell(79, 23).ch, 0x1F);  // ▼
     EXPECT_EQ(screen_cell(1, 24).ch, 0x11);   // ◄
     EXPECT_EQ(screen_cell(78, 24).ch, 0x10);  // ►
-    EXPECT_EQ(screen_cell(79, 10).ch, 0xDB);  // all lines visible: the thumb fills the track
+    EXPECT_EQ(screen_cell(79, 10).ch,
+              pm::cp850_to_unicode(0xDB));  // all lines visible: the thumb fills the track
     EXPECT_EQ(screen_cell(kTextCol, kTextRow).attr, pm::theme::kText);
 }
 
@@ -235,14 +237,15 @@ TEST_F(EditPaint, UndoElsewhereClearsTheSelectionWhereItWasShown) {
 TEST_F(EditPaint, TheHorizontalBarFollowsTheWidestLine) {
     load("kurz");
     settle();
-    EXPECT_EQ(screen_cell(40, 24).ch, 0xDB);  // everything fits: the thumb fills the track
+    EXPECT_EQ(screen_cell(40, 24).ch,
+              pm::cp850_to_unicode(0xDB));  // everything fits: the thumb fills the track
     select(4, 4);
     type(std::string(100, 'x'));
     key(VK_HOME);
-    EXPECT_EQ(screen_cell(60, 24).ch, 0xB0);  // now a thumb about half the track
+    EXPECT_EQ(screen_cell(60, 24).ch, pm::cp850_to_unicode(0xB0));  // now a thumb about half the track
     select(4, 104);
     key(VK_DELETE);
-    EXPECT_EQ(screen_cell(60, 24).ch, 0xDB);
+    EXPECT_EQ(screen_cell(60, 24).ch, pm::cp850_to_unicode(0xDB));
 }
 
 }  // namespace

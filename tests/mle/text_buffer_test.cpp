@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/mle/text_buffer_of.h"
+
 namespace pm::mle {
 namespace {
 
@@ -20,7 +22,7 @@ std::vector<std::size_t> line_starts_of(const std::string& s) {
 
 void expect_same(const TextBuffer& buffer, const std::string& model) {
     ASSERT_EQ(buffer.size(), model.size());
-    ASSERT_EQ(buffer.copy(0, buffer.size()), model);
+    ASSERT_EQ(program_of(buffer.copy(0, buffer.size())), model);
     std::vector<std::size_t> starts = line_starts_of(model);
     ASSERT_EQ(buffer.line_count(), starts.size());
     for (std::size_t line = 0; line < starts.size(); ++line) {
@@ -59,11 +61,11 @@ class TextBufferEdits : public ::testing::TestWithParam<EditCase> {};
 TEST_P(TextBufferEdits, MatchesAPlainString) {
     const EditCase& c = GetParam();
     TextBuffer buffer;
-    buffer.assign(c.initial);
+    buffer.assign(chars_of(c.initial));
     expect_same(buffer, c.initial);
     std::string model = c.initial;
     model.replace(c.pos, c.erase, c.insert);
-    buffer.replace(c.pos, c.erase, c.insert);
+    buffer.replace(c.pos, c.erase, chars_of(c.insert));
     expect_same(buffer, model);
 }
 
@@ -123,7 +125,7 @@ TEST(TextBuffer, SeededEditSequenceKeepsTextIndexAndLineEndsRight) {
                 if ((ch == '\n' || ch == kLfBreak) && index++ >= listed.size())
                     ch = others == LineEnd::CrLf ? '\n' : kLfBreak;
             model.insert(pos, marked);
-            buffer.insert(pos, text_of(add), {others, listed});
+            buffer.insert(pos, chars_of(text_of(add)), {others, listed});
         }
         ASSERT_NO_FATAL_FAILURE(expect_same(buffer, text_of(model))) << "step " << step;
         ASSERT_EQ(buffer.line_ends(0, buffer.size()), line_ends_of(model)) << "step " << step;
@@ -134,13 +136,27 @@ TEST(TextBuffer, SeededEditSequenceKeepsTextIndexAndLineEndsRight) {
 
 TEST(TextBuffer, PiecesAroundTheGapFormTheRange) {
     TextBuffer buffer;
-    buffer.assign("hello world");
-    buffer.insert(5, ",");  // the gap now follows the comma
+    buffer.assign(U"hello world");
+    buffer.insert(5, U",");  // the gap now follows the comma
     TextPieces p = buffer.pieces(2, 8);
-    EXPECT_EQ(std::string(p.first) + std::string(p.second), "llo, wor");
+    EXPECT_EQ(Chars(p.first) + Chars(p.second), U"llo, wor");
     EXPECT_FALSE(p.second.empty());
-    EXPECT_EQ(buffer.contiguous(), "hello, world");
-    EXPECT_EQ(buffer.at(5), ',');
+    EXPECT_EQ(buffer.contiguous(), U"hello, world");
+    EXPECT_EQ(buffer.at(5), U',');
+}
+
+// Each character is one place, whatever its UTF-8 length, which the buffer keeps as well.
+TEST(TextBuffer, KeepsTheLengthInUtf8) {
+    TextBuffer buffer;
+    buffer.assign(U"a€ü\U0001F600");
+    EXPECT_EQ(buffer.size(), 4u);
+    EXPECT_EQ(buffer.utf8_size(), 10u);
+    buffer.erase(1, 1);
+    EXPECT_EQ(buffer.utf8_size(), 7u);
+    buffer.insert(0, U"Ł\n");
+    EXPECT_EQ(buffer.utf8_size(), 10u);
+    buffer.replace(0, buffer.size(), U"x");
+    EXPECT_EQ(buffer.utf8_size(), 1u);
 }
 
 }  // namespace

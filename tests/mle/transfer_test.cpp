@@ -23,7 +23,7 @@ std::string export_all(const TextBuffer& text) {
 // A buffer holding what the bytes import to, each line break with its line end.
 TextBuffer imported(std::string_view bytes, TransferFormat format) {
     std::vector<LineEnd> line_ends;
-    const std::string text = import_text(bytes, format, &line_ends);
+    const Chars text = import_text(bytes, format, &line_ends);
     TextBuffer b;
     b.assign(text, {LineEnd::CrLf, line_ends});
     return b;
@@ -48,7 +48,7 @@ class CfTextImport : public ::testing::TestWithParam<ImportCase> {};
 
 TEST_P(CfTextImport, MakesLineBreaksAndExportsTheBytesBack) {
     const ImportCase& c = GetParam();
-    EXPECT_EQ(import_text(c.bytes, TransferFormat::CfText), c.text);
+    EXPECT_EQ(program_of(import_text(c.bytes, TransferFormat::CfText)), c.text);
     const TextBuffer b = imported(c.bytes, TransferFormat::CfText);
     EXPECT_EQ(format_length(b, 0, b.size()), c.bytes.size());
     EXPECT_EQ(export_all(b), c.bytes);
@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ImportCase{"CrBeforeCrLf", "a\r\r\nb", "a\r\nb"},
                       ImportCase{"CrAtTheEnd", "ab\r", "ab\r"}, ImportCase{"LfCr", "a\n\rb", "a\n\rb"},
                       ImportCase{"OtherControlBytesStay", std::string("a\0\x1b[2J\tb", 8),
-                                 std::string("a\0\x1b[2J\tb", 8)}),
+                                 std::string("a\0\x1b[2J\tb", 8)},
+                      ImportCase{"StandIns", "¤20AC\r\n¤D83D¤DE00", "¤20AC\n¤D83D¤DE00"},
+                      ImportCase{"SignWithoutDigitsIsItself", "5 ¤ und ¤x", "5 ¤ und ¤x"},
+                      ImportCase{"SignBeforeDigitsIsCoded", "¤00A41234", "¤00A41234"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Transfer, BinaryBytesComeBackByteForByte) {
@@ -73,9 +76,23 @@ TEST(Transfer, BinaryBytesComeBackByteForByte) {
     EXPECT_EQ(export_all(b), bytes);
 }
 
+// A stand-in is one character of the control and is written only whole.
+TEST(Transfer, AStandInIsOneCharacterAndNeverSplit) {
+    const TextBuffer b = imported("a¤20ACb¤D83D¤DE00", TransferFormat::CfText);
+    EXPECT_EQ(b.size(), 4u);
+    EXPECT_EQ(b.at(1), U'\u20AC');
+    EXPECT_EQ(b.at(3), U'\U0001F600');
+    EXPECT_EQ(format_length(b, 0, b.size()), 17u);
+    std::string out(8, '.');
+    const ExportResult r = export_text(b, 0, out);
+    EXPECT_EQ(r.bytes, 7u);  // "a¤20ACb": the pair does not fit
+    EXPECT_EQ(r.chars, 3u);
+    EXPECT_EQ(out, "a¤20ACb.");
+}
+
 TEST(Transfer, NoTransPassesBytesUnchanged) {
     std::string bytes = "a\r\nb\rc\n";
-    EXPECT_EQ(import_text(bytes, TransferFormat::NoTrans), bytes);
+    EXPECT_EQ(program_of(import_text(bytes, TransferFormat::NoTrans)), bytes);
     TextBuffer b = imported(bytes, TransferFormat::NoTrans);
     EXPECT_EQ(format_length(b, 0, b.size()), bytes.size());
     EXPECT_EQ(export_all(b), bytes);
@@ -87,13 +104,13 @@ TEST(Transfer, LineBreaksMadeInTheControlFollowTheFormat) {
 }
 
 TEST(Transfer, PastedLineEndsAllBecomeLineBreaks) {
-    EXPECT_EQ(pasted_text("a\rb\r\nc\nd\r"), "a\nb\nc\nd\n");
-    EXPECT_EQ(pasted_text(std::string("\x1b]52;c;x\a", 9)), std::string("\x1b]52;c;x\a", 9));
+    EXPECT_EQ(pasted_text("a\rb\r\nc\nd\r"), U"a\nb\nc\nd\n");
+    EXPECT_EQ(pasted_text("\x1b]52;c;x\a"), U"\x1b]52;c;x\a");
 }
 
 TEST(Transfer, ExportStringWritesEachLineBreakAsCrLf) {
-    EXPECT_EQ(export_string("a\nb\rc\n", TransferFormat::CfText), "a\r\nb\rc\r\n");
-    EXPECT_EQ(export_string("a\nb", TransferFormat::NoTrans), "a\nb");
+    EXPECT_EQ(export_string(U"a\nb\rc\n", TransferFormat::CfText), "a\r\nb\rc\r\n");
+    EXPECT_EQ(export_string(U"a\nb", TransferFormat::NoTrans), "a\nb");
 }
 
 TEST(Transfer, FormatLengthCountsEachCrLfLineBreakTwice) {
@@ -135,7 +152,7 @@ TEST(Transfer, ExportInSmallBuffersNeverSplitsALineBreak) {
 
 TEST(Transfer, ExportAcrossTheGap) {
     TextBuffer b = buffer_of("ab\ncd");
-    b.insert(3, "X\n");  // the gap now lies inside the text
+    b.insert(3, U"X\n");  // the gap now lies inside the text
     EXPECT_EQ(export_all(b), "ab\r\nX\r\ncd");
 }
 

@@ -81,7 +81,7 @@ std::string Screen::dump() const {
     for (int row = 0; row < rows(); ++row) {
         std::snprintf(number, sizeof number, "%3d |", row);
         out += number;
-        out += pm::display::cp850_to_utf8_drawn(line(row));
+        out += pm::display::program_text_to_utf8_drawn(line(row));
         out += "|\n";
     }
     const auto& cursor = terminal_.cursor();
@@ -94,7 +94,7 @@ std::string Screen::dump() const {
 }
 
 std::string quoted_text(std::string_view cp850) {
-    return '"' + pm::display::cp850_to_utf8_drawn(cp850) + '"';
+    return '"' + pm::display::program_text_to_utf8_drawn(cp850) + '"';
 }
 
 }  // namespace test_support

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "pm/display/terminal/cp850.h"
+#include "pm/formats/stand_in.h"
 
 namespace test_support {
 
@@ -200,7 +201,13 @@ std::string TerminalSession::screen_text(int row) const {
     for (int col = 0; col < cols_; ++col) {
         VTermScreenCell vcell{};
         const bool ok = vterm_screen_get_cell(screen_, VTermPos{row, col}, &vcell) != 0;
-        text += static_cast<char>(ok ? byte_drawn_as(vcell.chars[0]) : ' ');
+        const char32_t cp = ok ? vcell.chars[0] : U' ';
+        const std::uint8_t byte = byte_drawn_as(cp);
+        // What code page 850 lacks stands as in program text.
+        if (byte == '?' && cp != U'?')
+            pm::append_program_char(text, cp);
+        else
+            text += static_cast<char>(byte);
     }
     return text;
 }
@@ -226,7 +233,7 @@ std::string TerminalSession::title() const {
     const auto& zeros = stream_.osc(0);
     // The later of the two kinds is not known from the lists; programs use one of them.
     const auto& titles = twos.empty() ? zeros : twos;
-    return titles.empty() ? std::string{} : pm::terminal::utf8_to_cp850(titles.back());
+    return titles.empty() ? std::string{} : pm::program_text_of_utf8(titles.back());
 }
 
 int TerminalSession::cursor_row() const {

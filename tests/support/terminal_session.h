@@ -73,6 +73,7 @@ public:
     int rows() const { return rows_; }
     // A row as code page 850 bytes, the glyphs of control bytes given back as those bytes, so
     // that it reads like the display's own rows.
+    // A row as program text: code page 850, with stand-ins for what the code page lacks.
     std::string screen_text(int row) const;
     bool screen_contains(std::string_view cp850) const;
     TerminalCell cell(int col, int row) const;

@@ -24,7 +24,7 @@ using test_support::read_file;
            << "title \"" << terminal.title() << "\", expected the name " << file;
 }
 
-TEST(DocumentsInTerminal, EditedFileIsSavedWithCrLfAndCodePage850Bytes) {
+TEST(DocumentsInTerminal, EditedAsciiFileIsSavedWithCrLfInTheLocalesUtf8) {
     test_support::TempDir files;
     const auto file = files.write("brief.txt", "eins\r\nzwei\r\n");
     EditorSession editor({file.string()});
@@ -40,7 +40,7 @@ TEST(DocumentsInTerminal, EditedFileIsSavedWithCrLfAndCodePage850Bytes) {
     EXPECT_TRUE(status_shows(terminal, 4, 5, false));
     editor->send_keys(keys::kF3);  // clean: no question
     EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
-    EXPECT_EQ(read_file(file), "null \x84\r\neins\r\nzwei\r\ndrei");  // 0x84 is ä in code page 850
+    EXPECT_EQ(read_file(file), "null \xc3\xa4\r\neins\r\nzwei\r\ndrei");
 }
 
 TEST(DocumentsInTerminal, OpenWithTheKeyboardTypingTheName) {

@@ -24,6 +24,8 @@ std::vector<std::string> entries(const std::filesystem::path& directory) {
     return names;
 }
 
+// The name as the screen shows it, in program form: "¤20AC" is a drawn "€", "¤FFFD" the
+// stand-in glyph of a byte that is not UTF-8.
 struct NameCase {
     std::string host;
     std::string shown;
@@ -32,8 +34,7 @@ const NameCase kNames[] = {
     {test_files::utf8(u8"€uro.txt"), "¤20ACuro.txt"},
     {"Gr\xF6\xDF"
      "e.txt",
-     "Gr¤DCF6¤DCDF"
-     "e.txt"},  // Latin-1: not UTF-8
+     "Gr¤FFFD¤FFFDe.txt"},  // Latin-1: not UTF-8
 };
 
 // The terminal's title and the title bar show the name; the edit is saved under its bytes.
@@ -78,6 +79,28 @@ TEST(FileNamesInTerminal, ANameCodePage850CannotShowIsListedAndOpensFromTheFileD
         EXPECT_EQ(read_file(file), "Neu: Hallo\r\n");
         EXPECT_EQ(entries(editor.directory().path()), std::vector<std::string>{c.host});
     }
+}
+
+// In a Latin-1 locale names are Latin-1: a host name lists as its characters, a name given as
+// "Müß.txt" is created with the set's bytes.
+TEST(FileNamesInTerminal, ALatin1LocaleShowsAndCreatesLatin1Names) {
+    test_support::TerminalOptions options;
+    options.environment = {"LC_ALL=de_DE.ISO-8859-1"};
+    options.latin1 = true;
+    EditorSession editor({"M\xFC\xDF.txt"}, options);
+    const auto listed = editor.directory().write("gr\xFCn.txt", "Hallo\r\n");
+    auto& terminal = editor.terminal();
+    ASSERT_TRUE(editor->wait_for_text("Angegebene Datei ist nicht vorhanden.")) << editor->dump();
+    editor->send_keys(keys::kEnter);
+    EXPECT_TRUE(terminal.wait_for([&] {
+        return terminal.screen_text(0).find("Müß.txt") != std::string::npos;
+    })) << terminal.dump();
+    editor->send_keys("Neu");
+    editor->send_keys(keys::ctrl('s'));
+    EXPECT_TRUE(status_shows(terminal, 1, 4, false));
+    EXPECT_EQ(read_file(editor.directory().path() / "M\xFC\xDF.txt"), "Neu");
+    editor->send_keys(keys::ctrl('o'));
+    EXPECT_TRUE(editor->wait_for_text("grün.txt")) << editor->dump();
 }
 
 }  // namespace

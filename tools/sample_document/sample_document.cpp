@@ -7,13 +7,13 @@
 
 namespace sample_document {
 
-std::filesystem::path path() {
-    return MORVEX_SAMPLE_DOCUMENT;
+std::filesystem::path path(Sample sample) {
+    return sample == Sample::Utf8 ? MORVEX_UTF8_SAMPLE_DOCUMENT : MORVEX_SAMPLE_DOCUMENT;
 }
 
-std::string read() {
-    std::ifstream in(path(), std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the sample document " + path().string());
+std::string read(Sample sample) {
+    std::ifstream in(path(sample), std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the sample document " + path(sample).string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

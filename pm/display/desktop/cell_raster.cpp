@@ -1,9 +1,12 @@
 // Drawing cells into pixels.
 #include "pm/display/desktop/cell_raster.h"
 
+#include <algorithm>
 #include <array>
 
 #include "pm/display/desktop/font.h"
+#include "pm/display/glyphs.h"
+#include "pm/formats/cp850.h"
 
 namespace pm::desktop {
 namespace {
@@ -16,6 +19,22 @@ constexpr std::array<std::uint32_t, 16> kPalette = {
 
 constexpr int kUnderlineRow = kGlyphHeight - 1;
 constexpr int kCursorRows = 2;  // the insert cursor: a bar of the cell's two bottom rows
+
+// The glyph a character is drawn with; nothing when the font lacks it or it takes no single cell.
+const Glyph* glyph_of(char32_t ch) {
+    if (ch < 0x20 || ch == 0x7F) return &kFont[ch];
+    if (const auto byte = unicode_to_cp850(ch)) return &kFont[*byte];
+    if (!display::is_single_cell(ch)) return nullptr;
+    const auto found = std::lower_bound(kFurther.begin(), kFurther.end(), ch,
+                                        [](const FurtherGlyph& g, char32_t c) { return g.ch < c; });
+    return found != kFurther.end() && found->ch == ch ? &found->glyph : nullptr;
+}
+
+// The replacement character, drawn for what the font lacks.
+const Glyph& stand_in_glyph() {
+    static const Glyph& glyph = *glyph_of(display::kStandInGlyph);
+    return glyph;
+}
 
 }  // namespace
 
@@ -33,11 +52,13 @@ void CellRaster::draw_cell(int col, int row, const display::Cell& cell, const di
     const int x0 = col * kGlyphWidth;
     const int y0 = row * kGlyphHeight;
     if (x0 < 0 || y0 < 0 || x0 + kGlyphWidth > width_ || y0 + kGlyphHeight > height_) return;
-    std::uint32_t fg = rgb_of(cell.attr.fg);
-    std::uint32_t bg = rgb_of(cell.attr.bg);
+    const Glyph* own = glyph_of(cell.ch);
+    const display::Attr attr = own ? cell.attr : display::stand_in_look(cell.attr);
+    const Glyph& glyph = own ? *own : stand_in_glyph();
+    std::uint32_t fg = rgb_of(attr.fg);
+    std::uint32_t bg = rgb_of(attr.bg);
     const bool block = cursor && cursor->overtype;
     if (block) std::swap(fg, bg);
-    const Glyph& glyph = kFont[cell.ch];
     const bool bold = (cell.attr.flags & display::Bold) != 0;
     const bool underline = (cell.attr.flags & display::Underline) != 0;
     for (int y = 0; y < kGlyphHeight; ++y) {

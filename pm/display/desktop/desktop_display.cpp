@@ -20,6 +20,7 @@
 #include "pm/display/desktop_session.h"
 #include "pm/display/glyphs.h"
 #include "pm/formats/cp850.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm::desktop {
 namespace {
@@ -98,9 +99,9 @@ public:
     CellGrid& grid() override { return grid_; }
     void flush() override;
     void set_cursor(const CursorState& cursor) override { cursor_ = cursor; }
-    void set_title(std::string_view cp850) override;
+    void set_title(std::string_view text) override;
     void set_pointer(PointerShape shape, bool shown) override;
-    void set_clipboard(std::string_view cp850) override;
+    void set_clipboard(std::string_view text) override;
     std::optional<std::string> get_clipboard() override;
     bool mouse_present() const override { return true; }
     std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override;
@@ -241,8 +242,8 @@ void DesktopDisplay::present() {
     }
 }
 
-void DesktopDisplay::set_title(std::string_view cp850) {
-    SDL_SetWindowTitle(window_, cp850_to_utf8_drawn(cp850).c_str());
+void DesktopDisplay::set_title(std::string_view text) {
+    SDL_SetWindowTitle(window_, program_text_to_utf8_drawn(text).c_str());
 }
 
 void DesktopDisplay::set_pointer(PointerShape shape, bool shown) {
@@ -252,8 +253,8 @@ void DesktopDisplay::set_pointer(PointerShape shape, bool shown) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void DesktopDisplay::set_clipboard(std::string_view cp850) {
-    const std::string utf8 = cp850_to_utf8(cp850);
+void DesktopDisplay::set_clipboard(std::string_view text) {
+    const std::string utf8 = utf8_of_program_text(text);
     SDL_SetClipboardText(utf8.c_str());
     SDL_SetPrimarySelectionText(utf8.c_str());
 }
@@ -262,9 +263,9 @@ std::optional<std::string> DesktopDisplay::get_clipboard() {
     if (!SDL_HasClipboardText()) return std::nullopt;
     char* text = SDL_GetClipboardText();
     if (!text) return std::nullopt;
-    std::string cp850 = clipboard_text_to_cp850(text);
+    std::string taken = clipboard_text_to_program_text(text);
     SDL_free(text);
-    return cp850;
+    return taken;
 }
 
 void DesktopDisplay::set_icon(std::span<const std::optional<Color>> pixels) {
@@ -343,7 +344,7 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
             return;
         case SDL_TEXTINPUT:
             if (text_taken_by_keys(static_cast<Uint16>(SDL_GetModState()))) return;
-            for (const KeyEvent& key : keys_of_text(event.text.text)) out.emplace_back(key);
+            for (InputEvent& key : keys_of_text(event.text.text)) out.push_back(std::move(key));
             return;
         case SDL_MOUSEMOTION:
             add_mouse(MouseEvent::Kind::Move, held_button(event.motion.state), event.motion.x, event.motion.y,

@@ -9,7 +9,6 @@ namespace pm::desktop {
 namespace {
 
 using display::KeyEvent;
-using display::printable_key;
 using display::virtual_char_key;
 using display::virtual_key;
 
@@ -80,12 +79,12 @@ std::optional<std::uint16_t> virtual_key_code(SDL_Keycode sym) {
     return std::nullopt;
 }
 
-// The key that types a character; nothing when code page 850 lacks it or has it as a control
-// byte only.
+// The key that types a character with Ctrl or Alt; nothing for a control character or one that
+// comes as a paste.
 std::optional<KeyEvent> typing_key(char32_t ch, std::uint16_t flags) {
-    const auto byte = pm::unicode_to_cp850(ch);
-    if (!byte || *byte < 0x20 || *byte == 0x7F) return std::nullopt;
-    return printable_key(*byte, flags);
+    const auto typed = display::typed_char_event(ch, flags);
+    if (const KeyEvent* key = typed ? std::get_if<KeyEvent>(&*typed) : nullptr) return *key;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -119,14 +118,14 @@ bool text_taken_by_keys(Uint16 modifiers) {
     return (modifiers & (KMOD_CTRL | KMOD_LALT)) != 0;
 }
 
-std::vector<KeyEvent> keys_of_text(std::string_view utf8) {
-    std::vector<KeyEvent> keys;
+std::vector<display::InputEvent> keys_of_text(std::string_view utf8) {
+    std::vector<display::InputEvent> keys;
     while (!utf8.empty()) {
         const pm::Utf8Step step = pm::decode_utf8(utf8);
         if (step.status == pm::Utf8Step::Status::Incomplete) break;
         utf8.remove_prefix(step.length);
         if (step.status != pm::Utf8Step::Status::Char) continue;
-        if (auto key = typing_key(step.code_point, 0)) keys.push_back(*key);
+        if (auto key = display::typed_char_event(step.code_point)) keys.push_back(*key);
     }
     return keys;
 }

@@ -21,8 +21,8 @@ std::optional<display::KeyEvent> key_of(const SDL_Keysym& key);
 // key_of (Ctrl or Alt without AltGr).
 bool text_taken_by_keys(Uint16 modifiers);
 
-// Typed text (UTF-8, any keyboard layout, dead keys already composed) as character keys;
-// characters code page 850 lacks are left out.
-std::vector<display::KeyEvent> keys_of_text(std::string_view utf8);
+// Typed text (UTF-8, any keyboard layout, dead keys already composed) as character keys (see
+// typed_char_event; a character above U+FFFF comes as a paste).
+std::vector<display::InputEvent> keys_of_text(std::string_view utf8);
 
 }  // namespace pm::desktop

@@ -21,7 +21,6 @@ using pm::utf8_to_cp850;
 using pm::Utf8Step;
 
 using display::cp850_glyph;
-using display::cp850_to_utf8_drawn;
 
 // The UTF-8 form of each byte as drawn (cp850_glyph), ready for output.
 struct Utf8Glyph {

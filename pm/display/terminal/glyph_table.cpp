@@ -2,8 +2,11 @@
 // character set, or as ASCII stand-ins.
 #include "pm/display/terminal/glyph_table.h"
 
+#include <algorithm>
+
 #include "pm/display/terminal/charset.h"
 #include "pm/display/terminal/cp850.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm::terminal {
 namespace {
@@ -61,12 +64,47 @@ GlyphTable glyph_table(const TerminalProfile& profile) {
     return table;
 }
 
-std::string drawn_text(const TerminalProfile& profile, std::string_view cp850) {
-    if (profile.charset == Charset::Utf8) return cp850_to_utf8_drawn(cp850);
+CellGlyph cell_glyph(const GlyphTable& table, Charset charset, char32_t ch) {
+    if (ch < 0x80) return {table[ch]};
+    if (const auto byte = unicode_to_cp850(ch)) return {table[*byte]};
+    CellGlyph shown;
+    std::string bytes;
+    if (!display::is_single_cell(ch)) {
+        shown.stand_in = true;
+    } else if (charset == Charset::Utf8) {
+        append_utf8(bytes, ch);
+    } else if (const auto byte = single_byte_of(charset, ch)) {
+        bytes += static_cast<char>(*byte);
+    } else {
+        shown.stand_in = true;
+    }
+    if (shown.stand_in) {
+        if (charset == Charset::Utf8)
+            append_utf8(bytes, display::kStandInGlyph);
+        else
+            bytes = "?";
+    }
+    std::copy(bytes.begin(), bytes.end(), shown.glyph.bytes.begin());
+    shown.glyph.size = static_cast<std::uint8_t>(bytes.size());
+    return shown;
+}
+
+std::string drawn_text(const TerminalProfile& profile, std::string_view text) {
+    if (profile.charset == Charset::Utf8) return display::program_text_to_utf8_drawn(text);
     std::string out;
-    out.reserve(cp850.size());
-    for (char c : cp850)
-        out += single_byte_glyph(profile, cp850_glyph(static_cast<std::uint8_t>(c)), false).view();
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const ProgramChar next = program_char_at(text, StandInUse::Names);
+        const auto byte = unicode_to_cp850(next.ch);
+        if (byte)
+            out += single_byte_glyph(profile, cp850_glyph(*byte), false).view();
+        else if (const auto own = single_byte_of(profile.charset, next.ch);
+                 own && display::is_single_cell(next.ch))
+            out += static_cast<char>(*own);
+        else
+            out += '?';
+        text.remove_prefix(next.length);
+    }
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "pm/display/terminal/charset.h"
 #include "pm/display/terminal/terminal_profile.h"
 
 namespace pm::terminal {
@@ -20,11 +21,21 @@ struct OutputGlyph {
 };
 using GlyphTable = std::array<OutputGlyph, 256>;
 
-// The glyphs for the profile's character set and alternate character set.
+// The glyphs of the code page 850 bytes for the profile's character set and alternate
+// character set.
 GlyphTable glyph_table(const TerminalProfile& profile);
 
-// The text as drawn glyphs in the profile's character set, without the alternate character
-// set, for what the terminal shows outside the cell grid (the title).
-std::string drawn_text(const TerminalProfile& profile, std::string_view cp850);
+// How a cell's character is drawn: from the table when code page 850 has it, else as itself in
+// the set where the set has it and it takes one cell, else as the stand-in glyph (stand_in).
+struct CellGlyph {
+    OutputGlyph glyph;
+    bool stand_in = false;
+};
+CellGlyph cell_glyph(const GlyphTable& table, Charset charset, char32_t ch);
+
+// Program text (code page 850 with stand-ins) as drawn glyphs in the profile's character set,
+// without the alternate character set, for what the terminal shows outside the cell grid (the
+// title).
+std::string drawn_text(const TerminalProfile& profile, std::string_view text);
 
 }  // namespace pm::terminal

@@ -192,10 +192,10 @@ std::optional<KeyEvent> code_key(int code, std::uint16_t modifiers) {
     }
     if ((modifiers & KC_CTRL) && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')))
         return char_key(static_cast<std::uint16_t>(code | 0x20), modifiers);
-    if (code < 0x20) return std::nullopt;
-    auto byte = unicode_to_cp850(static_cast<char32_t>(code));
-    if (!byte || *byte == 0x7F) return std::nullopt;
-    return char_key(*byte, modifiers);
+    if (code < 0x20 || code > 0xFFFF) return std::nullopt;
+    const auto typed = display::typed_char_event(static_cast<char32_t>(code), modifiers);
+    if (const KeyEvent* key = typed ? std::get_if<KeyEvent>(&*typed) : nullptr) return *key;
+    return std::nullopt;
 }
 
 // The characters of the keypad in application mode (SS3 j ... y, X).
@@ -224,10 +224,10 @@ std::size_t marker_prefix_at_end(std::string_view bytes) {
     return 0;
 }
 
-// One key of plain bytes (no ESC): a control byte, ASCII or one character of the set. Gives
-// nothing for a character that code page 850 lacks, a C1 control or invalid bytes.
+// One key of plain bytes (no ESC): a control byte, ASCII or one character of the set (a paste of
+// its program form above U+FFFF). Gives nothing for a C1 control or invalid bytes.
 enum class Step { Done, Incomplete };
-Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::optional<KeyEvent>& key) {
+Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::optional<InputEvent>& key) {
     const auto byte = static_cast<std::uint8_t>(bytes[0]);
     if (byte < 0x20 || byte == 0x7F) {
         key = control_key(byte);
@@ -241,17 +241,13 @@ Step plain_key(std::string_view bytes, Charset charset, std::size_t& used, std::
     }
     if (charset != Charset::Utf8) {
         used = 1;
-        if (const auto cp850 = single_byte_to_cp850(charset, byte)) key = printable_key(*cp850);
+        if (const auto ch = single_byte_char(charset, byte)) key = display::typed_char_event(*ch);
         return Step::Done;
     }
     const Utf8Step step = decode_utf8(bytes);
     if (step.status == Utf8Step::Status::Incomplete) return Step::Incomplete;
     used = step.length;
-    if (step.status == Utf8Step::Status::Char) {
-        auto cp850 = unicode_to_cp850(step.code_point);
-        // A character above ASCII that maps to a control byte does not exist in code page 850.
-        if (cp850 && *cp850 >= 0x80) key = printable_key(*cp850);
-    }
+    if (step.status == Utf8Step::Status::Char) key = display::typed_char_event(step.code_point);
     return Step::Done;
 }
 
@@ -264,6 +260,12 @@ KeyEvent profile_key(const TerminalProfile::Key& key) {
 bool function_key(const InputEvent& event) {
     const auto* key = std::get_if<KeyEvent>(&event);
     return key && (key->flags & KC_VIRTUALKEY) && key->vk >= VK_F1 && key->vk <= VK_F12;
+}
+
+// Alt with a key; a paste stays a paste.
+void add_alt(std::optional<InputEvent>& event) {
+    if (!event) return;
+    if (auto* key = std::get_if<KeyEvent>(&*event)) key->flags |= KC_ALT;
 }
 
 }  // namespace
@@ -336,9 +338,9 @@ void InputParser::flush_pending(std::vector<InputEvent>& out) {
     // ESC and one byte that could have begun a sequence ('[' or 'O'): Alt with that key.
     if (rest.size() == 2 && rest[0] == kEsc) {
         std::size_t used = 0;
-        std::optional<KeyEvent> key;
+        std::optional<InputEvent> key;
         if (plain_key(rest.substr(1), charset_, used, key) == Step::Done && key) {
-            key->flags |= KC_ALT;
+            add_alt(key);
             out.push_back(*key);
         }
     }
@@ -350,7 +352,7 @@ InputParser::Parse InputParser::parse_one(std::string_view bytes, std::size_t& u
     if (bytes[0] == kEsc) return parse_escape(bytes, used, out);
     // DEL is the Delete key where the terminal says so.
     if (Parse result{}; bytes[0] == '\x7f' && own_key(bytes, used, result, out)) return result;
-    std::optional<KeyEvent> key;
+    std::optional<InputEvent> key;
     if (plain_key(bytes, charset_, used, key) == Step::Incomplete) return Parse::Incomplete;
     if (key) out.push_back(*key);
     return Parse::Done;
@@ -399,12 +401,12 @@ InputParser::Parse InputParser::parse_escape(std::string_view bytes, std::size_t
         }
         default: {
             // ESC and a key: Alt with that key.
-            std::optional<KeyEvent> key;
+            std::optional<InputEvent> key;
             std::size_t inner = 0;
             if (plain_key(bytes.substr(1), charset_, inner, key) == Step::Incomplete)
                 return Parse::Incomplete;
             if (key) {
-                key->flags |= KC_ALT;
+                add_alt(key);
                 out.push_back(*key);
             }
             used = 1 + inner;
@@ -606,7 +608,7 @@ void InputParser::end_paste(std::vector<InputEvent>& out) {
 
 void InputParser::take_paste(std::vector<InputEvent>& out) {
     // Line ends become line feeds, whatever the terminal sent (CR LF, CR or LF).
-    display::PasteEvent paste{display::with_line_feeds(wire_to_cp850(paste_, charset_))};
+    display::PasteEvent paste{display::with_line_feeds(wire_to_program_text(paste_, charset_))};
     paste_.clear();
     if (!paste.text.empty()) out.push_back(std::move(paste));
 }

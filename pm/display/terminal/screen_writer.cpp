@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "pm/display/glyphs.h"
 #include "pm/display/terminal/terminal_sequences.h"
 
 namespace pm::terminal {
@@ -114,10 +115,11 @@ Style ScreenWriter::terminal_style(const display::Attr& attr) const {
 }
 
 void ScreenWriter::draw(const Cell& cell, std::string& out) {
-    const Style style = terminal_style(cell.attr);
+    const CellGlyph shown = cell_glyph(glyphs_, profile_.charset, cell.ch);
+    const Style style = terminal_style(shown.stand_in ? display::stand_in_look(cell.attr) : cell.attr);
     append_style_change(out, style_, style, profile_.colors);
     style_ = style;
-    const OutputGlyph& glyph = glyphs_[cell.ch];
+    const OutputGlyph& glyph = shown.glyph;
     if (switches_charset_ && line_drawing_ != glyph.line_drawing) {
         out += glyph.line_drawing ? profile_.enter_acs : profile_.leave_acs;
         line_drawing_ = glyph.line_drawing;

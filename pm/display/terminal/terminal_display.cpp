@@ -21,12 +21,12 @@
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"
 #include "pm/display/terminal/input_parser.h"
-#include "pm/display/terminal/locale_charset.h"
 #include "pm/display/terminal/screen_writer.h"
 #include "pm/display/terminal/signal_relay.h"
 #include "pm/display/terminal/terminal_profile.h"
 #include "pm/display/terminal/terminal_sequences.h"
 #include "pm/display/terminal/terminfo.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm::terminal {
 namespace {
@@ -72,9 +72,9 @@ public:
     CellGrid& grid() override { return grid_; }
     void flush() override;
     void set_cursor(const CursorState& cursor) override { cursor_ = cursor; }
-    void set_title(std::string_view cp850) override;
+    void set_title(std::string_view text) override;
     void set_pointer(PointerShape shape, bool shown) override;
-    void set_clipboard(std::string_view cp850) override;
+    void set_clipboard(std::string_view text) override;
     std::optional<std::string> get_clipboard() override;
     bool mouse_present() const override { return profile_.mouse; }
     std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override;
@@ -181,10 +181,10 @@ void TerminalDisplay::flush() {
     if (!out_.empty()) write_out(out_);
 }
 
-void TerminalDisplay::set_title(std::string_view cp850) {
-    if (cp850 == title_) return;
-    title_ = cp850;
-    pending_ += title_sequence(profile_, cp850);
+void TerminalDisplay::set_title(std::string_view text) {
+    if (text == title_) return;
+    title_ = text;
+    pending_ += title_sequence(profile_, text);
 }
 
 void TerminalDisplay::set_pointer(PointerShape shape, bool) {
@@ -192,15 +192,15 @@ void TerminalDisplay::set_pointer(PointerShape shape, bool) {
     pointer_ = shape;
 }
 
-void TerminalDisplay::set_clipboard(std::string_view cp850) {
-    pending_ += clipboard_sequence(profile_, cp850);
-    desktop_clipboard_.copy(cp850_to_utf8(cp850));
+void TerminalDisplay::set_clipboard(std::string_view text) {
+    pending_ += clipboard_sequence(profile_, text);
+    desktop_clipboard_.copy(utf8_of_program_text(text));
 }
 
 std::optional<std::string> TerminalDisplay::get_clipboard() {
     auto text = desktop_clipboard_.paste();
     if (!text) return std::nullopt;
-    return clipboard_text_to_cp850(*text);
+    return clipboard_text_to_program_text(*text);
 }
 
 void TerminalDisplay::lose_terminal(std::vector<InputEvent>& events) {

@@ -42,9 +42,9 @@ std::string restore_sequence(const TerminalProfile& profile) {
     return out;
 }
 
-std::string title_sequence(const TerminalProfile& profile, std::string_view cp850) {
+std::string title_sequence(const TerminalProfile& profile, std::string_view text) {
     if (!profile.title) return {};
-    return profile.title_start + drawn_text(profile, cp850) + profile.title_end;
+    return profile.title_start + drawn_text(profile, text) + profile.title_end;
 }
 
 std::string pointer_sequence(const TerminalProfile& profile, display::PointerShape shape) {
@@ -70,9 +70,9 @@ std::string pointer_sequence(const TerminalProfile& profile, display::PointerSha
     return "\x1b]22;" + std::string(name) + "\a";
 }
 
-std::string clipboard_sequence(const TerminalProfile& profile, std::string_view cp850) {
+std::string clipboard_sequence(const TerminalProfile& profile, std::string_view text) {
     if (!profile.clipboard) return {};
-    std::string encoded = base64(cp850_to_wire(cp850, profile.charset));
+    std::string encoded = base64(program_text_to_wire(text, profile.charset));
     if (encoded.size() > kClipboardLimit) return {};
     return "\x1b]52;cp;" + encoded + "\a";
 }

@@ -20,7 +20,7 @@ std::string enter_sequence(const TerminalProfile& profile);
 std::string restore_sequence(const TerminalProfile& profile);
 
 // OSC 2 with the title's drawn glyphs; empty when the terminal has no title.
-std::string title_sequence(const TerminalProfile& profile, std::string_view cp850);
+std::string title_sequence(const TerminalProfile& profile, std::string_view text);
 
 // OSC 22 with the shape's pointer name; empty when the terminal has no pointer shapes.
 std::string pointer_sequence(const TerminalProfile& profile, display::PointerShape shape);
@@ -28,7 +28,7 @@ std::string pointer_sequence(const TerminalProfile& profile, display::PointerSha
 // OSC 52 putting the text (in the terminal's character set, base64) on the desktop's clipboard
 // and primary selection; empty when the terminal cannot, or the text is longer than
 // terminals accept.
-std::string clipboard_sequence(const TerminalProfile& profile, std::string_view cp850);
+std::string clipboard_sequence(const TerminalProfile& profile, std::string_view text);
 
 // The cursor shape for overtype (block) or insert (underline); empty when it cannot be set.
 std::string cursor_shape_sequence(const TerminalProfile& profile, bool overtype);

@@ -1,5 +1,5 @@
-// Reading the locale's character set without keeping the locale.
-#include "pm/display/terminal/locale_charset.h"
+// Reading the locale's character set without keeping the locale, and the single-byte sets.
+#include "pm/formats/locale_charset.h"
 
 #include <langinfo.h>
 
@@ -8,8 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-namespace pm::terminal {
+#include "pm/formats/eight_bit_sets.h"
+
+namespace pm {
 namespace {
+
+// The file sets' table of a single-byte set.
+EightBitSet eight_bit_set_of(Charset charset) {
+    return charset == Charset::Latin9 ? EightBitSet::Latin9 : EightBitSet::Latin1;
+}
 
 // The locale the environment names for LC_CTYPE.
 std::string_view locale_name() {
@@ -20,16 +27,14 @@ std::string_view locale_name() {
 
 }  // namespace
 
-TerminalProfile::Charset charset_of_codeset(std::string_view codeset) {
-    using Charset = TerminalProfile::Charset;
+Charset charset_of_codeset(std::string_view codeset) {
     if (codeset == "UTF-8" || codeset == "ANSI_X3.4-1968") return Charset::Utf8;
     if (codeset == "ISO-8859-1") return Charset::Latin1;
     if (codeset == "ISO-8859-15") return Charset::Latin9;
     return Charset::Ascii;
 }
 
-TerminalProfile::Charset charset_of_locale_name(std::string_view name) {
-    using Charset = TerminalProfile::Charset;
+Charset charset_of_locale_name(std::string_view name) {
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos) return name == "C" || name == "POSIX" ? Charset::Utf8 : Charset::Ascii;
     std::string_view codeset = name.substr(dot + 1);
@@ -43,7 +48,7 @@ TerminalProfile::Charset charset_of_locale_name(std::string_view name) {
     return Charset::Ascii;
 }
 
-TerminalProfile::Charset locale_charset() {
+Charset locale_charset() {
     // Names that state their codeset, and C and POSIX, answer without loading locale data.
     const std::string_view name = locale_name();
     if (name.find('.') != std::string_view::npos || name == "C" || name == "POSIX")
@@ -56,4 +61,18 @@ TerminalProfile::Charset locale_charset() {
     return charset_of_codeset(codeset);
 }
 
-}  // namespace pm::terminal
+std::optional<char32_t> single_byte_char(Charset charset, std::uint8_t byte) {
+    if (byte < 0x80) return byte;
+    if (charset == Charset::Ascii || charset == Charset::Utf8 || byte < 0xA0) return std::nullopt;
+    return eight_bit_char(eight_bit_set_of(charset), byte);
+}
+
+std::optional<std::uint8_t> single_byte_of(Charset charset, char32_t ch) {
+    if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
+    if (charset != Charset::Latin1 && charset != Charset::Latin9) return std::nullopt;
+    const std::optional<std::uint8_t> byte = eight_bit_byte(eight_bit_set_of(charset), ch);
+    if (byte && *byte >= 0xA0) return byte;
+    return std::nullopt;
+}
+
+}  // namespace pm
