@@ -9,7 +9,7 @@
 #include "platform/base.h"
 #include "resources/morvex_version.h"
 
-#define USAGE_LINE "Aufruf: morvex [--help | --version] [--window [--scale N]] [--] [DATEI]\n"
+#define USAGE_LINE "Aufruf: morvex [-h | --help | --version] [--window [--scale N]] [--] [DATEI]\n"
 
 static const char szUsageText[] = USAGE_LINE
     "MORVEX, ein kleiner Texteditor für das Terminal mit deutscher Oberfläche:\n"
@@ -18,7 +18,7 @@ static const char szUsageText[] = USAGE_LINE
     "Ohne DATEI beginnt er mit einem leeren Dokument; weitere Namen werden nicht beachtet.\n"
     "\n"
     "Optionen:\n"
-    "  --help     diesen Text anzeigen und beenden\n"
+    "  -h, --help diesen Text anzeigen und beenden\n"
     "  --version  die Version anzeigen und beenden\n"
     "  --window   in einem eigenen Fenster des Desktops statt im Terminal arbeiten; so auch,\n"
     "             wenn die Standardeingabe kein Terminal ist und ein Desktop erreichbar ist\n"
@@ -67,7 +67,7 @@ int ReadCommandLine(int argc, char** argv, COMMANDLINE* pcl, int* piExitCode) {
             pcl->iScale = pszScale[0] - '0';
         } else if (strcmp(pszArg, "--") == 0) {
             fOptionsEnded = 1;
-        } else if (strcmp(pszArg, "--help") == 0) {
+        } else if (strcmp(pszArg, "-h") == 0 || strcmp(pszArg, "--help") == 0) {
             *piExitCode = PrintAndExit(szUsageText);
             return 1;
         } else if (strcmp(pszArg, "--version") == 0) {

@@ -1,4 +1,4 @@
-// The editor's command line: --help and --version answer without a terminal, any other option is
+// The editor's command line: -h or --help and --version answer without a terminal, any other option is
 // refused with the usage line, and "--" makes the next argument the document.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ namespace {
 
 using installation_tests::run_program;
 
-const std::string kUsageLine = "Aufruf: morvex [--help | --version] [--window [--scale N]] [--] [DATEI]\n";
+const std::string kUsageLine =
+    "Aufruf: morvex [-h | --help | --version] [--window [--scale N]] [--] [DATEI]\n";
 const std::string kVersion = std::string("MORVEX ") + MORVEX_VERSION + "\n";
 
 TEST(CommandLineOptions, OptionsAreAnsweredWithoutATerminal) {
@@ -27,10 +28,11 @@ TEST(CommandLineOptions, OptionsAreAnsweredWithoutATerminal) {
         std::string out_begins, err;
     } cases[] = {
         {"usage text", {"--help"}, 0, kUsageLine, ""},
+        {"usage text, short", {"-h"}, 0, kUsageLine, ""},
         {"version", {"--version"}, 0, kVersion, ""},
         {"an option after a name", {"brief.txt", "--version"}, 0, kVersion, ""},
         {"unknown long option", {"--hilfe"}, 2, "", "morvex: unbekannte Option '--hilfe'\n" + kUsageLine},
-        {"unknown short option", {"-h"}, 2, "", "morvex: unbekannte Option '-h'\n" + kUsageLine},
+        {"unknown short option", {"-v"}, 2, "", "morvex: unbekannte Option '-v'\n" + kUsageLine},
         {"an option with a value",
          {"--help=all"},
          2,
