@@ -9,28 +9,30 @@
 #include "platform/base.h"
 #include "resources/morvex_version.h"
 
-#define USAGE_LINE "Aufruf: morvex [--help | --version] [--window [--scale N]] [--] [DATEI]\n"
+#define USAGE_LINE "Aufruf: morvex [-h | --help | --version] [--window [--scale N]] [--] [DATEI]\n"
 
 static const char szUsageText[] = USAGE_LINE
-    "MORVEX, ein kleiner Texteditor für das Terminal mit deutscher Oberfläche:\n"
-    "er bearbeitet eine Textdatei bis 64 KB (Codepage 850, Zeilenenden CR LF oder LF)\n"
-    "in Fenstern mit Menüleiste, Dialogen, Statuszeile, Maus und Online-Hilfe.\n"
+    "MORVEX, ein kleiner Texteditor mit deutscher Oberfläche für das Terminal. Er bearbeitet\n"
+    "eine Textdatei bis 65535 Bytes (UTF-8, ISO-8859-1, ISO-8859-15, Windows-1252 oder\n"
+    "Codepage 850; Zeilenenden CR LF oder LF) mit Fensteroberfläche: Menüleiste,\n"
+    "Dialogfenster, Statuszeile, Maus und Online-Hilfe.\n"
     "Ohne DATEI beginnt er mit einem leeren Dokument; weitere Namen werden nicht beachtet.\n"
     "\n"
     "Optionen:\n"
-    "  --help     diesen Text anzeigen und beenden\n"
+    "  -h, --help diesen Text anzeigen und beenden\n"
     "  --version  die Version anzeigen und beenden\n"
-    "  --window   in einem eigenen Fenster des Desktops statt im Terminal arbeiten; so auch,\n"
-    "             wenn die Standardeingabe kein Terminal ist und ein Desktop erreichbar ist\n"
-    "  --scale N  im Fenster jeden Bildpunkt der Schrift N-fach zeigen (1 bis 4; ohne die\n"
-    "             Angabe nach der Auflösung des Bildschirms)\n"
-    "  --         Ende der Optionen: der folgende Name ist die DATEI, auch wenn er mit - beginnt\n"
+    "  --window   in einem eigenen Fenster des Desktops statt im Terminal arbeiten; das\n"
+    "             geschieht auch von selbst, wenn die Standardeingabe kein Terminal ist und\n"
+    "             ein Desktop erreichbar ist\n"
+    "  --scale N  die Schrift im Fenster N-fach vergrößern (1 bis 4; ohne Angabe passend zur\n"
+    "             Auflösung des Bildschirms)\n"
+    "  --         Ende der Optionen: Der folgende Name ist die DATEI, auch wenn er mit - beginnt\n"
     "\n"
-    "Hilfe: F1 im Editor. Die Hilfebibliothek MORVEX.HLP wird in den Ordnern der\n"
+    "Hilfe: F1 im Editor. Die Hilfedatei MORVEX.HLP wird in den Verzeichnissen der\n"
     "Umgebungsvariablen HELP (durch : getrennt) gesucht, dann neben dem Programm,\n"
-    "in " MORVEX_DATA_FROM_BIN " vom Ordner des Programms aus, in " MORVEX_DATA_DIR
+    "in " MORVEX_DATA_FROM_BIN " vom Verzeichnis des Programms aus, in " MORVEX_DATA_DIR
     "\n"
-    "und im aktuellen Ordner. Handbuch: man morvex\n";
+    "und im aktuellen Verzeichnis. Handbuch: man morvex\n";
 
 /* Writes the text to standard output; the exit code is 1 when it could not be written. */
 static int PrintAndExit(const char* pszText) {
@@ -41,9 +43,12 @@ static int PrintAndExit(const char* pszText) {
     return 0;
 }
 
-/* Refuses an option with the usage line; the exit code is 2. */
-static int Refuse(const char* pszWhat, const char* pszArg, int* piExitCode) {
-    fprintf(stderr, "morvex: %s '%s'\n" USAGE_LINE, pszWhat, pszArg);
+/* Refuses an option with a message, given as a format for the argument, and the usage line; the
+   exit code is 2. */
+static int Refuse(const char* pszFormat, const char* pszArg, int* piExitCode) {
+    fputs("morvex: ", stderr);
+    fprintf(stderr, pszFormat, pszArg);
+    fputs("\n" USAGE_LINE, stderr);
     *piExitCode = 2;
     return 1;
 }
@@ -62,19 +67,20 @@ int ReadCommandLine(int argc, char** argv, COMMANDLINE* pcl, int* piExitCode) {
             pcl->fWindow = 1;
         } else if (strcmp(pszArg, "--scale") == 0) {
             const char* pszScale = i + 1 < argc ? argv[++i] : "";
+            if (!*pszScale) return Refuse("--scale erwartet eine Zahl von 1 bis 4.", pszScale, piExitCode);
             if (strlen(pszScale) != 1 || pszScale[0] < '1' || pszScale[0] > '4')
-                return Refuse("--scale braucht eine Zahl von 1 bis 4, nicht", pszScale, piExitCode);
+                return Refuse("--scale erwartet eine Zahl von 1 bis 4, nicht \"%s\".", pszScale, piExitCode);
             pcl->iScale = pszScale[0] - '0';
         } else if (strcmp(pszArg, "--") == 0) {
             fOptionsEnded = 1;
-        } else if (strcmp(pszArg, "--help") == 0) {
+        } else if (strcmp(pszArg, "-h") == 0 || strcmp(pszArg, "--help") == 0) {
             *piExitCode = PrintAndExit(szUsageText);
             return 1;
         } else if (strcmp(pszArg, "--version") == 0) {
             *piExitCode = PrintAndExit("MORVEX " MORVEX_VERSION "\n");
             return 1;
         } else {
-            return Refuse("unbekannte Option", pszArg, piExitCode);
+            return Refuse("Unbekannte Option \"%s\".", pszArg, piExitCode);
         }
     }
     return 0;

@@ -56,8 +56,9 @@ APIRET replace_by_rename(const ReplaceTarget& target, Bytes data, PFILESTAMP sta
         in_place = true;
         return NO_ERROR;
     }
-    if (::fchmod(fresh.fd(), target.status.st_mode & 07777) != 0) return write_error(errno);
     if (int err = write_fully(fresh.fd(), data).error) return write_error(err);
+    // The mode after the bytes: a write by a user without privilege clears the set-group-ID bit.
+    if (::fchmod(fresh.fd(), target.status.st_mode & 07777) != 0) return write_error(errno);
     if (::fsync(fresh.fd()) != 0 || ::fstat(fresh.fd(), &own) != 0) return write_error(errno);
     if (int err = fresh.descriptor().close()) return write_error(err);
     // The name must still hold the file that was checked, up to the moment it is replaced.

@@ -1,7 +1,6 @@
 // A name that exists but cannot be read (a directory, a named pipe, a write-only file) is
 // refused with an error box and never taken for a new document, so nothing is ever written to it.
 // (The file dialog itself refuses directories and named pipes; Open meets the write-only file.)
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +12,6 @@
 namespace {
 
 using test_support::ScriptedUser;
-
-constexpr uid_t kNobody = 65534;
 
 enum class Kind { Directory, NamedPipe, WriteOnly };
 
@@ -45,21 +42,6 @@ std::string state_of(const std::string& path) {
     if (S_ISFIFO(st.st_mode)) return "pipe";
     ::chmod(path.c_str(), 0644);
     return "file " + test_support::read_file(path).value_or("?");
-}
-
-// Runs body in a child as a user who cannot read a write-only file: "nobody" when the tests run as
-// root (as in CI), else the user itself. Gives the child's report, or nullopt when no such user
-// can be taken.
-template <class Body>
-std::optional<std::string> as_ordinary_user(Body body) {
-    std::string report = test_files::run_in_child([&] {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            return std::string("no user");
-        return body();
-    });
-    if (report == "no user") return std::nullopt;
-    return report;
 }
 
 // The editor's state after the refusal: an empty unnamed document, not modified, titled "MORVEX".
@@ -98,7 +80,8 @@ TEST(UnreadableFile, IsRefusedFromTheCommandLineAndFromOpen) {
         test_support::TempDir dir;
         ::chmod(dir.path().c_str(), 0777);
         const std::string path = make(dir, c.kind);
-        std::optional<std::string> report = as_ordinary_user([&] {
+        // A user who cannot read a write-only file: not root.
+        const std::string report = test_files::run_as_ordinary_user(dir.path().string(), [&] {
             ScriptedUser user;
             if (c.from_open) app_test::open_file(user, path);
             expect_refused(user);
@@ -106,9 +89,8 @@ TEST(UnreadableFile, IsRefusedFromTheCommandLineAndFromOpen) {
                                                     : std::vector<std::string>{"morvex", path});
             return status == 0 && !::testing::Test::HasFailure() ? std::string() : std::string("failed");
         });
-        if (!report)
-            GTEST_SKIP() << "needs to act as the user nobody (uid 65534) to make a file it cannot read";
-        EXPECT_EQ(*report, "") << c.name << " (the child's failures are listed above)";
+        if (report == test_files::kNoOtherUser) GTEST_SKIP() << report;
+        EXPECT_EQ(report, "") << c.name << " (the child's failures are listed above)";
         EXPECT_EQ(state_of(path), c.after) << c.name;
     }
 }

@@ -1,6 +1,5 @@
 // Saving a file the user may write in a directory he may not: it is written in place, with no
 // error and nothing left behind.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,10 +12,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::kNobody;
 using test_support::read_file;
 using test_support::ScriptedUser;
-
-constexpr uid_t kNobody = 65534;
 
 ino_t inode_of(const fs::path& file) {
     struct stat st {};
@@ -38,9 +36,7 @@ TEST(UnwritableDirectorySave, SaveWritesTheFileInPlaceAndLeavesNothingElse) {
     }
     const ino_t inode = inode_of(document);
     // As root the user is "nobody"; otherwise the directory is read-only for the user himself.
-    const std::string report = test_files::run_in_child([&] {
-        if (as_root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            return std::string("no user change");
+    const std::string report = test_files::run_as_ordinary_user(dir.path().string(), [&] {
         ::setenv("XDG_STATE_HOME", (dir / "zustand").c_str(), 1);
         ScriptedUser user;
         user.type("neu ");
@@ -52,6 +48,7 @@ TEST(UnwritableDirectorySave, SaveWritesTheFileInPlaceAndLeavesNothingElse) {
         return status == 0 && !::testing::Test::HasFailure() ? std::string() : std::string("the save failed");
     });
     fs::permissions(dir / "ordner", fs::perms(0755));
+    if (report == test_files::kNoOtherUser) GTEST_SKIP() << report;
     EXPECT_EQ(report, "");
     EXPECT_EQ(read_file(document), "neu alt\r\n");
     EXPECT_EQ(inode_of(document), inode) << "the same file";

@@ -1,7 +1,6 @@
 // Replacing a file's contents never loses the old file: links, modes, owners, read-only files,
 // full disks, hard links and mounted files.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -16,6 +15,7 @@ namespace {
 
 using test_files::check;
 using test_files::contents;
+using test_files::kNobody;
 using test_files::ScratchDir;
 using test_files::status;
 using Names = std::vector<std::string>;
@@ -23,7 +23,6 @@ using Names = std::vector<std::string>;
 const std::string kOld = test_files::text_of_size(8192, 'A');
 const std::string kNew = test_files::text_of_size(32768, 'a');
 constexpr const char* kCannotMount = "mounting is not possible here";
-constexpr uid_t kNobody = 65534;
 
 class SafeReplace : public ::testing::Test {
 protected:
@@ -69,6 +68,7 @@ TEST_F(SafeReplace, ModesSurvive) {
         test_files::write(scratch.path(name), kOld, mode);
         ASSERT_EQ(replace(name, kNew), NO_ERROR) << std::oct << mode;
         EXPECT_EQ(status(scratch.path(name)).st_mode & 07777, mode);
+        ::chmod(scratch.path(name).c_str(), mode | 0400);  // a write-only file is read back too
         EXPECT_EQ(contents(scratch.path(name)), kNew);
     }
 }
@@ -255,16 +255,6 @@ TEST_F(SafeReplace, AMountedFileIsWrittenInPlace) {
     EXPECT_EQ(report, "");
 }
 
-// Runs body as the unprivileged user "nobody" in a child process.
-template <class Body>
-std::string as_nobody(Body body) {
-    return test_files::run_in_child([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            return std::string("no user change");
-        return body();
-    });
-}
-
 TEST_F(SafeReplace, AFileTheUserCannotWriteIsNotReplacedThroughItsDirectory) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     ::chmod(scratch.root().c_str(), 0777);  // the directory is writable for everyone
@@ -276,12 +266,13 @@ TEST_F(SafeReplace, AFileTheUserCannotWriteIsNotReplacedThroughItsDirectory) {
         std::string name = "fremd" + std::to_string(c.mode);
         test_files::write(scratch.path(name), kOld, c.mode);
         ASSERT_EQ(::chown(scratch.path(name).c_str(), c.owner, c.owner), 0);
-        std::string report = as_nobody([&] {
+        std::string report = test_files::run_as_nobody(scratch.root(), [&] {
             std::string failures;
             APIRET rc = replace(name, kNew);
             check(failures, rc == ERROR_ACCESS_DENIED, "result " + std::to_string(rc));
             return failures;
         });
+        if (report == test_files::kNoOtherUser) GTEST_SKIP() << report;
         EXPECT_EQ(report, "") << name;
         EXPECT_EQ(contents(scratch.path(name)), kOld);
         EXPECT_EQ(status(scratch.path(name)).st_uid, c.owner);
@@ -294,12 +285,13 @@ TEST_F(SafeReplace, AnOwnerThatCannotBeGivenAgainKeepsTheFileInPlace) {
     ::chmod(scratch.root().c_str(), 0777);
     test_files::write(scratch.path("gemeinsam.txt"), kOld, 0666);
     ino_t inode = status(scratch.path("gemeinsam.txt")).st_ino;
-    std::string report = as_nobody([&] {
+    std::string report = test_files::run_as_nobody(scratch.root(), [&] {
         std::string failures;
         APIRET rc = replace("gemeinsam.txt", kNew);
         check(failures, rc == NO_ERROR, "result " + std::to_string(rc));
         return failures;
     });
+    if (report == test_files::kNoOtherUser) GTEST_SKIP() << report;
     EXPECT_EQ(report, "");
     struct stat st = status(scratch.path("gemeinsam.txt"));
     EXPECT_EQ(st.st_uid, 0u);

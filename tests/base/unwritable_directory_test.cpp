@@ -1,6 +1,5 @@
 // Saving a writable file in a directory the user cannot write: in place, after a flushed backup
 // in a private directory that is removed again; a write that fails midway is undone from it.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@ namespace {
 
 using test_files::check;
 using test_files::contents;
+using test_files::kNobody;
 using test_files::ScratchDir;
 using test_files::status;
 using test_support::SystemCallFault;
@@ -24,7 +24,6 @@ using Names = std::vector<std::string>;
 const std::string kOld = test_files::text_of_size(8192, 'A');
 const std::string kLonger = test_files::text_of_size(32768, 'a');
 const std::string kShorter = test_files::text_of_size(1000, 'k');
-constexpr uid_t kNobody = 65534;
 constexpr const char* kNoFaults = "system call faults cannot be injected here";
 
 // A file the user may write in a directory he may not: as root the user is "nobody" and the
@@ -44,15 +43,14 @@ protected:
         else
             ::chmod(scratch.path("ordner").c_str(), 0555);
         inode_ = status(scratch.path("ordner/brief.txt")).st_ino;
+        if (as_user([] { return std::string(); }) == test_files::kNoOtherUser)
+            GTEST_SKIP() << test_files::kNoOtherUser;
     }
     void TearDown() override { ::chmod(scratch.path("ordner").c_str(), 0755); }
 
     // Runs the body as that user in a child, with the state and temporary directories set.
     std::string as_user(const std::function<std::string()>& body) {
-        return test_files::run_in_child([&] {
-            if (as_root_ &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-                return std::string("no user change");
+        return test_files::run_as_ordinary_user(scratch.root(), [&] {
             ::setenv("XDG_STATE_HOME", scratch.path("zustand").c_str(), 1);
             ::setenv("TMPDIR", scratch.path("temp").c_str(), 1);
             return body();

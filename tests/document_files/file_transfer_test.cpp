@@ -1,7 +1,6 @@
 // File transfer: whole files into memory objects and back, byte for byte, with the four codes.
 #include "document/file_transfer.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -76,10 +75,8 @@ TEST_F(FileTransfer, AFileTheUserMayNotReadIsAReadError) {
     test_files::write(scratch.path("geheim.txt"), "geheim", 0600);
     test_files::write(scratch.path("nurschreiben.txt"), "geheim", 0222);
     ::chmod(scratch.root().c_str(), 0755);
-    std::string report = test_files::run_in_child([&] {
+    std::string report = test_files::run_as_nobody(scratch.root(), [&] {
         std::string failures;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-            return std::string("no user change");
         for (const char* name : {"geheim.txt", "nurschreiben.txt"}) {
             PVOID buffer = nullptr;
             LONG result = ReadFileToBuffer(scratch.dos_name(name).c_str(), &buffer);
@@ -88,6 +85,7 @@ TEST_F(FileTransfer, AFileTheUserMayNotReadIsAReadError) {
         }
         return failures;
     });
+    if (report == test_files::kNoOtherUser) GTEST_SKIP() << report;
     EXPECT_EQ(report, "");
 }
 

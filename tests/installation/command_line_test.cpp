@@ -1,4 +1,4 @@
-// The editor's command line: --help and --version answer without a terminal, any other option is
+// The editor's command line: -h or --help and --version answer without a terminal, any other option is
 // refused with the usage line, and "--" makes the next argument the document.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ namespace {
 
 using installation_tests::run_program;
 
-const std::string kUsageLine = "Aufruf: morvex [--help | --version] [--window [--scale N]] [--] [DATEI]\n";
+const std::string kUsageLine =
+    "Aufruf: morvex [-h | --help | --version] [--window [--scale N]] [--] [DATEI]\n";
 const std::string kVersion = std::string("MORVEX ") + MORVEX_VERSION + "\n";
 
 TEST(CommandLineOptions, OptionsAreAnsweredWithoutATerminal) {
@@ -27,26 +28,31 @@ TEST(CommandLineOptions, OptionsAreAnsweredWithoutATerminal) {
         std::string out_begins, err;
     } cases[] = {
         {"usage text", {"--help"}, 0, kUsageLine, ""},
+        {"usage text, short", {"-h"}, 0, kUsageLine, ""},
         {"version", {"--version"}, 0, kVersion, ""},
         {"an option after a name", {"brief.txt", "--version"}, 0, kVersion, ""},
-        {"unknown long option", {"--hilfe"}, 2, "", "morvex: unbekannte Option '--hilfe'\n" + kUsageLine},
-        {"unknown short option", {"-h"}, 2, "", "morvex: unbekannte Option '-h'\n" + kUsageLine},
+        {"unknown long option", {"--hilfe"}, 2, "", "morvex: Unbekannte Option \"--hilfe\".\n" + kUsageLine},
+        {"unknown short option", {"-v"}, 2, "", "morvex: Unbekannte Option \"-v\".\n" + kUsageLine},
         {"an option with a value",
          {"--help=all"},
          2,
          "",
-         "morvex: unbekannte Option '--help=all'\n" + kUsageLine},
-        {"an option after a lone dash", {"-", "-x"}, 2, "", "morvex: unbekannte Option '-x'\n" + kUsageLine},
+         "morvex: Unbekannte Option \"--help=all\".\n" + kUsageLine},
+        {"an option after a lone dash",
+         {"-", "-x"},
+         2,
+         "",
+         "morvex: Unbekannte Option \"-x\".\n" + kUsageLine},
         {"a scale out of range",
          {"--window", "--scale", "5"},
          2,
          "",
-         "morvex: --scale braucht eine Zahl von 1 bis 4, nicht '5'\n" + kUsageLine},
+         "morvex: --scale erwartet eine Zahl von 1 bis 4, nicht \"5\".\n" + kUsageLine},
         {"a scale without its number",
          {"--scale"},
          2,
          "",
-         "morvex: --scale braucht eine Zahl von 1 bis 4, nicht ''\n" + kUsageLine},
+         "morvex: --scale erwartet eine Zahl von 1 bis 4.\n" + kUsageLine},
     };
     // Also in a desktop session: the options never wait for a terminal or a window.
     const test_support::ScopedVariable desktop("DISPLAY", ":99");
