@@ -147,6 +147,9 @@ std::vector<Row> rows_of(const Results& results) {
         "peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); },
         Budget{K::AtMost, 3072}, {}, true);
     both(
+        "proportional set size at the end (KiB)", [](const Run& r) { return double(r.memory.pss_kib); }, {},
+        {}, true);
+    both(
         "resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); },
         {}, {}, false);
     both(
