@@ -25,18 +25,13 @@ set_property(SOURCE pm/display/window_program.cpp TARGET_DIRECTORY pm_display AP
 # changelog, compressed as Debian keeps them (gzip -9n: no name, no time, the same bytes each time).
 configure_file(man/morvex.1.in ${CMAKE_BINARY_DIR}/man/man1/morvex.1 @ONLY)
 configure_file(man/de/morvex.1.in ${CMAKE_BINARY_DIR}/man/de/man1/morvex.1 @ONLY)
+configure_file(cmake/debian/changelog ${CMAKE_BINARY_DIR}/debian/changelog COPYONLY)
 set(MORVEX_COMPRESSED_DOCS)
 foreach(doc man/man1/morvex.1 man/de/man1/morvex.1 debian/changelog)
-  if(doc STREQUAL "debian/changelog")
-    set(source ${CMAKE_SOURCE_DIR}/cmake/debian/changelog)
-  else()
-    set(source ${CMAKE_BINARY_DIR}/${doc})
-  endif()
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/${doc}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/debian
-    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${source} ${CMAKE_BINARY_DIR}/${doc}.gz
-    DEPENDS ${source}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_BINARY_DIR}/${doc} ${CMAKE_BINARY_DIR}/${doc}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/${doc}
     VERBATIM)
   list(APPEND MORVEX_COMPRESSED_DOCS ${CMAKE_BINARY_DIR}/${doc}.gz)
 endforeach()
