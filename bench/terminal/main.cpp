@@ -2,9 +2,10 @@
 // program side by side in pseudo-terminals (80 x 25, TERM=xterm-256color), reading their
 // output through libvterm, and prints median and 90th percentile of the start to the first
 // complete screen, the echo of typed keys (time, processor time, writes and bytes), the output
-// and wake-ups while idle, and the peak resident memory. The one-screen program's figures are
-// the floor that the terminal, the kernel and the libraries cost any program on this machine;
-// "editor less one screen" is what the editor adds to it.
+// and wake-ups while idle, the peak resident memory and the proportional set size (the
+// resident pages, each shared one divided among the processes that share it). The one-screen
+// program's figures are the floor that the terminal, the kernel and the libraries cost any
+// program on this machine; "editor less one screen" is what the editor adds to it.
 //
 // Build and run (Release, no sanitizers, for figures):
 //   cmake --preset bench

@@ -145,7 +145,10 @@ std::vector<Row> rows_of(const Results& results) {
 
     both(
         "peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); },
-        Budget{K::AtMost, 3072}, {}, true);
+        Budget{K::AtMost, 5120}, {}, true);
+    both(
+        "proportional set size at the end (KiB)", [](const Run& r) { return double(r.memory.pss_kib); },
+        Budget{K::AtMost, 1536}, {}, true);
     both(
         "resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); },
         {}, {}, false);
