@@ -1,8 +1,10 @@
-// Output of changed cells: shadow comparison, short cursor moves, attribute changes.
+// Output of changed cells: shadow comparison, the cheapest cursor moves, repeated and erased
+// runs, attribute changes.
 #include "pm/display/terminal/screen_writer.h"
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "pm/display/terminal/terminal_sequences.h"
 
@@ -11,14 +13,41 @@ namespace {
 
 using display::Cell;
 
-// Skipped cells up to this many are written again rather than jumped over.
-constexpr int kRewriteGap = 4;
+// What the terminal shows where it is not known: equal to no cell that is ever drawn.
+constexpr Cell kUnknown{0, display::Attr{display::Color::Black, display::Color::Black, 0x80}};
+// Line feeds and backspaces are sent one by one up to this many.
+constexpr int kMaxSteps = 4;
+// The cost of what the terminal cannot do.
+constexpr int kNever = 1 << 20;
+// Skipped cells up to this many may be written again rather than jumped over.
+constexpr int kRewriteGap = 8;
+
+int digits(int value) {
+    int n = 1;
+    for (; value >= 10; value /= 10) ++n;
+    return n;
+}
 
 void append_number(std::string& out, int value) {
-    std::array<char, 12> digits{};
-    auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    std::array<char, 12> text{};
+    auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
     (void)error;
-    out.append(digits.data(), end);
+    out.append(text.data(), end);
+}
+
+// CSI n and the final byte; n is left out where it is 1, the default.
+int csi_cost(int n) {
+    return 3 + (n == 1 ? 0 : digits(n));
+}
+
+void append_csi(std::string& out, int n, char final) {
+    out += "\x1b[";
+    if (n != 1) append_number(out, n);
+    out += final;
+}
+
+int size_of(const std::string& s) {
+    return s.empty() ? kNever : static_cast<int>(s.size());
 }
 
 }  // namespace
@@ -44,63 +73,249 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
     if (cols != cols_ || rows != rows_) {
         cols_ = cols;
         rows_ = rows;
-        shown_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), Cell{});
         repaint_ = true;
     }
     const bool repaint = repaint_;
     repaint_ = false;
     const std::size_t before = out.size();
+    if (repaint) {
+        shown_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), kUnknown);
+        clear_screen(grid, out);
+    }
     for (int row = 0; row < rows; ++row) {
-        int first = 0;
-        int last = cols - 1;
-        if (!repaint) {
-            const auto changed = grid.changed(row);
-            if (!changed) continue;
-            first = std::max(changed->first, 0);
-            last = std::min(changed->second, cols - 1);
-        }
-        Cell* shown_row = shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols);
-        for (int col = first; col <= last; ++col) {
-            const Cell& cell = grid.at(col, row);
-            if (!repaint && shown_row[col] == cell) continue;
-            move_to(col, row, out);
-            draw(cell, out);
-            shown_row[col] = cell;
+        if (repaint) {
+            render_row(grid, row, 0, cols - 1, out);
+        } else if (const auto changed = grid.changed(row)) {
+            render_row(grid, row, std::max(changed->first, 0), std::min(changed->second, cols - 1), out);
         }
     }
     const bool drew = out.size() != before;
     if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, out);
 }
 
+bool ScreenWriter::erasable(const Cell& cell) const {
+    const Style style = terminal_style(cell.attr);
+    if (style.reverse || style.underline) return false;
+    return profile_.colors == TerminalProfile::Colors::None || profile_.erase_with_background;
+}
+
+void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out) {
+    if (profile_.clear.empty()) return;
+    std::vector<std::pair<Cell, int>> blanks;
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) {
+            const Cell& cell = grid.at(col, row);
+            if (!is_blank(cell)) continue;
+            const auto known = std::find_if(blanks.begin(), blanks.end(),
+                                            [&](const auto& blank) { return blank.first == cell; });
+            if (known != blanks.end()) {
+                ++known->second;
+            } else if (erasable(cell)) {
+                blanks.emplace_back(cell, 1);
+            }
+        }
+    }
+    const auto most = std::max_element(blanks.begin(), blanks.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Fewer blanks than a row are cheaper written than a clear and its attributes.
+    if (most == blanks.end() || most->second < grid.cols()) return;
+    set_look(most->first, out);
+    out += profile_.clear;
+    col_ = row_ = 0;
+    std::fill(shown_.begin(), shown_.end(), most->first);
+}
+
+void ScreenWriter::render_row(const display::CellGrid& grid, int row, int first, int last, std::string& out) {
+    Cell* shown = shown_row(row);
+    const Cell* wanted = &grid.at(0, row);
+    while (first <= last && wanted[first] == shown[first]) ++first;
+    while (last >= first && wanted[last] == shown[last]) --last;
+    if (first > last) return;
+
+    // Blanks to the end of the row are erased at once where that is shorter.
+    int erase_from = cols_;
+    const Cell& end = wanted[cols_ - 1];
+    if (!profile_.erase_line.empty() && is_blank(end) && erasable(end)) {
+        int from = cols_ - 1;
+        while (from > first && wanted[from - 1] == end) --from;
+        const int differing =
+            last < from ? 0
+                        : static_cast<int>(std::count_if(shown + from, shown + last + 1,
+                                                         [&](const Cell& c) { return !(c == end); }));
+        if (differing > static_cast<int>(profile_.erase_line.size())) erase_from = from;
+    }
+
+    const int stop = std::min(last, erase_from - 1);
+    for (int col = first; col <= stop;) {
+        const Cell& cell = wanted[col];
+        if (cell == shown[col]) {
+            ++col;
+            continue;
+        }
+        int count = 1;
+        while (col + count <= stop && wanted[col + count] == cell) ++count;
+        while (count > 1 && shown[col + count - 1] == cell) --count;
+        move_to(col, row, out);
+        write_run(cell, count, out);
+        std::fill(shown + col, shown + col + count, cell);
+        col += count;
+    }
+    if (erase_from < cols_) {
+        move_to(erase_from, row, out);
+        set_look(end, out);
+        out += profile_.erase_line;
+        std::fill(shown + erase_from, shown + cols_, end);
+    }
+}
+
+void ScreenWriter::write_run(const Cell& cell, int count, std::string& out) {
+    set_look(cell, out);
+    const OutputGlyph& glyph = glyph_of(cell);
+    const int written = count * glyph.size;
+    // Some emulators misplace the cursor when a repeat ends in the last two columns: the run's
+    // cells there are written out.
+    const int repeats = profile_.repeat ? std::min(count - 1, cols_ - 3 - col_) : 0;
+    const int repeated =
+        repeats > 0 ? glyph.size + csi_cost(repeats) + (count - 1 - repeats) * glyph.size : INT_MAX;
+    // Erasing leaves the cursor where it is; the move past the run is counted with it.
+    const int erased = profile_.erase_chars && count > 1 && is_blank(cell) && erasable(cell)
+                           ? csi_cost(count) + csi_cost(count)
+                           : INT_MAX;
+    if (erased < written && erased < repeated) {
+        append_csi(out, count, 'X');
+        return;
+    }
+    out += glyph.view();
+    int left = count - 1;
+    if (repeated < written) {
+        append_csi(out, repeats, 'b');
+        left -= repeats;
+    }
+    for (; left > 0; --left) out += glyph.view();
+    advance(count);
+}
+
+int ScreenWriter::rewrite_cost(int col, int row) const {
+    if (row != row_ || col <= col_ || col - col_ > kRewriteGap || !style_) return -1;
+    int cost = 0;
+    const Cell* shown = shown_row(row);
+    for (int c = col_; c < col; ++c) {
+        const OutputGlyph& glyph = glyph_of(shown[c]);
+        if (shown[c] == kUnknown || terminal_style(shown[c].attr) != *style_) return -1;
+        if (switches_charset_ && line_drawing_ != glyph.line_drawing) return -1;
+        cost += glyph.size;
+    }
+    return cost;
+}
+
 void ScreenWriter::move_to(int col, int row, std::string& out) {
     if (row == row_ && col == col_) return;
-    if (row == row_ && col_ >= 0 && col > col_) {
-        const int gap = col - col_;
-        const Cell* shown_row =
-            shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
-        // A short gap of cells in the current attributes is cheaper written again than jumped.
-        const bool same_look = gap <= kRewriteGap && style_ &&
-                               std::all_of(shown_row + col_, shown_row + col,
-                                           [&](const Cell& c) { return terminal_style(c.attr) == *style_; });
-        if (same_look) {
-            for (int c = col_; c < col; ++c) draw(shown_row[c], out);
-            return;
+    enum class Way { Address, Home, Rewrite, Relative };
+    Way way = Way::Address;
+    int best = 3 + digits(row + 1) + (col > 0 ? 1 + digits(col + 1) : 0);
+    if (col == 0 && row == 0 && size_of(profile_.home) < best) {
+        way = Way::Home;
+        best = size_of(profile_.home);
+    }
+    if (const int rewrite = rewrite_cost(col, row); rewrite >= 0 && rewrite < best) {
+        way = Way::Rewrite;
+        best = rewrite;
+    }
+    // A relative move: first to the row, keeping the column, then along it.
+    enum class Vertical { None, Row, Down, Up, Feeds };
+    enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward };
+    Vertical vertical = Vertical::None;
+    Horizontal horizontal = Horizontal::None;
+    if (row_ >= 0 && col_ >= 0) {
+        int v_cost = kNever;
+        const auto try_vertical = [&](bool can, int cost, Vertical way_v) {
+            if (can && cost < v_cost) v_cost = cost, vertical = way_v;
+        };
+        const int down = row - row_;
+        try_vertical(down == 0, 0, Vertical::None);
+        try_vertical(profile_.row_address, csi_cost(row + 1), Vertical::Row);
+        try_vertical(down > 0 && profile_.cursor_down, csi_cost(down), Vertical::Down);
+        try_vertical(down < 0 && profile_.cursor_up, csi_cost(-down), Vertical::Up);
+        try_vertical(down > 0 && down <= kMaxSteps && !profile_.line_down.empty(),
+                     down * size_of(profile_.line_down), Vertical::Feeds);
+        int h_cost = kNever;
+        const auto try_horizontal = [&](bool can, int cost, Horizontal way_h) {
+            if (can && cost < h_cost) h_cost = cost, horizontal = way_h;
+        };
+        const int right = col - col_;
+        try_horizontal(right == 0, 0, Horizontal::None);
+        try_horizontal(profile_.column_address, csi_cost(col + 1), Horizontal::Column);
+        try_horizontal(right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
+        try_horizontal(right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
+        try_horizontal(right < 0 && -right <= kMaxSteps && !profile_.backspace.empty(),
+                       -right * size_of(profile_.backspace), Horizontal::Backspaces);
+        try_horizontal(col == 0, size_of(profile_.carriage_return), Horizontal::Return);
+        try_horizontal(col > 0 && profile_.cursor_forward, size_of(profile_.carriage_return) + csi_cost(col),
+                       Horizontal::ReturnForward);
+        if (v_cost + h_cost < best) {
+            way = Way::Relative;
+            best = v_cost + h_cost;
         }
-        if (profile_.cursor_forward) {
+    }
+    switch (way) {
+        case Way::Address:
             out += "\x1b[";
-            if (gap > 1) append_number(out, gap);
-            out += 'C';
-            col_ = col;
-            return;
-        }
+            append_number(out, row + 1);
+            if (col > 0) {
+                out += ';';
+                append_number(out, col + 1);
+            }
+            out += 'H';
+            break;
+        case Way::Home:
+            out += profile_.home;
+            break;
+        case Way::Rewrite:
+            for (const Cell* c = shown_row(row) + col_; c != shown_row(row) + col; ++c)
+                out += glyph_of(*c).view();
+            break;
+        case Way::Relative:
+            switch (vertical) {
+                case Vertical::None:
+                    break;
+                case Vertical::Row:
+                    append_csi(out, row + 1, 'd');
+                    break;
+                case Vertical::Down:
+                    append_csi(out, row - row_, 'B');
+                    break;
+                case Vertical::Up:
+                    append_csi(out, row_ - row, 'A');
+                    break;
+                case Vertical::Feeds:
+                    for (int r = row_; r < row; ++r) out += profile_.line_down;
+                    break;
+            }
+            switch (horizontal) {
+                case Horizontal::None:
+                    break;
+                case Horizontal::Column:
+                    append_csi(out, col + 1, 'G');
+                    break;
+                case Horizontal::Forward:
+                    append_csi(out, col - col_, 'C');
+                    break;
+                case Horizontal::Back:
+                    append_csi(out, col_ - col, 'D');
+                    break;
+                case Horizontal::Backspaces:
+                    for (int c = col; c < col_; ++c) out += profile_.backspace;
+                    break;
+                case Horizontal::Return:
+                    out += profile_.carriage_return;
+                    break;
+                case Horizontal::ReturnForward:
+                    out += profile_.carriage_return;
+                    append_csi(out, col, 'C');
+                    break;
+            }
+            break;
     }
-    out += "\x1b[";
-    append_number(out, row + 1);
-    if (col > 0) {
-        out += ';';
-        append_number(out, col + 1);
-    }
-    out += 'H';
     col_ = col;
     row_ = row;
 }
@@ -113,18 +328,20 @@ Style ScreenWriter::terminal_style(const display::Attr& attr) const {
     return style;
 }
 
-void ScreenWriter::draw(const Cell& cell, std::string& out) {
+void ScreenWriter::set_look(const Cell& cell, std::string& out) {
     const Style style = terminal_style(cell.attr);
     append_style_change(out, style_, style, profile_.colors);
     style_ = style;
-    const OutputGlyph& glyph = glyphs_[cell.ch];
+    const OutputGlyph& glyph = glyph_of(cell);
     if (switches_charset_ && line_drawing_ != glyph.line_drawing) {
         out += glyph.line_drawing ? profile_.enter_acs : profile_.leave_acs;
         line_drawing_ = glyph.line_drawing;
     }
-    out += glyph.view();
-    // After the last column the terminal waits to wrap; where the cursor is then is not certain.
-    col_ = col_ + 1 >= cols_ ? -1 : col_ + 1;
+}
+
+void ScreenWriter::advance(int cells) {
+    col_ += cells;
+    if (col_ >= cols_) col_ = row_ = -1;
 }
 
 void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out) {

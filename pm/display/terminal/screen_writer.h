@@ -12,8 +12,9 @@
 
 namespace pm::terminal {
 
-// Keeps a copy of what the terminal shows, so that only cells that really differ are sent,
-// with as few cursor moves and attribute changes as it can.
+// Keeps a copy of what the terminal shows, so that only cells that really differ are sent, in
+// as few bytes as the terminal's description allows: the cheapest cursor moves, attributes only
+// where they change, runs of one character repeated, blanks erased, rows that moved scrolled.
 class ScreenWriter {
 public:
     explicit ScreenWriter(const TerminalProfile& profile);
@@ -27,11 +28,32 @@ public:
     void invalidate();
 
 private:
+    // The bytes that draw a cell's character on this terminal.
+    const OutputGlyph& glyph_of(const display::Cell& cell) const { return glyphs_[cell.ch]; }
+    bool is_blank(const display::Cell& cell) const { return glyph_of(cell).view() == " "; }
+    // Blanks of this look can be erased instead of written.
+    bool erasable(const display::Cell& cell) const;
+    // Clears the whole screen in the look of its most common erasable blank, when it has one.
+    void clear_screen(const display::CellGrid& grid, std::string& out);
+    void render_row(const display::CellGrid& grid, int row, int first, int last, std::string& out);
+    // Writes `count` cells like `cell` from the cursor on, repeated or erased where shorter.
+    void write_run(const display::Cell& cell, int count, std::string& out);
     void move_to(int col, int row, std::string& out);
-    void draw(const display::Cell& cell, std::string& out);
+    // Bytes of writing the shown cells from the cursor up to col again; -1 when they are not in
+    // the current look.
+    int rewrite_cost(int col, int row) const;
+    void set_look(const display::Cell& cell, std::string& out);
+    // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
+    void advance(int cells);
     // The cell's look as this terminal can show it.
     Style terminal_style(const display::Attr& attr) const;
     void place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out);
+    display::Cell* shown_row(int row) {
+        return shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
+    }
+    const display::Cell* shown_row(int row) const {
+        return shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
+    }
 
     TerminalProfile profile_;
     GlyphTable glyphs_;

@@ -222,8 +222,8 @@ void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
 }
 
 void TerminalDisplay::repaint() {
+    // The writer clears the screen or draws every cell itself.
     writer_.invalidate();
-    pending_ += profile_.clear;
     if (!title_.empty()) pending_ += title_sequence(profile_, title_);
     if (sent_pointer_) pending_ += pointer_sequence(profile_, *sent_pointer_);
     flush();

@@ -25,6 +25,26 @@ struct TerminalProfile {
 
     bool cursor_addressing = false;  // cup in the ANSI form (CSI row ; col H)
     bool cursor_forward = false;     // cuf in the ANSI form (CSI n C)
+    bool cursor_back = false;        // cub (CSI n D)
+    bool cursor_up = false;          // cuu (CSI n A)
+    bool cursor_down = false;        // cud (CSI n B)
+    bool column_address = false;     // hpa (CSI n G)
+    bool row_address = false;        // vpa (CSI n d)
+    // Single moves the description names; empty when it has none.
+    std::string home;             // to the top left
+    std::string carriage_return;  // to the row's first column
+    std::string line_down;        // one row down, same column (never scrolls: not used on the last row)
+    std::string backspace;        // one column left
+    // Erasing: blanks take the current background only where the description says so (bce);
+    // without colours the terminal's plain ground is what erased cells show.
+    bool erase_with_background = false;
+    std::string erase_line;    // el: from the cursor to the end of its row
+    bool erase_chars = false;  // ech (CSI n X): n cells from the cursor, which stays
+    bool repeat = false;       // rep (CSI n b): the last character n times more
+    // Scrolling a region of rows: csr (CSI top ; bottom r) with ind and ri.
+    bool scroll_region = false;
+    std::string scroll_forward;
+    std::string scroll_reverse;
     Colors colors = Colors::None;
     bool bold = false;
     bool underline = false;
