@@ -95,11 +95,14 @@ TEST(ScreenWriter, CursorMovesWithinARow) {
     }
 }
 
-TEST(ScreenWriter, AfterTheLastColumnTheNextRowIsAddressed) {
+TEST(ScreenWriter, AfterTheLastColumnTheNextCharacterWrapsToTheNextRow) {
     Shown s(5, 2);
     s.grid.set(4, 0, cell('a'));
     s.grid.set(0, 1, cell('b'));
-    EXPECT_EQ(s.render(), "    a\x1b[2Hb");
+    EXPECT_EQ(s.render(), "    ab");
+    s.grid.set(4, 0, cell('c'));
+    s.grid.set(2, 1, cell('d'));
+    EXPECT_EQ(s.render(), "\x1b[1;5Hc\x1b[2;3Hd") << "elsewhere the next cell is addressed";
 }
 
 TEST(ScreenWriter, AttributesChangeOnlyWhereTheyDiffer) {

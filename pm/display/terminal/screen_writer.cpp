@@ -62,7 +62,7 @@ void ScreenWriter::invalidate() {
     repaint_ = true;
     style_.reset();
     line_drawing_.reset();
-    col_ = row_ = -1;
+    col_ = row_ = wrap_row_ = -1;
     cursor_.reset();
 }
 
@@ -82,13 +82,15 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
         shown_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), kUnknown);
         clear_screen(grid, out);
     }
+    runs_.clear();
     for (int row = 0; row < rows; ++row) {
         if (repaint) {
-            render_row(grid, row, 0, cols - 1, out);
+            collect_runs(grid, row, 0, cols - 1);
         } else if (const auto changed = grid.changed(row)) {
-            render_row(grid, row, std::max(changed->first, 0), std::min(changed->second, cols - 1), out);
+            collect_runs(grid, row, std::max(changed->first, 0), std::min(changed->second, cols - 1));
         }
     }
+    send_runs(out);
     const bool drew = out.size() != before;
     if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, out);
 }
@@ -122,11 +124,12 @@ void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out)
     set_look(most->first, out);
     out += profile_.clear;
     col_ = row_ = 0;
+    wrap_row_ = -1;
     std::fill(shown_.begin(), shown_.end(), most->first);
 }
 
-void ScreenWriter::render_row(const display::CellGrid& grid, int row, int first, int last, std::string& out) {
-    Cell* shown = shown_row(row);
+void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int first, int last) {
+    const Cell* shown = shown_row(row);
     const Cell* wanted = &grid.at(0, row);
     while (first <= last && wanted[first] == shown[first]) ++first;
     while (last >= first && wanted[last] == shown[last]) --last;
@@ -155,26 +158,88 @@ void ScreenWriter::render_row(const display::CellGrid& grid, int row, int first,
         int count = 1;
         while (col + count <= stop && wanted[col + count] == cell) ++count;
         while (count > 1 && shown[col + count - 1] == cell) --count;
-        move_to(col, row, out);
-        write_run(cell, count, out);
-        std::fill(shown + col, shown + col + count, cell);
+        runs_.push_back({col, row, count, cell, false});
         col += count;
     }
-    if (erase_from < cols_) {
-        move_to(erase_from, row, out);
-        set_look(end, out);
-        out += profile_.erase_line;
-        std::fill(shown + erase_from, shown + cols_, end);
+    if (erase_from < cols_) runs_.push_back({erase_from, row, cols_ - erase_from, end, true});
+}
+
+bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
+    const bool same_set = !switches_charset_ || glyph_of(a).line_drawing == glyph_of(b).line_drawing;
+    return same_set && (a.attr == b.attr || terminal_style(a.attr) == terminal_style(b.attr));
+}
+
+void ScreenWriter::send_runs(std::string& out) {
+    if (runs_.empty()) return;
+    order_.resize(runs_.size());
+    for (std::size_t i = 0; i < runs_.size(); ++i) order_[i] = i;
+    const Cursor start = cursor_state();
+    shown_before_ = shown_;
+    by_rows_.clear();
+    send_in_order(by_rows_);
+    // Look by look, in the order each look first appears: fewer attribute changes, more moves.
+    taken_.assign(runs_.size(), false);
+    std::size_t placed = 0;
+    for (std::size_t first = 0; first < runs_.size(); ++first) {
+        if (taken_[first]) continue;
+        for (std::size_t i = first; i < runs_.size(); ++i) {
+            if (taken_[i] || !same_look(runs_[i].cell, runs_[first].cell)) continue;
+            taken_[i] = true;
+            order_[placed++] = i;
+        }
+    }
+    if (std::is_sorted(order_.begin(), order_.end())) {
+        out += by_rows_;
+        return;
+    }
+    const Cursor after_rows = cursor_state();
+    std::swap(shown_, shown_before_);
+    set_cursor_state(start);
+    by_looks_.clear();
+    send_in_order(by_looks_);
+    if (by_looks_.size() < by_rows_.size()) {
+        out += by_looks_;
+    } else {
+        out += by_rows_;
+        set_cursor_state(after_rows);
     }
 }
 
-void ScreenWriter::write_run(const Cell& cell, int count, std::string& out) {
-    set_look(cell, out);
+void ScreenWriter::send_in_order(std::string& out) {
+    for (const std::size_t i : order_) {
+        const Run& run = runs_[i];
+        write_run(run, out);
+        Cell* shown = shown_row(run.row);
+        std::fill(shown + run.col, shown + run.col + run.count, run.cell);
+    }
+}
+
+ScreenWriter::Cursor ScreenWriter::cursor_state() const {
+    return {style_, line_drawing_, col_, row_, wrap_row_};
+}
+
+void ScreenWriter::set_cursor_state(const Cursor& state) {
+    style_ = state.style;
+    line_drawing_ = state.line_drawing;
+    col_ = state.col;
+    row_ = state.row;
+    wrap_row_ = state.wrap_row;
+}
+
+void ScreenWriter::write_run(const Run& run, std::string& out) {
+    const Cell& cell = run.cell;
+    const int count = run.count;
+    if (run.to_row_end) {
+        move_to(run.col, run.row, false, out);
+        set_look(cell, out);
+        out += profile_.erase_line;
+        return;
+    }
     const OutputGlyph& glyph = glyph_of(cell);
     const int written = count * glyph.size;
     // Some emulators misplace the cursor when a repeat ends in the last two columns: the run's
     // cells there are written out.
-    const int repeats = profile_.repeat ? std::min(count - 1, cols_ - 3 - col_) : 0;
+    const int repeats = profile_.repeat ? std::min(count - 1, cols_ - 3 - run.col) : 0;
     const int repeated =
         repeats > 0 ? glyph.size + csi_cost(repeats) + (count - 1 - repeats) * glyph.size : INT_MAX;
     // Erasing leaves the cursor where it is; the move past the run is counted with it.
@@ -182,9 +247,13 @@ void ScreenWriter::write_run(const Cell& cell, int count, std::string& out) {
                            ? csi_cost(count) + csi_cost(count)
                            : INT_MAX;
     if (erased < written && erased < repeated) {
+        move_to(run.col, run.row, false, out);
+        set_look(cell, out);
         append_csi(out, count, 'X');
         return;
     }
+    move_to(run.col, run.row, true, out);
+    set_look(cell, out);
     out += glyph.view();
     int left = count - 1;
     if (repeated < written) {
@@ -208,7 +277,13 @@ int ScreenWriter::rewrite_cost(int col, int row) const {
     return cost;
 }
 
-void ScreenWriter::move_to(int col, int row, std::string& out) {
+void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
+    if (writing && col == 0 && row == wrap_row_) {
+        col_ = 0;
+        row_ = row;
+        wrap_row_ = -1;
+        return;
+    }
     if (row == row_ && col == col_) return;
     enum class Way { Address, Home, Rewrite, Relative };
     Way way = Way::Address;
@@ -318,6 +393,7 @@ void ScreenWriter::move_to(int col, int row, std::string& out) {
     }
     col_ = col;
     row_ = row;
+    wrap_row_ = -1;
 }
 
 Style ScreenWriter::terminal_style(const display::Attr& attr) const {
@@ -341,13 +417,15 @@ void ScreenWriter::set_look(const Cell& cell, std::string& out) {
 
 void ScreenWriter::advance(int cells) {
     col_ += cells;
-    if (col_ >= cols_) col_ = row_ = -1;
+    if (col_ < cols_) return;
+    wrap_row_ = profile_.wraps_at_margin && row_ + 1 < rows_ ? row_ + 1 : -1;
+    col_ = row_ = -1;
 }
 
 void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out) {
     const bool was_visible = cursor_ && cursor_->visible;
     if (cursor.visible && cols > 0 && rows > 0) {
-        move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);
+        move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
         // Showing comes first: the description's string may reset the shape (Linux console).
         if (!was_visible) out += profile_.show_cursor;
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
@@ -356,7 +434,7 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
         if (was_visible || !cursor_) out += profile_.hide_cursor;
         // Screen readers follow the cursor even where it is hidden.
         if (cursor.placed && cols > 0 && rows > 0)
-            move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);
+            move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
     }
     cursor_ = cursor;
 }

@@ -28,17 +28,44 @@ public:
     void invalidate();
 
 private:
+    // Cells of one row to bring up to date: `count` cells like `cell` from col on, or, erasing,
+    // blanks like `cell` from col to the end of the row.
+    struct Run {
+        int col;
+        int row;
+        int count;
+        display::Cell cell;
+        bool to_row_end;
+    };
+
     // The bytes that draw a cell's character on this terminal.
     const OutputGlyph& glyph_of(const display::Cell& cell) const { return glyphs_[cell.ch]; }
     bool is_blank(const display::Cell& cell) const { return glyph_of(cell).view() == " "; }
     // Blanks of this look can be erased instead of written.
     bool erasable(const display::Cell& cell) const;
+    // Cells draw with the same attributes and character set.
+    bool same_look(const display::Cell& a, const display::Cell& b) const;
     // Clears the whole screen in the look of its most common erasable blank, when it has one.
     void clear_screen(const display::CellGrid& grid, std::string& out);
-    void render_row(const display::CellGrid& grid, int row, int first, int last, std::string& out);
-    // Writes `count` cells like `cell` from the cursor on, repeated or erased where shorter.
-    void write_run(const display::Cell& cell, int count, std::string& out);
-    void move_to(int col, int row, std::string& out);
+    // The runs that bring a row's cells from first to last up to date.
+    void collect_runs(const display::CellGrid& grid, int row, int first, int last);
+    // What the terminal's attributes and cursor are, to try two ways of sending the same runs.
+    struct Cursor {
+        std::optional<Style> style;
+        std::optional<bool> line_drawing;
+        int col;
+        int row;
+        int wrap_row;
+    };
+    Cursor cursor_state() const;
+    void set_cursor_state(const Cursor& state);
+    // Sends the runs row by row, or look by look where that is shorter.
+    void send_runs(std::string& out);
+    void send_in_order(std::string& out);
+    // Writes `count` cells like `cell` from (col, row) on, repeated or erased where shorter.
+    void write_run(const Run& run, std::string& out);
+    // Moves the cursor; `writing`: for a character, which may also land there by wrapping.
+    void move_to(int col, int row, bool writing, std::string& out);
     // Bytes of writing the shown cells from the cursor up to col again; -1 when they are not in
     // the current look.
     int rewrite_cost(int col, int row) const;
@@ -66,6 +93,14 @@ private:
     std::optional<bool> line_drawing_;  // the alternate character set is on, nothing: unknown
     int col_ = -1;                      // the terminal's cursor, -1: unknown
     int row_ = -1;
+    int wrap_row_ = -1;  // after the last column: the row whose start the next character takes
+    std::vector<Run> runs_;
+    // Scratch of send_runs, kept to reuse its memory.
+    std::vector<std::size_t> order_;
+    std::vector<bool> taken_;
+    std::vector<display::Cell> shown_before_;
+    std::string by_rows_;
+    std::string by_looks_;
     std::optional<display::CursorState> cursor_;  // the cursor as last shown
 };
 

@@ -48,6 +48,7 @@ void read_moves(const TerminalDescription& d, TerminalProfile& profile) {
     profile.carriage_return = d.line_start;
     if (d.line_down == "\n") profile.line_down = d.line_down;
     profile.backspace = d.backspace;
+    profile.wraps_at_margin = d.wraps_at_margin;
     profile.erase_with_background = d.erase_in_background;
     profile.erase_line = d.erase_line;
     profile.erase_chars = d.erase_chars_sample == "\x1b[5X";

@@ -35,6 +35,8 @@ struct TerminalProfile {
     std::string carriage_return;  // to the row's first column
     std::string line_down;        // one row down, same column (never scrolls: not used on the last row)
     std::string backspace;        // one column left
+    // A character written after the last column of a row lands at the start of the next (am).
+    bool wraps_at_margin = false;
     // Erasing: blanks take the current background only where the description says so (bce);
     // without colours the terminal's plain ground is what erased cells show.
     bool erase_with_background = false;

@@ -23,8 +23,6 @@ std::string enter_sequence(const TerminalProfile& profile) {
     if (profile.mouse) out += kMouseOn;
     if (profile.bracketed_paste) out += profile.paste_on;
     out += profile.hide_cursor;
-    out += "\x1b[0m";
-    out += profile.clear;
     return out;
 }
 

@@ -72,6 +72,7 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.index = plain("ind");
     d.reverse_index = plain("ri");
     d.erase_in_background = tigetflag(const_cast<char*>("bce")) > 0;
+    d.wraps_at_margin = tigetflag(const_cast<char*>("am")) > 0;
     for (std::size_t i = 0; i < kColorSamples.size(); ++i) {
         d.foreground[i] = expanded("setaf", kColorSamples[i]);
         d.background[i] = expanded("setab", kColorSamples[i]);

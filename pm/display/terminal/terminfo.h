@@ -35,6 +35,7 @@ struct TerminalDescription {
     std::string index;                 // ind
     std::string reverse_index;         // ri
     bool erase_in_background = false;  // bce
+    bool wraps_at_margin = false;      // am
     // setaf and setab for the colours 1, 9 and 200.
     std::array<std::string, 3> foreground;
     std::array<std::string, 3> background;
