@@ -129,7 +129,7 @@ TEST(TerminalProfile, FromTheTerminalsDescription) {
 
 TEST(TerminalProfile, EnterAndRestoreOnAVt100SendOnlyWhatItDeclares) {
     const TerminalProfile vt100 = profile_of("vt100");
-    EXPECT_EQ(enter_sequence(vt100), "");
+    EXPECT_EQ(enter_sequence(vt100), "\x1b(B\x1b)0") << "the alternate set made ready";
     EXPECT_EQ(restore_sequence(vt100), "\x1b[0m\x0f\x1b[H\x1b[J");
 }
 

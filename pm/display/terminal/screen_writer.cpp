@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 
+#include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/terminal_sequences.h"
 
 namespace pm::terminal {
@@ -21,6 +22,35 @@ constexpr int kMaxSteps = 4;
 constexpr int kNever = 1 << 20;
 // Skipped cells up to this many may be written again rather than jumped over.
 constexpr int kRewriteGap = 8;
+
+// Glyphs the alternate character set draws as the very same characters: the single lines and
+// the medium shade.
+constexpr std::pair<char32_t, char> kSameInAlternateSet[] = {
+    {0x2500, 'q'}, {0x2502, 'x'}, {0x250C, 'l'}, {0x2510, 'k'}, {0x2514, 'm'}, {0x2518, 'j'},
+    {0x251C, 't'}, {0x2524, 'u'}, {0x252C, 'w'}, {0x2534, 'v'}, {0x253C, 'n'}, {0x2592, 'a'},
+};
+
+// In UTF-8, the glyphs that are shorter through the alternate character set, where switching
+// to it and back costs less than a character (SO and SI) and the terminal keeps it in UTF-8.
+GlyphTable shortest_glyphs(const TerminalProfile& profile) {
+    GlyphTable glyphs = glyph_table(profile);
+    if (profile.charset != TerminalProfile::Charset::Utf8 || !profile.acs_in_utf8 ||
+        profile.enter_acs.empty() || profile.enter_acs.size() + profile.leave_acs.size() > 2)
+        return glyphs;
+    for (OutputGlyph& glyph : glyphs) {
+        for (const auto& [ch, vt100] : kSameInAlternateSet) {
+            std::string utf8;
+            append_utf8(utf8, ch);
+            const char own = profile.acs[static_cast<unsigned char>(vt100)];
+            if (glyph.view() != utf8 || own == 0) continue;
+            glyph = OutputGlyph{};
+            glyph.bytes[0] = own;
+            glyph.size = 1;
+            glyph.line_drawing = true;
+        }
+    }
+    return glyphs;
+}
 
 int digits(int value) {
     int n = 1;
@@ -54,7 +84,7 @@ int size_of(const std::string& s) {
 
 ScreenWriter::ScreenWriter(const TerminalProfile& profile)
     : profile_(profile),
-      glyphs_(glyph_table(profile)),
+      glyphs_(shortest_glyphs(profile)),
       switches_charset_(
           std::any_of(glyphs_.begin(), glyphs_.end(), [](const auto& g) { return g.line_drawing; })) {}
 
@@ -63,6 +93,7 @@ void ScreenWriter::invalidate() {
     style_.reset();
     line_drawing_.reset();
     col_ = row_ = wrap_row_ = -1;
+    at_margin_ = false;
     cursor_.reset();
 }
 
@@ -125,6 +156,7 @@ void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out)
     out += profile_.clear;
     col_ = row_ = 0;
     wrap_row_ = -1;
+    at_margin_ = false;
     std::fill(shown_.begin(), shown_.end(), most->first);
 }
 
@@ -215,7 +247,7 @@ void ScreenWriter::send_in_order(std::string& out) {
 }
 
 ScreenWriter::Cursor ScreenWriter::cursor_state() const {
-    return {style_, line_drawing_, col_, row_, wrap_row_};
+    return {style_, line_drawing_, col_, row_, wrap_row_, at_margin_};
 }
 
 void ScreenWriter::set_cursor_state(const Cursor& state) {
@@ -224,6 +256,7 @@ void ScreenWriter::set_cursor_state(const Cursor& state) {
     col_ = state.col;
     row_ = state.row;
     wrap_row_ = state.wrap_row;
+    at_margin_ = state.at_margin;
 }
 
 void ScreenWriter::write_run(const Run& run, std::string& out) {
@@ -282,9 +315,10 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         col_ = 0;
         row_ = row;
         wrap_row_ = -1;
+        at_margin_ = false;
         return;
     }
-    if (row == row_ && col == col_) return;
+    if (row == row_ && col == col_ && !at_margin_) return;
     enum class Way { Address, Home, Rewrite, Relative };
     Way way = Way::Address;
     int best = 3 + digits(row + 1) + (col > 0 ? 1 + digits(col + 1) : 0);
@@ -301,7 +335,9 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
     enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward };
     Vertical vertical = Vertical::None;
     Horizontal horizontal = Horizontal::None;
-    if (row_ >= 0 && col_ >= 0) {
+    // Waiting at the margin, the cursor takes only absolute moves and carriage return.
+    const bool free = !at_margin_;
+    if (row_ >= 0 && col_ >= 0 && (free || row != row_ || col != col_)) {
         int v_cost = kNever;
         const auto try_vertical = [&](bool can, int cost, Vertical way_v) {
             if (can && cost < v_cost) v_cost = cost, vertical = way_v;
@@ -309,9 +345,9 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         const int down = row - row_;
         try_vertical(down == 0, 0, Vertical::None);
         try_vertical(profile_.row_address, csi_cost(row + 1), Vertical::Row);
-        try_vertical(down > 0 && profile_.cursor_down, csi_cost(down), Vertical::Down);
-        try_vertical(down < 0 && profile_.cursor_up, csi_cost(-down), Vertical::Up);
-        try_vertical(down > 0 && down <= kMaxSteps && !profile_.line_down.empty(),
+        try_vertical(free && down > 0 && profile_.cursor_down, csi_cost(down), Vertical::Down);
+        try_vertical(free && down < 0 && profile_.cursor_up, csi_cost(-down), Vertical::Up);
+        try_vertical(free && down > 0 && down <= kMaxSteps && !profile_.line_down.empty(),
                      down * size_of(profile_.line_down), Vertical::Feeds);
         int h_cost = kNever;
         const auto try_horizontal = [&](bool can, int cost, Horizontal way_h) {
@@ -320,13 +356,13 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         const int right = col - col_;
         try_horizontal(right == 0, 0, Horizontal::None);
         try_horizontal(profile_.column_address, csi_cost(col + 1), Horizontal::Column);
-        try_horizontal(right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
-        try_horizontal(right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
-        try_horizontal(right < 0 && -right <= kMaxSteps && !profile_.backspace.empty(),
+        try_horizontal(free && right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
+        try_horizontal(free && right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
+        try_horizontal(free && right < 0 && -right <= kMaxSteps && !profile_.backspace.empty(),
                        -right * size_of(profile_.backspace), Horizontal::Backspaces);
         try_horizontal(col == 0, size_of(profile_.carriage_return), Horizontal::Return);
-        try_horizontal(col > 0 && profile_.cursor_forward, size_of(profile_.carriage_return) + csi_cost(col),
-                       Horizontal::ReturnForward);
+        try_horizontal(free && col > 0 && profile_.cursor_forward,
+                       size_of(profile_.carriage_return) + csi_cost(col), Horizontal::ReturnForward);
         if (v_cost + h_cost < best) {
             way = Way::Relative;
             best = v_cost + h_cost;
@@ -394,6 +430,7 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
     col_ = col;
     row_ = row;
     wrap_row_ = -1;
+    at_margin_ = false;
 }
 
 Style ScreenWriter::terminal_style(const display::Attr& attr) const {
@@ -419,7 +456,12 @@ void ScreenWriter::advance(int cells) {
     col_ += cells;
     if (col_ < cols_) return;
     wrap_row_ = profile_.wraps_at_margin && row_ + 1 < rows_ ? row_ + 1 : -1;
-    col_ = row_ = -1;
+    if (profile_.waits_at_margin) {
+        col_ = cols_ - 1;
+        at_margin_ = true;
+    } else {
+        col_ = row_ = -1;
+    }
 }
 
 void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out) {

@@ -56,6 +56,7 @@ private:
         int col;
         int row;
         int wrap_row;
+        bool at_margin;
     };
     Cursor cursor_state() const;
     void set_cursor_state(const Cursor& state);
@@ -93,7 +94,8 @@ private:
     std::optional<bool> line_drawing_;  // the alternate character set is on, nothing: unknown
     int col_ = -1;                      // the terminal's cursor, -1: unknown
     int row_ = -1;
-    int wrap_row_ = -1;  // after the last column: the row whose start the next character takes
+    int wrap_row_ = -1;       // after the last column: the row whose start the next character takes
+    bool at_margin_ = false;  // the cursor waits after the last column, at col_
     std::vector<Run> runs_;
     // Scratch of send_runs, kept to reuse its memory.
     std::vector<std::size_t> order_;

@@ -35,6 +35,8 @@ void read_acs(const TerminalDescription& d, TerminalProfile& profile) {
     }
     profile.enter_acs = d.enter_acs;
     profile.leave_acs = d.leave_acs;
+    profile.enable_acs = d.enable_acs;
+    profile.acs_in_utf8 = !d.acs_lost_in_utf8;
 }
 
 // Moves, erasing, repeating and scrolling where the description has them in the ANSI form.
@@ -49,6 +51,7 @@ void read_moves(const TerminalDescription& d, TerminalProfile& profile) {
     if (d.line_down == "\n") profile.line_down = d.line_down;
     profile.backspace = d.backspace;
     profile.wraps_at_margin = d.wraps_at_margin;
+    profile.waits_at_margin = d.waits_at_margin;
     profile.erase_with_background = d.erase_in_background;
     profile.erase_line = d.erase_line;
     profile.erase_chars = d.erase_chars_sample == "\x1b[5X";

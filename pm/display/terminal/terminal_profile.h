@@ -37,6 +37,9 @@ struct TerminalProfile {
     std::string backspace;        // one column left
     // A character written after the last column of a row lands at the start of the next (am).
     bool wraps_at_margin = false;
+    // After the last column the cursor stays there until the next character (xenl), so that
+    // absolute moves still start from it.
+    bool waits_at_margin = false;
     // Erasing: blanks take the current background only where the description says so (bce);
     // without colours the terminal's plain ground is what erased cells show.
     bool erase_with_background = false;
@@ -62,6 +65,8 @@ struct TerminalProfile {
     std::array<char, 128> acs{};
     std::string enter_acs;
     std::string leave_acs;
+    std::string enable_acs;    // sent once before the set is used (enacs)
+    bool acs_in_utf8 = false;  // the set works in a UTF-8 locale too (no U8)
     // The keys the description names, with their strings.
     struct Key {
         std::string bytes;

@@ -73,6 +73,7 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.reverse_index = plain("ri");
     d.erase_in_background = tigetflag(const_cast<char*>("bce")) > 0;
     d.wraps_at_margin = tigetflag(const_cast<char*>("am")) > 0;
+    d.waits_at_margin = tigetflag(const_cast<char*>("xenl")) > 0;
     for (std::size_t i = 0; i < kColorSamples.size(); ++i) {
         d.foreground[i] = expanded("setaf", kColorSamples[i]);
         d.background[i] = expanded("setab", kColorSamples[i]);
@@ -88,6 +89,8 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.line_drawing = plain("acsc");
     d.enter_acs = plain("smacs");
     d.leave_acs = plain("rmacs");
+    d.enable_acs = plain("enacs");
+    d.acs_lost_in_utf8 = tigetnum(const_cast<char*>("U8")) > 0;
     d.mouse_key = plain("kmous");
     for (const std::string& name : key_capabilities())
         if (std::string key = plain(name.c_str()); !key.empty()) d.keys.emplace_back(name, std::move(key));

@@ -36,6 +36,7 @@ struct TerminalDescription {
     std::string reverse_index;         // ri
     bool erase_in_background = false;  // bce
     bool wraps_at_margin = false;      // am
+    bool waits_at_margin = false;      // xenl
     // setaf and setab for the colours 1, 9 and 200.
     std::array<std::string, 3> foreground;
     std::array<std::string, 3> background;
@@ -45,12 +46,14 @@ struct TerminalDescription {
     std::string show_cursor;      // cnorm
     std::string clear;
     std::string bold;
-    std::string underline;     // smul
-    std::string reverse;       // rev
-    std::string line_drawing;  // acsc
-    std::string enter_acs;     // smacs
-    std::string leave_acs;     // rmacs
-    std::string mouse_key;     // kmous
+    std::string underline;          // smul
+    std::string reverse;            // rev
+    std::string line_drawing;       // acsc
+    std::string enter_acs;          // smacs
+    std::string leave_acs;          // rmacs
+    std::string enable_acs;         // enacs
+    bool acs_lost_in_utf8 = false;  // U8: in UTF-8 the terminal ignores the alternate set
+    std::string mouse_key;          // kmous
     // The key strings it names (kcuu1, kf5, kUP5, ...), by capability name.
     std::vector<std::pair<std::string, std::string>> keys;
     // Extended capabilities.
