@@ -35,8 +35,8 @@ TerminalProfile plain(TerminalProfile profile) {
     profile.column_address = profile.row_address = false;
     profile.cursor_back = profile.cursor_up = profile.cursor_down = false;
     profile.scroll_region = false;
-    for (std::string* s : {&profile.erase_line, &profile.clear, &profile.home, &profile.carriage_return,
-                           &profile.line_down, &profile.backspace})
+    for (std::string* s : {&profile.insert_line, &profile.delete_line, &profile.erase_line, &profile.clear,
+                           &profile.home, &profile.carriage_return, &profile.line_down, &profile.backspace})
         s->clear();
     return profile;
 }
@@ -129,7 +129,7 @@ std::vector<Shot> editor_screens() {
 TEST(ScreenWriterReplay, ShortenedOutputShowsWhatThePlainOutputShows) {
     const std::vector<Shot> shots = editor_screens();
     ASSERT_GE(shots.size(), 15u);
-    for (const char* term : {"xterm-256color", "linux", "vt100"}) {
+    for (const char* term : {"xterm-256color", "linux", "vt100", "ansi"}) {
         const TerminalProfile profile = display_tests::profile_of(term);
         Replay shortened(profile);
         Replay plain_replay(plain(profile));

@@ -12,6 +12,7 @@ namespace {
 using namespace pm::display;
 using display_tests::profile_of;
 using pm::terminal::ScreenWriter;
+using pm::terminal::TerminalProfile;
 
 const std::string kDefaultLook = "\x1b[0;38;5;16;48;5;248m";  // black on light grey
 
@@ -285,6 +286,55 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
         for (int col = c.from; col <= c.to; ++col) s.grid.set(col, 1, c.to_cell);
         EXPECT_EQ(s.render(), c.expected + "\x1b[H") << c.what;
     }
+}
+
+struct ScrollCase {
+    const char* term;
+    int by;  // rows the text moves up (down when negative)
+    std::string expected;
+};
+
+// Rows 1 to 5 of 6 hold lines of text that scroll by one row: the terminal moves them by a
+// scroll region (csr with ind or ri), or by deleting and inserting lines (dl1, il1), and only the
+// row that comes in is drawn.
+TEST(ScreenWriter, RowsThatMovedAreScrolledWhereTheTerminalCan) {
+    const ScrollCase cases[] = {
+        {"xterm-256color", 1, "\x1b[2;6r\x1b[6H\n\x1b[1;6r\x1b[6Hline 6\x1b[K"},
+        {"xterm-256color", -1, "\x1b[2;6r\x1b[2H\x1bM\x1b[1;6r\x1b[2Hline 0\x1b[K"},
+        {"vt100", 1, "\x1b[2;6r\x1b[6H\n\x1b[1;6r\x1b[6Hline 6    "},  // reversed blanks: no el
+        {"ansi", 1, "\x1b[2H\x1b[M\x1b[6H\x1b[Lline 6    "},
+    };
+    const auto line = [](CellGrid& grid, int row, int number) {
+        const std::string text = "line " + std::to_string(number);
+        for (int col = 0; col < 10; ++col)
+            grid.set(col, row,
+                     cell(col < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(col)] : ' '));
+    };
+    for (const auto& c : cases) {
+        Shown s(10, 6, c.term);
+        for (int row = 1; row < 6; ++row) line(s.grid, row, row);
+        s.render();
+        for (int row = 1; row < 6; ++row) line(s.grid, row, row + c.by);
+        EXPECT_EQ(s.render(), c.expected) << c.term << " by " << c.by;
+    }
+}
+
+TEST(ScreenWriter, WithoutScrollingTheMovedRowsAreDrawnAgain) {
+    TerminalProfile profile = profile_of("xterm-256color");
+    profile.scroll_region = false;
+    profile.insert_line.clear();
+    profile.delete_line.clear();
+    CellGrid grid(10, 6);
+    ScreenWriter writer(profile);
+    std::string out;
+    for (int row = 0; row < 6; ++row) grid.set(0, row, cell(static_cast<char>('a' + row)));
+    writer.render(grid, {}, out);
+    grid.clear_changes();
+    for (int row = 0; row < 6; ++row) grid.set(0, row, cell(static_cast<char>('b' + row)));
+    out.clear();
+    writer.render(grid, {}, out);
+    EXPECT_EQ(out.find("r"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\x1b[M"), std::string::npos) << out;
 }
 
 }  // namespace

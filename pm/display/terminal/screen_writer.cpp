@@ -113,9 +113,14 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
         shown_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), kUnknown);
         clear_screen(grid, out);
     }
+    // Rows that moved are scrolled where the terminal can, then brought up to date whole.
+    std::optional<RowShift> shift;
+    if (!repaint && (profile_.scroll_region || !profile_.delete_line.empty()))
+        shift = find_row_shift(grid, shown_);
+    if (shift) scroll(*shift, out);
     runs_.clear();
     for (int row = 0; row < rows; ++row) {
-        if (repaint) {
+        if (repaint || (shift && row >= shift->top && row <= shift->bottom)) {
             collect_runs(grid, row, 0, cols - 1);
         } else if (const auto changed = grid.changed(row)) {
             collect_runs(grid, row, std::max(changed->first, 0), std::min(changed->second, cols - 1));
@@ -124,6 +129,47 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
     send_runs(out);
     const bool drew = out.size() != before;
     if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, out);
+}
+
+void ScreenWriter::scroll(const RowShift& shift, std::string& out) {
+    const int lines = std::abs(shift.by);
+    const auto region = [&](int top, int bottom) {
+        out += "\x1b[";
+        append_number(out, top + 1);
+        out += ';';
+        append_number(out, bottom + 1);
+        out += 'r';
+    };
+    const auto lines_at = [&](int row, const std::string& each) {
+        move_to(0, row, false, out);
+        for (int i = 0; i < lines; ++i) out += each;
+    };
+    col_ = row_ = wrap_row_ = -1;
+    at_margin_ = false;
+    if (profile_.scroll_region) {
+        region(shift.top, shift.bottom);  // which also puts the cursor home
+        lines_at(shift.by > 0 ? shift.bottom : shift.top,
+                 shift.by > 0 ? profile_.scroll_forward : profile_.scroll_reverse);
+        region(0, rows_ - 1);
+        col_ = row_ = -1;
+    } else if (shift.by > 0) {
+        lines_at(shift.top, profile_.delete_line);
+        lines_at(shift.bottom - lines + 1, profile_.insert_line);
+    } else {
+        lines_at(shift.bottom - lines + 1, profile_.delete_line);
+        lines_at(shift.top, profile_.insert_line);
+    }
+    const auto row_start = [&](int row) {
+        return shown_.begin() + static_cast<std::ptrdiff_t>(row) * static_cast<std::ptrdiff_t>(cols_);
+    };
+    if (shift.by > 0) {
+        std::copy(row_start(shift.top + lines), row_start(shift.bottom + 1), row_start(shift.top));
+        std::fill(row_start(shift.bottom + 1 - lines), row_start(shift.bottom + 1), kUnknown);
+    } else {
+        std::copy_backward(row_start(shift.top), row_start(shift.bottom + 1 - lines),
+                           row_start(shift.bottom + 1));
+        std::fill(row_start(shift.top), row_start(shift.top + lines), kUnknown);
+    }
 }
 
 bool ScreenWriter::erasable(const Cell& cell) const {

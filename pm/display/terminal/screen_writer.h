@@ -8,6 +8,7 @@
 #include "pm/display/display.h"
 #include "pm/display/terminal/glyph_table.h"
 #include "pm/display/terminal/palette.h"
+#include "pm/display/terminal/row_shift.h"
 #include "pm/display/terminal/terminal_profile.h"
 
 namespace pm::terminal {
@@ -45,6 +46,9 @@ private:
     bool erasable(const display::Cell& cell) const;
     // Cells draw with the same attributes and character set.
     bool same_look(const display::Cell& a, const display::Cell& b) const;
+    // Moves the rows the terminal shows as the shift says, by a scroll region or by deleting and
+    // inserting lines; the rows that come in are unknown.
+    void scroll(const RowShift& shift, std::string& out);
     // Clears the whole screen in the look of its most common erasable blank, when it has one.
     void clear_screen(const display::CellGrid& grid, std::string& out);
     // The runs that bring a row's cells from first to last up to date.

@@ -61,6 +61,10 @@ void read_moves(const TerminalDescription& d, TerminalProfile& profile) {
         profile.scroll_forward = d.index;
         profile.scroll_reverse = d.reverse_index;
     }
+    if (!d.line_insert.empty() && !d.line_delete.empty()) {
+        profile.insert_line = d.line_insert;
+        profile.delete_line = d.line_delete;
+    }
 }
 
 struct KeyName {

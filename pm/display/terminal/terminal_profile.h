@@ -46,10 +46,13 @@ struct TerminalProfile {
     std::string erase_line;    // el: from the cursor to the end of its row
     bool erase_chars = false;  // ech (CSI n X): n cells from the cursor, which stays
     bool repeat = false;       // rep (CSI n b): the last character n times more
-    // Scrolling a region of rows: csr (CSI top ; bottom r) with ind and ri.
+    // Scrolling a region of rows: csr (CSI top ; bottom r) with ind and ri; else, where both are
+    // declared, by deleting and inserting lines (dl1, il1).
     bool scroll_region = false;
     std::string scroll_forward;
     std::string scroll_reverse;
+    std::string insert_line;
+    std::string delete_line;
     Colors colors = Colors::None;
     bool bold = false;
     bool underline = false;

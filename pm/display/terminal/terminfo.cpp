@@ -71,6 +71,8 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.erase_line = plain("el");
     d.index = plain("ind");
     d.reverse_index = plain("ri");
+    d.line_insert = plain("il1");
+    d.line_delete = plain("dl1");
     d.erase_in_background = tigetflag(const_cast<char*>("bce")) > 0;
     d.wraps_at_margin = tigetflag(const_cast<char*>("am")) > 0;
     d.waits_at_margin = tigetflag(const_cast<char*>("xenl")) > 0;

@@ -34,6 +34,8 @@ struct TerminalDescription {
     std::string erase_line;            // el
     std::string index;                 // ind
     std::string reverse_index;         // ri
+    std::string line_insert;           // il1
+    std::string line_delete;           // dl1
     bool erase_in_background = false;  // bce
     bool wraps_at_margin = false;      // am
     bool waits_at_margin = false;      // xenl
