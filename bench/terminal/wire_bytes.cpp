@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kTerminalTypes[] = {"xterm-256color", "linux", "vt100"};
 // Output has settled when nothing more came for this long (longer than the editor's status
 // line refresh after a key).
-constexpr auto kQuiet = std::chrono::milliseconds(250);
+constexpr auto kQuiet = std::chrono::milliseconds(400);
 constexpr int kTypedKeys = 3;
 
 // The bytes of everything the program writes from now until it has settled.

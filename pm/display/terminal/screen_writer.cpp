@@ -479,12 +479,19 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
     at_margin_ = false;
 }
 
-Style ScreenWriter::terminal_style(const display::Attr& attr) const {
-    Style style = style_for(attr, profile_.colors);
-    style.bold = style.bold && profile_.bold;
-    style.underline = style.underline && profile_.underline;
-    style.reverse = style.reverse && profile_.reverse;
-    return style;
+const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
+    const std::size_t index = (static_cast<std::size_t>(attr.fg) & 15u) |
+                              (static_cast<std::size_t>(attr.bg) & 15u) << 4 |
+                              (static_cast<std::size_t>(attr.flags) & 3u) << 8;
+    std::optional<Style>& known = styles_[index];
+    if (!known) {
+        Style style = style_for(attr, profile_.colors);
+        style.bold = style.bold && profile_.bold;
+        style.underline = style.underline && profile_.underline;
+        style.reverse = style.reverse && profile_.reverse;
+        known = style;
+    }
+    return *known;
 }
 
 void ScreenWriter::set_look(const Cell& cell, std::string& out) {

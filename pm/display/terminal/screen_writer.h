@@ -1,6 +1,7 @@
 // Turns the changed cells of a grid and the cursor into the bytes that update the terminal.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,8 +78,8 @@ private:
     void set_look(const display::Cell& cell, std::string& out);
     // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
     void advance(int cells);
-    // The cell's look as this terminal can show it.
-    Style terminal_style(const display::Attr& attr) const;
+    // The cell's look as this terminal can show it, worked out once per colours and flags.
+    const Style& terminal_style(const display::Attr& attr) const;
     void place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out);
     display::Cell* shown_row(int row) {
         return shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
@@ -101,6 +102,7 @@ private:
     int wrap_row_ = -1;       // after the last column: the row whose start the next character takes
     bool at_margin_ = false;  // the cursor waits after the last column, at col_
     std::vector<Run> runs_;
+    mutable std::array<std::optional<Style>, 16 * 16 * 4> styles_{};
     // Scratch of send_runs, kept to reuse its memory.
     std::vector<std::size_t> order_;
     std::vector<bool> taken_;
