@@ -216,6 +216,17 @@ TEST(ScreenWriter, KeyEchoOnAFullScreenIsSmall) {
     EXPECT_EQ(s.render(), "k");  // the cursor stood on the cell and ends behind it
 }
 
+TEST(ScreenWriter, FromTheLastColumnTheCursorMovesByControlSequences) {
+    // On the vt100 the first drawing wrote every (reversed) blank and left the cursor waiting
+    // at the bottom right.
+    for (const auto& [term, expected] : {std::pair{"xterm-256color", "\x1b[9Ca\x1b[Bb\x1b[Bc"},
+                                         std::pair{"vt100", "\x1b[3Aa\x1b[Bb\x1b[Bc"}}) {
+        Shown s(10, 4, term);
+        for (int row = 0; row < 3; ++row) s.grid.set(9, row, cell(static_cast<char>('a' + row)));
+        EXPECT_EQ(s.render(), expected) << term;
+    }
+}
+
 struct JumpCase {
     const char* term;
     int from_col, from_row, to_col, to_row;

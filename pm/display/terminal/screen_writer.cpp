@@ -381,7 +381,8 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
     enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward };
     Vertical vertical = Vertical::None;
     Horizontal horizontal = Horizontal::None;
-    // Waiting at the margin, the cursor takes only absolute moves and carriage return.
+    // Waiting at the margin, the cursor takes only control sequences and carriage return, which
+    // move it from the last column; single line feeds and backspaces are not used there.
     const bool free = !at_margin_;
     if (row_ >= 0 && col_ >= 0 && (free || row != row_ || col != col_)) {
         int v_cost = kNever;
@@ -391,8 +392,8 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         const int down = row - row_;
         try_vertical(down == 0, 0, Vertical::None);
         try_vertical(profile_.row_address, csi_cost(row + 1), Vertical::Row);
-        try_vertical(free && down > 0 && profile_.cursor_down, csi_cost(down), Vertical::Down);
-        try_vertical(free && down < 0 && profile_.cursor_up, csi_cost(-down), Vertical::Up);
+        try_vertical(down > 0 && profile_.cursor_down, csi_cost(down), Vertical::Down);
+        try_vertical(down < 0 && profile_.cursor_up, csi_cost(-down), Vertical::Up);
         try_vertical(free && down > 0 && down <= kMaxSteps && !profile_.line_down.empty(),
                      down * size_of(profile_.line_down), Vertical::Feeds);
         int h_cost = kNever;
@@ -402,13 +403,13 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         const int right = col - col_;
         try_horizontal(right == 0, 0, Horizontal::None);
         try_horizontal(profile_.column_address, csi_cost(col + 1), Horizontal::Column);
-        try_horizontal(free && right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
-        try_horizontal(free && right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
+        try_horizontal(right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
+        try_horizontal(right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
         try_horizontal(free && right < 0 && -right <= kMaxSteps && !profile_.backspace.empty(),
                        -right * size_of(profile_.backspace), Horizontal::Backspaces);
         try_horizontal(col == 0, size_of(profile_.carriage_return), Horizontal::Return);
-        try_horizontal(free && col > 0 && profile_.cursor_forward,
-                       size_of(profile_.carriage_return) + csi_cost(col), Horizontal::ReturnForward);
+        try_horizontal(col > 0 && profile_.cursor_forward, size_of(profile_.carriage_return) + csi_cost(col),
+                       Horizontal::ReturnForward);
         if (v_cost + h_cost < best) {
             way = Way::Relative;
             best = v_cost + h_cost;

@@ -38,7 +38,7 @@ struct TerminalProfile {
     // A character written after the last column of a row lands at the start of the next (am).
     bool wraps_at_margin = false;
     // After the last column the cursor stays there until the next character (xenl), so that
-    // absolute moves still start from it.
+    // cursor control sequences and carriage return still move from it.
     bool waits_at_margin = false;
     // Erasing: blanks take the current background only where the description says so (bce);
     // without colours the terminal's plain ground is what erased cells show.
