@@ -249,37 +249,60 @@ bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
 
 void ScreenWriter::send_runs(std::string& out) {
     if (runs_.empty()) return;
-    order_.resize(runs_.size());
-    for (std::size_t i = 0; i < runs_.size(); ++i) order_[i] = i;
     const Cursor start = cursor_state();
     shown_before_ = shown_;
-    by_rows_.clear();
-    send_in_order(by_rows_);
-    // Look by look, in the order each look first appears: fewer attribute changes, more moves.
+    order_runs(Order::Rows);
+    best_.clear();
+    send_in_order(best_);
+    // In one look every order sends the same.
+    if (distinct_looks() == 1) {
+        out += best_;
+        return;
+    }
+    Cursor best_end = cursor_state();
+    for (const Order order : {Order::Looks, Order::RowEndsLast}) {
+        order_runs(order);
+        std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
+        set_cursor_state(start);
+        trial_.clear();
+        send_in_order(trial_);
+        if (trial_.size() < best_.size()) {
+            std::swap(best_, trial_);
+            best_end = cursor_state();
+        }
+    }
+    set_cursor_state(best_end);
+    out += best_;
+}
+
+std::size_t ScreenWriter::distinct_looks() const {
+    std::size_t looks = 1;
+    for (std::size_t i = 1; i < runs_.size() && looks == 1; ++i)
+        if (!same_look(runs_[i].cell, runs_[0].cell)) ++looks;
+    return looks;
+}
+
+void ScreenWriter::order_runs(Order order) {
+    order_.clear();
     taken_.assign(runs_.size(), false);
-    std::size_t placed = 0;
+    if (order != Order::Looks) {
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            const bool last_of_row = i + 1 == runs_.size() || runs_[i + 1].row != runs_[i].row;
+            const bool after_other_look =
+                i > 0 && runs_[i - 1].row == runs_[i].row && !same_look(runs_[i - 1].cell, runs_[i].cell);
+            if (order == Order::RowEndsLast && last_of_row && after_other_look) continue;
+            taken_[i] = true;
+            order_.push_back(i);
+        }
+    }
+    // What is left, look by look in the order each look first appears.
     for (std::size_t first = 0; first < runs_.size(); ++first) {
         if (taken_[first]) continue;
         for (std::size_t i = first; i < runs_.size(); ++i) {
             if (taken_[i] || !same_look(runs_[i].cell, runs_[first].cell)) continue;
             taken_[i] = true;
-            order_[placed++] = i;
+            order_.push_back(i);
         }
-    }
-    if (std::is_sorted(order_.begin(), order_.end())) {
-        out += by_rows_;
-        return;
-    }
-    const Cursor after_rows = cursor_state();
-    std::swap(shown_, shown_before_);
-    set_cursor_state(start);
-    by_looks_.clear();
-    send_in_order(by_looks_);
-    if (by_looks_.size() < by_rows_.size()) {
-        out += by_looks_;
-    } else {
-        out += by_rows_;
-        set_cursor_state(after_rows);
     }
 }
 

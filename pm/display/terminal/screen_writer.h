@@ -65,8 +65,13 @@ private:
     };
     Cursor cursor_state() const;
     void set_cursor_state(const Cursor& state);
-    // Sends the runs row by row, or look by look where that is shorter.
+    // Sends the runs in the shortest of three orders: row by row; look by look (fewer attribute
+    // changes, more moves); row by row with each row's last run of another look (a column at
+    // the right margin) sent after the rest, look by look.
     void send_runs(std::string& out);
+    enum class Order { Rows, Looks, RowEndsLast };
+    void order_runs(Order order);
+    std::size_t distinct_looks() const;
     void send_in_order(std::string& out);
     // Writes `count` cells like `cell` from (col, row) on, repeated or erased where shorter.
     void write_run(const Run& run, std::string& out);
@@ -107,8 +112,8 @@ private:
     std::vector<std::size_t> order_;
     std::vector<bool> taken_;
     std::vector<display::Cell> shown_before_;
-    std::string by_rows_;
-    std::string by_looks_;
+    std::string best_;
+    std::string trial_;
     std::optional<display::CursorState> cursor_;  // the cursor as last shown
 };
 
