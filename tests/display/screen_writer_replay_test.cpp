@@ -129,7 +129,7 @@ std::vector<Shot> editor_screens() {
 TEST(ScreenWriterReplay, ShortenedOutputShowsWhatThePlainOutputShows) {
     const std::vector<Shot> shots = editor_screens();
     ASSERT_GE(shots.size(), 15u);
-    for (const char* term : {"xterm-256color", "linux", "vt100", "ansi"}) {
+    for (const char* term : {"xterm-256color", "linux", "vt100", "tmux-256color", "ansi"}) {
         const TerminalProfile profile = display_tests::profile_of(term);
         Replay shortened(profile);
         Replay plain_replay(plain(profile));

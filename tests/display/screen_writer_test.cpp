@@ -103,7 +103,7 @@ TEST(ScreenWriter, AfterTheLastColumnTheNextCharacterWrapsToTheNextRow) {
     EXPECT_EQ(s.render(), "    ab");
     s.grid.set(4, 0, cell('c'));
     s.grid.set(2, 1, cell('d'));
-    EXPECT_EQ(s.render(), "\x1b[1;5Hc\x1b[2;3Hd") << "elsewhere the next cell is addressed";
+    EXPECT_EQ(s.render(), "\x1b[1;5Hc\n\x1b[3Gd") << "elsewhere the column is set anew";
 }
 
 TEST(ScreenWriter, AttributesChangeOnlyWhereTheyDiffer) {
@@ -216,13 +216,19 @@ TEST(ScreenWriter, KeyEchoOnAFullScreenIsSmall) {
     EXPECT_EQ(s.render(), "k");  // the cursor stood on the cell and ends behind it
 }
 
-TEST(ScreenWriter, FromTheLastColumnTheCursorMovesByControlSequences) {
-    // On the vt100 the first drawing wrote every (reversed) blank and left the cursor waiting
-    // at the bottom right.
-    for (const auto& [term, expected] : {std::pair{"xterm-256color", "\x1b[9Ca\x1b[Bb\x1b[Bc"},
-                                         std::pair{"vt100", "\x1b[3Aa\x1b[Bb\x1b[Bc"}}) {
+// Waiting after the last column, the cursor stays in its row but some terminals (tmux) hold it
+// past the margin: the column is set anew after any move.
+TEST(ScreenWriter, FromTheLastColumnTheColumnIsSetAnew) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"xterm-256color", "\x1b[9Ca\n\x1b[10Gb\n\x1b[5Gd    c"},
+        // the first drawing wrote every (reversed) blank, leaving the cursor at the bottom right;
+        // no hpa: the column from a carriage return
+        {"vt100", "\x1b[1;10Ha\n\r\x1b[9Cb\x1b[3;5Hd    c"},
+    };
+    for (const auto& [term, expected] : cases) {
         Shown s(10, 4, term);
         for (int row = 0; row < 3; ++row) s.grid.set(9, row, cell(static_cast<char>('a' + row)));
+        s.grid.set(4, 2, cell('d'));
         EXPECT_EQ(s.render(), expected) << term;
     }
 }

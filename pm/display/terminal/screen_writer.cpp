@@ -404,10 +404,10 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
     enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward };
     Vertical vertical = Vertical::None;
     Horizontal horizontal = Horizontal::None;
-    // Waiting at the margin, the cursor takes only control sequences and carriage return, which
-    // move it from the last column; single line feeds and backspaces are not used there.
+    // Waiting at the margin, where some terminals hold the cursor past the last column, the
+    // column is set anew: by its address or a carriage return, after any move to the row.
     const bool free = !at_margin_;
-    if (row_ >= 0 && col_ >= 0 && (free || row != row_ || col != col_)) {
+    if (row_ >= 0 && col_ >= 0) {
         int v_cost = kNever;
         const auto try_vertical = [&](bool can, int cost, Vertical way_v) {
             if (can && cost < v_cost) v_cost = cost, vertical = way_v;
@@ -417,17 +417,17 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         try_vertical(profile_.row_address, csi_cost(row + 1), Vertical::Row);
         try_vertical(down > 0 && profile_.cursor_down, csi_cost(down), Vertical::Down);
         try_vertical(down < 0 && profile_.cursor_up, csi_cost(-down), Vertical::Up);
-        try_vertical(free && down > 0 && down <= kMaxSteps && !profile_.line_down.empty(),
+        try_vertical(down > 0 && down <= kMaxSteps && !profile_.line_down.empty(),
                      down * size_of(profile_.line_down), Vertical::Feeds);
         int h_cost = kNever;
         const auto try_horizontal = [&](bool can, int cost, Horizontal way_h) {
             if (can && cost < h_cost) h_cost = cost, horizontal = way_h;
         };
         const int right = col - col_;
-        try_horizontal(right == 0, 0, Horizontal::None);
+        try_horizontal(free && right == 0, 0, Horizontal::None);
         try_horizontal(profile_.column_address, csi_cost(col + 1), Horizontal::Column);
-        try_horizontal(right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
-        try_horizontal(right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
+        try_horizontal(free && right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
+        try_horizontal(free && right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
         try_horizontal(free && right < 0 && -right <= kMaxSteps && !profile_.backspace.empty(),
                        -right * size_of(profile_.backspace), Horizontal::Backspaces);
         try_horizontal(col == 0, size_of(profile_.carriage_return), Horizontal::Return);

@@ -37,8 +37,8 @@ struct TerminalProfile {
     std::string backspace;        // one column left
     // A character written after the last column of a row lands at the start of the next (am).
     bool wraps_at_margin = false;
-    // After the last column the cursor stays there until the next character (xenl), so that
-    // cursor control sequences and carriage return still move from it.
+    // After the last column the cursor stays in its row until the next character (xenl), so
+    // that moves to another row, and carriage return, still start from it.
     bool waits_at_margin = false;
     // Erasing: blanks take the current background only where the description says so (bce);
     // without colours the terminal's plain ground is what erased cells show.
