@@ -305,6 +305,25 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     }
 }
 
+// A frame's single lines in UTF-8: through the alternate character set where switching costs a
+// byte each way and the set works in UTF-8 (vt100), as UTF-8 where the set is lost in UTF-8
+// (linux declares U8) or switching costs more than it saves (xterm).
+TEST(ScreenWriter, SingleLinesInUtf8GoThroughTheAlternateSetWhereShorter) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"vt100", "\x0elqqqqk"},
+        {"linux", "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x90"},
+        {"xterm-256color", "\xe2\x94\x8c\xe2\x94\x80\x1b[3b\xe2\x94\x90"},
+    };
+    const std::uint8_t frame[] = {0xDA, 0xC4, 0xC4, 0xC4, 0xC4, 0xBF};  // code page 850 lines
+    for (const auto& [term, expected] : cases) {
+        Shown s(10, 2, term);
+        for (int col = 0; col < 6; ++col)
+            s.grid.set(col, 1, Cell{frame[col], Attr{Color::Black, Color::White, 0}});
+        const std::string out = s.render();
+        EXPECT_NE(out.find(expected), std::string::npos) << term << ": " << out;
+    }
+}
+
 struct ScrollCase {
     const char* term;
     int by;  // rows the text moves up (down when negative)
