@@ -262,6 +262,7 @@ void ScreenWriter::send_runs(std::string& out) {
     Cursor best_end = cursor_state();
     for (const Order order : {Order::Looks, Order::RowEndsLast}) {
         order_runs(order);
+        if (std::is_sorted(order_.begin(), order_.end())) continue;  // the rows' order again
         std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
         set_cursor_state(start);
         trial_.clear();
