@@ -108,6 +108,35 @@ TEST_F(DesktopDisplayTest, KeysAndTextArriveAsKeyEvents) {
     EXPECT_EQ(after(text), std::vector<InputEvent>{test_support::character_key(0x84)});
 }
 
+// SDL reads all waiting keys from the desktop before the first reaches us, so its modifier state
+// may already hold a Ctrl pressed after the typed key: text counts with the modifiers of its own key.
+TEST_F(DesktopDisplayTest, TypedTextKeepsTheModifiersOfItsOwnKey) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        const char* text;
+        std::vector<InputEvent> keys;
+    };
+    const Case cases[] = {
+        {SDLK_SPACE, KMOD_NONE, " ", {test_support::character_key(' ')}},
+        {SDLK_x, KMOD_LALT, "x", {test_support::character_key('x', KC_ALT)}},
+    };
+    for (const Case& c : cases) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.sym;
+        key.key.keysym.mod = c.mod;
+        SDL_PushEvent(&key);
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        std::strcpy(text.text.text, c.text);
+        SDL_PushEvent(&text);
+        SDL_SetModState(c.mod ? KMOD_NONE : KMOD_LCTRL);
+        EXPECT_EQ(display_->wait_input(0), c.keys) << c.text;
+        SDL_SetModState(KMOD_NONE);
+    }
+}
+
 TEST_F(DesktopDisplayTest, MouseEventsCarryTheirPixelInTheCell) {
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;

@@ -35,8 +35,7 @@ int scale_for_screen() {
     return std::clamp(static_cast<int>(std::lround(dpi / kBaseDpi)), 1, kMaxScale);
 }
 
-std::uint16_t mouse_modifiers() {
-    const SDL_Keymod mod = SDL_GetModState();
+std::uint16_t mouse_modifiers(Uint16 mod) {
     std::uint16_t flags = 0;
     if (mod & KMOD_SHIFT) flags |= KC_SHIFT;
     if (mod & KMOD_CTRL) flags |= KC_CTRL;
@@ -140,6 +139,9 @@ private:
     std::array<SDL_Cursor*, 5> cursors_{};
     bool shown_ = false;
     int held_buttons_ = 0;
+    // The modifiers as of the last key event read: SDL's own state has already seen the keys
+    // still waiting in the queue (a Ctrl pressed just after a typed blank).
+    Uint16 key_modifiers_ = 0;
     std::function<bool(int col, int row)> is_caption_;
 };
 
@@ -289,7 +291,7 @@ void DesktopDisplay::add_mouse(MouseEvent::Kind kind, int button, int x, int y,
     mouse.row = py / kGlyphHeight;
     mouse.pixel_x = px % kGlyphWidth;
     mouse.pixel_y = py % kGlyphHeight;
-    mouse.modifiers = mouse_modifiers();
+    mouse.modifiers = mouse_modifiers(key_modifiers_);
     // Moves between two other events are one: only where the pointer is now counts.
     if (kind == MouseEvent::Kind::Move && !out.empty())
         if (auto* last = std::get_if<MouseEvent>(&out.back()); last && last->kind == MouseEvent::Kind::Move) {
@@ -335,14 +337,18 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
                 default:
                     return;
             }
+        case SDL_KEYUP:
+            key_modifiers_ = event.key.keysym.mod;
+            return;
         case SDL_KEYDOWN:
+            key_modifiers_ = event.key.keysym.mod;
             if (auto key = key_of(event.key.keysym)) {
                 if (event.key.repeat) key->flags |= KC_PREVDOWN;
                 out.emplace_back(*key);
             }
             return;
         case SDL_TEXTINPUT:
-            if (text_taken_by_keys(static_cast<Uint16>(SDL_GetModState()))) return;
+            if (text_taken_by_keys(key_modifiers_)) return;
             for (const KeyEvent& key : keys_of_text(event.text.text)) out.emplace_back(key);
             return;
         case SDL_MOUSEMOTION:
