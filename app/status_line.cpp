@@ -9,7 +9,8 @@
 #include "document/file_form.h"
 #include "resources/ids.h"
 
-#define ENCODING_TEXT "UTF-8"
+/* The mark with the blank it keeps to the frame. */
+#define ENCODING_TEXT "UTF-8 "
 
 static USHORT usShownEncoding; /* the value of usFileEncoding at the last repaint it caused */
 
@@ -30,7 +31,8 @@ void MeasureStatus(void) {
     }
 }
 
-/* "UTF-8" right-aligned in the strip, where it leaves a blank after the status text. */
+/* "UTF-8" right-aligned in the strip, one blank before its end, where it leaves a blank after the
+   status text. */
 static void PaintEncoding(HPS hps, const RECTL* prclStrip, PCSZ pszStatus) {
     RECTL rclStatus = *prclStrip;
     RECTL rclEncoding = *prclStrip;

@@ -18,10 +18,10 @@ constexpr const char* kLackingText =
     "Die Datei enthält Zeichen, die nicht dargestellt werden können. Sie wird unverändert als Bytes "
     "bearbeitet.";
 
-// The status strip of an 80-column screen: the status text, and "UTF-8" at its right end.
+// The status strip of an 80-column screen: the status text, and "UTF-8" one blank before its end.
 std::string status_row(bool utf8_file) {
     std::string row = app_test::status_text(2, 7, true);
-    if (utf8_file) row += std::string(80 - 5 - row.size(), ' ') + "UTF-8";
+    if (utf8_file) row += std::string(80 - 6 - row.size(), ' ') + "UTF-8 ";
     return row;
 }
 
@@ -123,12 +123,12 @@ TEST(Utf8File, SaveAsKeepsUtf8AndNewStartsAsCodePage850) {
 TEST(Utf8File, TheMarkStaysOffAStripTooNarrowForItBesideTheStatusText) {
     test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", utf8(u8"Grüße"));
-    ScriptedUser user(35, 25);
+    ScriptedUser user(36, 25);
     user.wait(200);
     user.expectScreenLacks("UTF-8");
-    user.resize(36, 25);
+    user.resize(37, 25);
     user.wait(200);
-    user.expectScreenContains("Spalte: 1     UTF-8");
+    user.expectScreenContains("Spalte: 1     UTF-8 ");
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex", name}), 0);
 }
