@@ -421,6 +421,9 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Cells are blitted into a plain surface: no OpenGL context with its memory and threads for
+    // them, unless the user's SDL_FRAMEBUFFER_ACCELERATION asks for one.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The desktop links the window to its launcher entry (morvex.desktop: name, icon, the dock)
     // by the window's class on X11 and its application id on Wayland; a name the user set wins.
     ::setenv("SDL_VIDEO_X11_WMCLASS", kDesktopEntryName, 0);
