@@ -153,14 +153,15 @@ TEST_F(DesktopDisplayTest, MouseEventsCarryTheirPixelInTheCell) {
     EXPECT_EQ(after(press), std::vector<InputEvent>{expected});
 }
 
-TEST_F(DesktopDisplayTest, TheCloseButtonAndTheSystemsQuitAreTheirOwnEvents) {
+// The close button asks; SDL's quit comes only when the desktop's session has gone, a hang-up.
+TEST_F(DesktopDisplayTest, TheCloseButtonAndTheDesktopsQuitAreTheirOwnEvents) {
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     EXPECT_EQ(after(close), std::vector<InputEvent>{CloseEvent{}});
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    EXPECT_EQ(after(quit), std::vector<InputEvent>{ShutdownEvent{}});
+    EXPECT_EQ(after(quit), std::vector<InputEvent>{HangupEvent{}});
 }
 
 TEST_F(DesktopDisplayTest, AnIdleWindowWaitsWithoutEvents) {

@@ -15,8 +15,10 @@
 #include "platform/key_codes.h"
 #include "pm/display/clipboard_text.h"
 #include "pm/display/desktop/cell_raster.h"
+#include "pm/display/desktop/ending_signals.h"
 #include "pm/display/desktop/font.h"
 #include "pm/display/desktop/sdl_keys.h"
+#include "pm/display/desktop/x11_watch.h"
 #include "pm/display/desktop_session.h"
 #include "pm/display/glyphs.h"
 #include "pm/formats/cp850.h"
@@ -123,6 +125,7 @@ private:
     SDL_HitTestResult hit(const SDL_Point& point);
     std::pair<int, int> drawn_pixel(int x, int y);
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    void take_endings(std::vector<InputEvent>& out);
     void add_mouse(MouseEvent::Kind kind, int button, int x, int y, std::vector<InputEvent>& out);
     void fit_to_window(std::vector<InputEvent>& out);
     void wrap_raster();
@@ -138,6 +141,8 @@ private:
     std::vector<SDL_Rect> rects_;  // the raster's rectangles a flush presents, kept to reuse their memory
     std::array<SDL_Cursor*, 5> cursors_{};
     bool shown_ = false;
+    bool lost_ = false;  // the window or the desktop's connection has gone
+    EndingSignals signals_;
     int held_buttons_ = 0;
     // The modifiers as of the last key event read: SDL's own state has already seen the keys
     // still waiting in the queue (a Ctrl pressed just after a typed blank).
@@ -148,6 +153,7 @@ private:
 DesktopDisplay::DesktopDisplay(SDL_Window* window, int scale, int cols, int rows)
     : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
     wrap_raster();
+    watch_x11_window(window_);
     SDL_SetWindowHitTest(window_, hit_test, this);
     SDL_StartTextInput();
 }
@@ -183,6 +189,8 @@ std::pair<int, int> DesktopDisplay::drawn_pixel(int x, int y) {
 }
 
 DesktopDisplay::~DesktopDisplay() {
+    // A lost window or connection is left as it is: SDL would wait for the gone server's answers.
+    if (lost_) return;
     for (SDL_Cursor* cursor : cursors_)
         if (cursor) SDL_FreeCursor(cursor);
     if (raster_surface_) SDL_FreeSurface(raster_surface_);
@@ -229,6 +237,7 @@ void DesktopDisplay::flush() {
 // Copies the raster's rectangles in rects_, scaled, into the window and shows just them; each
 // rectangle becomes the window's part it was copied to.
 void DesktopDisplay::present() {
+    if (lost_) return;
     SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
     if (!window_surface) return;
     for (SDL_Rect& rect : rects_) {
@@ -261,7 +270,7 @@ void DesktopDisplay::set_clipboard(std::string_view cp850) {
 }
 
 std::optional<std::string> DesktopDisplay::get_clipboard() {
-    if (!SDL_HasClipboardText()) return std::nullopt;
+    if (lost_ || !SDL_HasClipboardText()) return std::nullopt;
     char* text = SDL_GetClipboardText();
     if (!text) return std::nullopt;
     std::string cp850 = clipboard_text_to_cp850(text);
@@ -320,8 +329,11 @@ void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
 
 void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     switch (event.type) {
-        case SDL_QUIT:
-            out.emplace_back(ShutdownEvent{});
+        case SDL_QUIT:  // the desktop's session has ended (SDL's signal handlers are off)
+            out.emplace_back(HangupEvent{});
+            return;
+        case SDL_SYSWMEVENT:
+            x11_window_lost(event);
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -381,10 +393,32 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
     }
 }
 
+// The ending signals, and the loss of the window or its connection, which ends the program as
+// a hang-up of the terminal does.
+void DesktopDisplay::take_endings(std::vector<InputEvent>& out) {
+    const EndingSignals::Pending pending = signals_.take();
+    // What the user did before the signal counts first: the keys the desktop already sent.
+    if ((pending.shutdown || pending.hangup) && !lost_)
+        for (SDL_Event event; SDL_PollEvent(&event);) translate(event, out);
+    if (pending.shutdown) out.emplace_back(ShutdownEvent{});
+    if (pending.hangup) out.emplace_back(HangupEvent{});
+    if (!lost_ && x11_window_lost()) {
+        lost_ = true;
+        out.emplace_back(HangupEvent{});
+    }
+}
+
 std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> timeout_ms) {
     std::vector<InputEvent> events;
     const std::uint64_t start = SDL_GetTicks64();
     for (;;) {
+        take_endings(events);
+        if (!events.empty()) return events;
+        if (lost_) {  // nothing more comes from the desktop
+            SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(timeout_ms.value_or(1000), 1000)));
+            take_endings(events);
+            return events;
+        }
         SDL_Event event;
         int got = 0;
         if (timeout_ms) {
@@ -398,6 +432,7 @@ std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> 
             translate(event, events);
             while (SDL_PollEvent(&event)) translate(event, events);
         }
+        take_endings(events);
         if (!events.empty()) return events;
         if (timeout_ms && SDL_GetTicks64() >= start + *timeout_ms) return events;
     }
@@ -419,6 +454,8 @@ std::string named_desktop_drivers() {
 std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std::string& error) {
     // The window's close button is the program's to answer (the exit question), not a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The ending signals are the display's own, as in the terminal (EndingSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Cells are blitted into a plain surface: no OpenGL context with its memory and threads for
