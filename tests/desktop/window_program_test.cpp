@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
     SKIP_WITHOUT_X_TOOLS();
     WindowSession session;
-    ASSERT_FALSE(session.window().empty()) << "no window named \"MORVEX -- f.txt\" got the keyboard";
+    ASSERT_FALSE(session.window().empty()) << session.problem();
     // The desktop finds the launcher entry morvex.desktop, and its icon, by the window's class.
     const auto by_class = session.run("xdotool search --onlyvisible --classname '^morvex$'");
     EXPECT_EQ(by_class ? by_class->substr(0, by_class->find('\n')) : "", session.window())
@@ -39,6 +39,7 @@ struct Ending {
     const char* name;
     std::function<void(WindowSession&)> act;
     bool asks;
+    friend void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
 };
 
 class WindowEndings : public testing::TestWithParam<Ending> {};
@@ -46,7 +47,7 @@ class WindowEndings : public testing::TestWithParam<Ending> {};
 TEST_P(WindowEndings, KeepTheUnsavedText) {
     SKIP_WITHOUT_X_TOOLS();
     WindowSession session;
-    ASSERT_FALSE(session.window().empty());
+    ASSERT_FALSE(session.window().empty()) << session.problem();
     session.type("neu ");
     GetParam().act(session);
     EXPECT_TRUE(window_tests::await([&] { return read_file(session.recovery()) == "neu alt\r\n"; }))

@@ -57,7 +57,10 @@ pid_t spawn(const std::string& display, const std::filesystem::path& folder,
 }  // namespace
 
 WindowSession::WindowSession(const Options& options) : server_(options.screen) {
-    if (server_.display().empty()) return;
+    if (server_.display().empty()) {
+        problem_ = "the virtual X server did not start";
+        return;
+    }
     dir_.write("f.txt", options.document);
     if (!options.resources.empty()) {
         dir_.write("resources", options.resources + "\n");
@@ -80,14 +83,20 @@ WindowSession::WindowSession(const Options& options) : server_(options.screen) {
         if (found) window_ = first_line(*found);
         return found.has_value();
     });
-    if (window_.empty()) return;
+    if (window_.empty()) {
+        problem_ = "no window named \"MORVEX -- f.txt\" appeared";
+        return;
+    }
     // Keys go to the window that has the keyboard: wait until it is the editor's.
     const bool focused = await([&] {
         run("xdotool windowfocus " + window_);
         const auto focus = run("xdotool getwindowfocus");
         return focus && first_line(*focus) == window_;
     });
-    if (!focused) window_.clear();
+    if (!focused) {
+        problem_ = "the window " + window_ + " did not get the keyboard";
+        window_.clear();
+    }
 }
 
 WindowSession::~WindowSession() {

@@ -42,6 +42,8 @@ public:
     std::optional<std::string> run(const std::string& command) const;
     // The editor's window once it is shown, and with the keyboard; empty when it never was.
     const std::string& window() const { return window_; }
+    // Why there is no window, when there is none.
+    const std::string& problem() const { return problem_; }
     // The window's geometry as xdotool tells it: x, y, width, height.
     std::optional<std::array<int, 4>> geometry() const;
     void type(const std::string& text) const;
@@ -61,6 +63,7 @@ private:
     pid_t editor_ = -1;
     std::optional<int> status_;
     std::string window_;
+    std::string problem_;
 };
 
 }  // namespace window_tests
