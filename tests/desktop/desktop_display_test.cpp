@@ -64,7 +64,7 @@ protected:
 
 class DesktopDisplayScale : public DummyVideoTest {
 protected:
-    void SetUp() override { open({2, 10, 4}); }
+    void SetUp() override { open({2, 16, 4}); }
 };
 
 TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGlyphs) {
@@ -86,9 +86,9 @@ TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGly
 TEST_F(DesktopDisplayScale, EachFontPixelIsASquareOfTheScale) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    EXPECT_EQ(width, 10 * 8 * 2);
+    EXPECT_EQ(width, 16 * 8 * 2);
     EXPECT_EQ(height, 4 * 16 * 2);
-    EXPECT_EQ(display_->grid().cols(), 10);
+    EXPECT_EQ(display_->grid().cols(), 16);
     display_->grid().set(1, 1, Cell{0xDB, Attr{Color::Yellow, Color::Blue, 0}});  // a full block
     display_->flush();
     const std::uint32_t yellow = SDL_MapRGB(SDL_GetWindowSurface(window_)->format, 0xFF, 0xFF, 0x55);

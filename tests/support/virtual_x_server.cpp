@@ -1,4 +1,5 @@
-// Starting and ending the virtual X server; it names its display through a pipe once it listens.
+// Starting and ending the virtual X server; it names its display through a pipe once it listens,
+// and keeps its state (X resources) when its last client leaves.
 #include "tests/support/virtual_x_server.h"
 
 #include <fcntl.h>
@@ -49,7 +50,7 @@ void VirtualXServer::start(const std::string& screen) {
         ::dup2(fds[1], 3);
         ::dup2(::open("/dev/null", O_WRONLY), 2);
         ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                 static_cast<char*>(nullptr));
+                 "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);

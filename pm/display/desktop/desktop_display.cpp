@@ -18,7 +18,8 @@
 #include "pm/display/desktop/ending_signals.h"
 #include "pm/display/desktop/font.h"
 #include "pm/display/desktop/sdl_keys.h"
-#include "pm/display/desktop/x11_watch.h"
+#include "pm/display/desktop/window_drag.h"
+#include "pm/display/desktop/x11_window.h"
 #include "pm/display/desktop_session.h"
 #include "pm/display/glyphs.h"
 #include "pm/formats/cp850.h"
@@ -31,10 +32,29 @@ using namespace pm::display;
 constexpr int kMaxScale = 4;
 constexpr double kBaseDpi = 96.0;
 
+// The desktop's own scale: Xft.dpi in the X resources, else GDK_SCALE, else the screen's
+// pixels per inch. A Wayland compositor scales the window for its output itself.
 int scale_for_screen() {
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0 || dpi <= 0) return 1;
-    return std::clamp(static_cast<int>(std::lround(dpi / kBaseDpi)), 1, kMaxScale);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "wayland") return 1;
+    double ratio = 0;
+    if (const auto dpi = driver == "x11" ? x11_resource_dpi() : std::nullopt) {
+        ratio = *dpi / kBaseDpi;
+    } else if (const char* gdk = std::getenv("GDK_SCALE"); gdk && std::atoi(gdk) > 0) {
+        ratio = std::atoi(gdk);
+    } else if (float dpi = 0; SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0) {
+        ratio = dpi / kBaseDpi;
+    }
+    return std::clamp(static_cast<int>(std::lround(ratio)), 1, kMaxScale);
+}
+
+// The scale, made smaller until a window of that many cells fits in the screen's usable area.
+int fitting_scale(int scale, int cols, int rows) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return scale;
+    while (scale > 1 && (cols * kGlyphWidth * scale > usable.w || rows * kGlyphHeight * scale > usable.h))
+        --scale;
+    return scale;
 }
 
 std::uint16_t mouse_modifiers(Uint16 mod) {
@@ -121,8 +141,10 @@ public:
     }
 
 private:
-    static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
     SDL_HitTestResult hit(const SDL_Point& point);
+    bool take_drag_event(const SDL_Event& event);
+    void size_limits();
+    void rescale(int step, std::vector<InputEvent>& out);
     std::pair<int, int> drawn_pixel(int x, int y);
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void take_endings(std::vector<InputEvent>& out);
@@ -142,6 +164,7 @@ private:
     std::array<SDL_Cursor*, 5> cursors_{};
     bool shown_ = false;
     bool lost_ = false;  // the window or the desktop's connection has gone
+    WindowDrag drag_;
     EndingSignals signals_;
     int held_buttons_ = 0;
     // The modifiers as of the last key event read: SDL's own state has already seen the keys
@@ -154,12 +177,8 @@ DesktopDisplay::DesktopDisplay(SDL_Window* window, int scale, int cols, int rows
     : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
     wrap_raster();
     watch_x11_window(window_);
-    SDL_SetWindowHitTest(window_, hit_test, this);
+    size_limits();
     SDL_StartTextInput();
-}
-
-SDL_HitTestResult DesktopDisplay::hit_test(SDL_Window*, const SDL_Point* point, void* self) {
-    return static_cast<DesktopDisplay*>(self)->hit(*point);
 }
 
 // The window's edges size it (while it is not maximised); the frame's title bar moves it.
@@ -327,7 +346,35 @@ void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
     out.emplace_back(ResizeEvent{cols, rows});
 }
 
+// The window's smallest size and its sizing steps at the scale, told to the desktop.
+void DesktopDisplay::size_limits() {
+    SDL_SetWindowMinimumSize(window_, kMinWindowCols * kGlyphWidth * scale_,
+                             kMinWindowRows * kGlyphHeight * scale_);
+    size_x11_window_in_cells(window_, kGlyphWidth * scale_, kGlyphHeight * scale_);
+}
+
+// Ctrl with the wheel: the same cells one scale larger or smaller, as far as they fit the screen.
+void DesktopDisplay::rescale(int step, std::vector<InputEvent>& out) {
+    const int scale = std::clamp(scale_ + step, 1, kMaxScale);
+    if (scale == scale_ || (step > 0 && fitting_scale(scale, grid_.cols(), grid_.rows()) < scale)) return;
+    scale_ = scale;
+    size_limits();
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
+        SDL_SetWindowSize(window_, grid_.cols() * kGlyphWidth * scale_, grid_.rows() * kGlyphHeight * scale_);
+    fit_to_window(out);
+}
+
+// While the window is moved or sized the pointer's events are the drag's; every event first
+// finds out whether the button is still held.
+bool DesktopDisplay::take_drag_event(const SDL_Event& event) {
+    if (!drag_.active()) return false;
+    drag_.follow();
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_MOUSEBUTTONUP;
+}
+
 void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    if (take_drag_event(event)) return;
     switch (event.type) {
         case SDL_QUIT:  // the desktop's session has ended (SDL's signal handlers are off)
             out.emplace_back(HangupEvent{});
@@ -372,6 +419,13 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
             const int button = button_number(event.button.button);
             if (!button) return;
             const bool press = event.type == SDL_MOUSEBUTTONDOWN;
+            if (press && button == 1) {
+                const SDL_HitTestResult part = hit({event.button.x, event.button.y});
+                if (part != SDL_HITTEST_NORMAL) {
+                    drag_.begin(window_, part, kGlyphWidth * scale_, kGlyphHeight * scale_);
+                    return;
+                }
+            }
             held_buttons_ += press ? 1 : -1;
             held_buttons_ = std::max(held_buttons_, 0);
             // While a button is held the window keeps the mouse, also outside it.
@@ -382,6 +436,10 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
         }
         case SDL_MOUSEWHEEL: {
             if (event.wheel.y == 0) return;
+            if (key_modifiers_ & KMOD_CTRL) {
+                rescale(event.wheel.y > 0 ? 1 : -1, out);
+                return;
+            }
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             add_mouse(event.wheel.y > 0 ? MouseEvent::Kind::WheelUp : MouseEvent::Kind::WheelDown, 0, x, y,
@@ -479,7 +537,9 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
         error = SDL_GetError();
         return nullptr;
     }
-    const int scale = options.scale > 0 ? std::clamp(options.scale, 1, kMaxScale) : scale_for_screen();
+    const int scale =
+        fitting_scale(options.scale > 0 ? std::clamp(options.scale, 1, kMaxScale) : scale_for_screen(),
+                      options.cols, options.rows);
     SDL_Window* window =
         SDL_CreateWindow("MORVEX", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          options.cols * kGlyphWidth * scale, options.rows * kGlyphHeight * scale,
