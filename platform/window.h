@@ -46,6 +46,8 @@
 #define WM_VSCROLL 0x0031
 #define WM_HSCROLL 0x0032
 #define WM_MOUSEWHEEL 0x007F  // our own: mp1 = point, SHORT1FROMMP(mp2) = lines (+ up, - down)
+// our own: a file dropped on the desktop window; mp1 = its name, a PSZ the receiver frees with free()
+#define WM_DROPFILE 0x0080
 #define WM_USER 0x1000
 
 // ---- Window styles ----------------------------------------------------------------------

@@ -125,8 +125,13 @@ struct CloseEvent {  // the desktop's close button of the window the display sho
     bool operator==(const CloseEvent&) const = default;
 };
 
-using InputEvent =
-    std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent, CloseEvent>;
+struct DropEvent {     // a file dropped on the window the display shows
+    std::string path;  // its name as the desktop gives it
+    bool operator==(const DropEvent&) const = default;
+};
+
+using InputEvent = std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent,
+                                CloseEvent, DropEvent>;
 
 enum class PointerShape : std::uint8_t { Arrow, Text, Wait, Size, Move };
 

@@ -164,6 +164,13 @@ TEST_F(DesktopDisplayTest, TheCloseButtonAndTheDesktopsQuitAreTheirOwnEvents) {
     EXPECT_EQ(after(quit), std::vector<InputEvent>{HangupEvent{}});
 }
 
+TEST_F(DesktopDisplayTest, AFileDroppedOnTheWindowIsItsOwnEvent) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/home/jörg/brief.txt");
+    EXPECT_EQ(after(drop), std::vector<InputEvent>{DropEvent{"/home/jörg/brief.txt"}});
+}
+
 TEST_F(DesktopDisplayTest, AnIdleWindowWaitsWithoutEvents) {
     EXPECT_TRUE(display_->wait_input(20).empty());
 }

@@ -379,6 +379,12 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
         case SDL_QUIT:  // the desktop's session has ended (SDL's signal handlers are off)
             out.emplace_back(HangupEvent{});
             return;
+        case SDL_DROPFILE:
+            if (event.drop.file) {
+                out.emplace_back(DropEvent{event.drop.file});
+                SDL_free(event.drop.file);
+            }
+            return;
         case SDL_SYSWMEVENT:
             x11_window_lost(event);
             return;
