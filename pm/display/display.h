@@ -151,7 +151,9 @@ public:
     virtual ~HostWindow() = default;
     // Tells which cells are a title bar that moves the window when dragged.
     virtual void set_caption_test(std::function<bool(int col, int row)> is_caption) = 0;
-    virtual void minimize() = 0;
+    // False when the desktop cannot minimise it (no window manager): the frame shows its own icon
+    // state instead, as in the terminal.
+    virtual bool minimize() = 0;
     virtual void toggle_maximized() = 0;
 };
 

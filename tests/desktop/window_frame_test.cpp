@@ -97,6 +97,39 @@ TEST_P(WindowPlace, TheEdgesSizeInWholeCellsDownToTheSmallestFrame) {
     EXPECT_EQ(place(), larger) << "the window went on sizing after the release";
 }
 
+// Without a window manager the program maximises the window itself, keeps the frame's own icon
+// state for minimising, and opens further windows below the others.
+class BareDesktop : public WindowPlace {};
+
+TEST_P(BareDesktop, MaximiseFillsTheScreenAndRestores) {
+    const auto before = place();
+    // The maximise button, the title bar's last but one cell.
+    const auto click_maximise = [&](int width) {
+        point_at(width - 2 * 8 + 4, 8);
+        mouse("click 1");
+    };
+    click_maximise(before[2]);
+    EXPECT_TRUE(window_tests::await([&] {
+        return session_->geometry() == std::array<int, 4>{0, 0, 1280, 800};
+    })) << "not maximised";
+    click_maximise(1280);
+    EXPECT_TRUE(window_tests::await([&] { return session_->geometry() == before; })) << "not restored";
+}
+
+TEST_P(BareDesktop, FurtherWindowsOpenBelowTheOthers) {
+    const auto first = place();
+    const std::string second = session_->open_second_window();
+    ASSERT_FALSE(second.empty());
+    const auto below = session_->geometry(second).value_or(std::array<int, 4>{});
+    EXPECT_EQ(below[0], first[0] + 8);
+    EXPECT_EQ(below[1], first[1] + 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, BareDesktop, testing::Values(""),
+                         [](const testing::TestParamInfo<const char*>&) {
+                             return std::string("NoWindowManager");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowPlace, testing::Values("", "openbox"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(*info.param ? info.param : "NoWindowManager");

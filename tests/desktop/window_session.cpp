@@ -74,6 +74,7 @@ WindowSession::WindowSession(const Options& options) : server_(options.screen) {
                    std::string::npos;
         });
     }
+    dir_.write("g.txt", "");
     std::vector<std::string> argv{MORVEX_BINARY, "--window"};
     argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
     argv.push_back("f.txt");
@@ -99,8 +100,23 @@ WindowSession::WindowSession(const Options& options) : server_(options.screen) {
     }
 }
 
+std::string WindowSession::open_second_window() {
+    second_editor_ = spawn(server_.display(), dir_.path(), {MORVEX_BINARY, "--window", "g.txt"});
+    std::string window;
+    await([&] {
+        const auto found = run("xdotool search --onlyvisible --name '^MORVEX -- g.txt$'");
+        if (found) window = first_line(*found);
+        return found.has_value();
+    });
+    return window;
+}
+
 WindowSession::~WindowSession() {
     if (!status_) exit_status(0ms);
+    if (second_editor_ > 0) {
+        ::kill(second_editor_, SIGKILL);
+        ::waitpid(second_editor_, nullptr, 0);
+    }
     if (window_manager_ > 0) {
         ::kill(window_manager_, SIGKILL);
         ::waitpid(window_manager_, nullptr, 0);
@@ -116,8 +132,8 @@ std::optional<std::string> WindowSession::run(const std::string& command) const 
     return ::pclose(out) == 0 ? std::optional(text) : std::nullopt;
 }
 
-std::optional<std::array<int, 4>> WindowSession::geometry() const {
-    const auto shell = run("xdotool getwindowgeometry --shell " + window_);
+std::optional<std::array<int, 4>> WindowSession::geometry(const std::string& window) const {
+    const auto shell = run("xdotool getwindowgeometry --shell " + (window.empty() ? window_ : window));
     if (!shell) return std::nullopt;
     std::array<int, 4> values{-1, -1, -1, -1};
     std::istringstream lines(*shell);

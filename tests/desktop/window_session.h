@@ -44,8 +44,10 @@ public:
     const std::string& window() const { return window_; }
     // Why there is no window, when there is none.
     const std::string& problem() const { return problem_; }
-    // The window's geometry as xdotool tells it: x, y, width, height.
-    std::optional<std::array<int, 4>> geometry() const;
+    // A window's geometry as xdotool tells it: x, y, width, height; the editor's by default.
+    std::optional<std::array<int, 4>> geometry(const std::string& window = {}) const;
+    // Starts a second editor on g.txt; its window once shown, else empty.
+    std::string open_second_window();
     void type(const std::string& text) const;
     void key(const std::string& keys) const;
 
@@ -61,6 +63,7 @@ private:
     test_support::TempDir dir_;
     pid_t window_manager_ = -1;
     pid_t editor_ = -1;
+    pid_t second_editor_ = -1;
     std::optional<int> status_;
     std::string window_;
     std::string problem_;

@@ -30,6 +30,8 @@ namespace {
 using namespace pm::display;
 
 constexpr int kMaxScale = 4;
+// The launcher entry's name without ".desktop", the windows' class.
+constexpr const char* kDesktopEntryName = "morvex";
 constexpr double kBaseDpi = 96.0;
 
 // The desktop's own scale: Xft.dpi in the X resources, else GDK_SCALE, else the screen's
@@ -132,17 +134,14 @@ public:
     void set_caption_test(std::function<bool(int col, int row)> is_caption) override {
         is_caption_ = std::move(is_caption);
     }
-    void minimize() override { SDL_MinimizeWindow(window_); }
-    void toggle_maximized() override {
-        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)
-            SDL_RestoreWindow(window_);
-        else
-            SDL_MaximizeWindow(window_);
-    }
+    bool minimize() override;
+    void toggle_maximized() override;
 
 private:
     SDL_HitTestResult hit(const SDL_Point& point);
     bool take_drag_event(const SDL_Event& event);
+    bool maximized() const;
+    void place_below_others();
     void size_limits();
     void rescale(int step, std::vector<InputEvent>& out);
     std::pair<int, int> drawn_pixel(int x, int y);
@@ -163,7 +162,10 @@ private:
     std::vector<SDL_Rect> rects_;  // the raster's rectangles a flush presents, kept to reuse their memory
     std::array<SDL_Cursor*, 5> cursors_{};
     bool shown_ = false;
-    bool lost_ = false;  // the window or the desktop's connection has gone
+    bool shown_in_full_ = false;        // the window shows the whole raster at its size
+    std::pair<int, int> requested_;     // the size in cells last told to the window system
+    bool lost_ = false;                 // the window or the desktop's connection has gone
+    std::optional<SDL_Rect> restored_;  // the place before the program itself maximised the window
     WindowDrag drag_;
     EndingSignals signals_;
     int held_buttons_ = 0;
@@ -174,9 +176,10 @@ private:
 };
 
 DesktopDisplay::DesktopDisplay(SDL_Window* window, int scale, int cols, int rows)
-    : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
+    : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows), requested_(cols, rows) {
     wrap_raster();
     watch_x11_window(window_);
+    place_below_others();
     size_limits();
     SDL_StartTextInput();
 }
@@ -185,7 +188,7 @@ DesktopDisplay::DesktopDisplay(SDL_Window* window, int scale, int cols, int rows
 SDL_HitTestResult DesktopDisplay::hit(const SDL_Point& point) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+    if (!maximized()) {
         const bool left = point.x < kSizingEdge, right = point.x >= width - kSizingEdge;
         const bool top = point.y < kSizingEdge, bottom = point.y >= height - kSizingEdge;
         if (top && left) return SDL_HITTEST_RESIZE_TOPLEFT;
@@ -225,8 +228,14 @@ void DesktopDisplay::wrap_raster() {
 }
 
 void DesktopDisplay::flush() {
+    if (grid_.cols() * kGlyphWidth != raster_.width() || grid_.rows() * kGlyphHeight != raster_.height()) {
+        raster_.resize(grid_.cols(), grid_.rows());
+        drawn_cursor_.reset();
+        wrap_raster();
+        shown_in_full_ = false;
+    }
     const bool cursor_moved = drawn_cursor_ != cursor_;
-    if (!grid_.any_changed() && !cursor_moved && shown_) return;
+    if (!grid_.any_changed() && !cursor_moved && shown_in_full_) return;
     rects_.clear();
     const auto draw = [&](int col, int row) {
         const bool at_cursor = cursor_.visible && cursor_.col == col && cursor_.row == row;
@@ -249,7 +258,10 @@ void DesktopDisplay::flush() {
         drawn_cursor_ = cursor_;
     }
     grid_.clear_changes();
-    if (!shown_) rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
+    if (!shown_in_full_) {
+        rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
+        shown_in_full_ = true;
+    }
     present();
 }
 
@@ -334,16 +346,59 @@ void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
     // What lies beyond the last whole cell stays black.
     if (SDL_Surface* window_surface = SDL_GetWindowSurface(window_))
         SDL_FillRect(window_surface, nullptr, SDL_MapRGB(window_surface->format, 0, 0, 0));
-    if (cols == grid_.cols() && rows == grid_.rows()) {
+    // The grid takes the new size when the window system reads the event; until then the
+    // pointer's events still count in the cells it has.
+    if (std::pair(cols, rows) != requested_) {
+        requested_ = {cols, rows};
+        out.emplace_back(ResizeEvent{cols, rows});
+    } else if (cols * kGlyphWidth == raster_.width() && rows * kGlyphHeight == raster_.height()) {
         rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
         present();
-        return;
     }
-    grid_.resize(cols, rows);
-    raster_.resize(cols, rows);
-    drawn_cursor_.reset();
-    wrap_raster();
-    out.emplace_back(ResizeEvent{cols, rows});
+}
+
+bool DesktopDisplay::maximized() const {
+    return restored_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED);
+}
+
+// Without a window manager the desktop places every window on the same spot: each further window
+// of the program opens one title row lower and one cell further right.
+void DesktopDisplay::place_below_others() {
+    if (window_manager_runs(window_)) return;
+    const int others = x11_shown_windows_of_class(window_, kDesktopEntryName);
+    if (others == 0) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_SetWindowPosition(window_, x + others * kGlyphWidth * scale_, y + others * kGlyphHeight * scale_);
+}
+
+// Without a window manager the program minimises and maximises the window itself: it cannot
+// turn it into an icon, and maximised it fills the usable screen.
+bool DesktopDisplay::minimize() {
+    if (!window_manager_runs(window_)) return false;
+    SDL_MinimizeWindow(window_);
+    return true;
+}
+
+void DesktopDisplay::toggle_maximized() {
+    if (restored_) {
+        SDL_SetWindowPosition(window_, restored_->x, restored_->y);
+        SDL_SetWindowSize(window_, restored_->w, restored_->h);
+        restored_.reset();
+    } else if (window_manager_runs(window_)) {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)
+            SDL_RestoreWindow(window_);
+        else
+            SDL_MaximizeWindow(window_);
+    } else if (SDL_Rect usable{};
+               SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
+        SDL_Rect place{};
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.w, &place.h);
+        restored_ = place;
+        SDL_SetWindowPosition(window_, usable.x, usable.y);
+        SDL_SetWindowSize(window_, usable.w, usable.h);
+    }
 }
 
 // The window's smallest size and its sizing steps at the scale, told to the desktop.
@@ -359,7 +414,7 @@ void DesktopDisplay::rescale(int step, std::vector<InputEvent>& out) {
     if (scale == scale_ || (step > 0 && fitting_scale(scale, grid_.cols(), grid_.rows()) < scale)) return;
     scale_ = scale;
     size_limits();
-    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
+    if (!maximized())
         SDL_SetWindowSize(window_, grid_.cols() * kGlyphWidth * scale_, grid_.rows() * kGlyphHeight * scale_);
     fit_to_window(out);
 }
@@ -501,9 +556,6 @@ std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> 
         if (timeout_ms && SDL_GetTicks64() >= start + *timeout_ms) return events;
     }
 }
-
-// The launcher entry's name without ".desktop".
-constexpr const char* kDesktopEntryName = "morvex";
 
 // SDL's video drivers for the desktops the environment names, in the order to try them.
 std::string named_desktop_drivers() {

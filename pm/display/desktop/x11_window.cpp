@@ -2,12 +2,14 @@
 #include "pm/display/desktop/x11_window.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 namespace pm::desktop {
 namespace {
@@ -78,6 +80,58 @@ void size_x11_window_in_cells(SDL_Window* window, int cell_width, int cell_heigh
     hints->flags |= PResizeInc | PBaseSize;
     XSetWMNormalHints(info->info.x11.display, info->info.x11.window, hints);
     XFree(hints);
+}
+
+namespace {
+
+// The window a window property names, or 0.
+::Window window_property(::Display* display, ::Window window, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ::Window named = 0;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        type == XA_WINDOW && format == 32 && count == 1)
+        named = *reinterpret_cast<::Window*>(data);
+    if (data) XFree(data);
+    return named;
+}
+
+}  // namespace
+
+bool window_manager_runs(SDL_Window* window) {
+    const auto info = x11_info(window);
+    if (!info) return true;
+    ::Display* display = info->info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const ::Window named = window_property(display, DefaultRootWindow(display), check);
+    // A window manager that ended leaves the property behind, naming a window that is gone.
+    return named != 0 && window_property(display, named, check) == named;
+}
+
+int x11_shown_windows_of_class(SDL_Window* window, const char* name) {
+    const auto info = x11_info(window);
+    if (!info) return 0;
+    ::Display* display = info->info.x11.display;
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    int found = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        XClassHint hint{};
+        if (!XGetClassHint(display, children[i], &hint)) continue;
+        if (hint.res_name && std::strcmp(hint.res_name, name) == 0) ++found;
+        if (hint.res_name) XFree(hint.res_name);
+        if (hint.res_class) XFree(hint.res_class);
+    }
+    if (children) XFree(children);
+    return found;
 }
 
 std::optional<double> x11_resource_dpi() {

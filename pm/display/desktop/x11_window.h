@@ -19,6 +19,13 @@ bool x11_window_lost();
 // Asks the window manager to size the window in steps of a cell.
 void size_x11_window_in_cells(SDL_Window* window, int cell_width, int cell_height);
 
+// Whether a window manager runs on the window's X screen (EWMH's check window is there); true off
+// X11, where the desktop always manages windows.
+bool window_manager_runs(SDL_Window* window);
+
+// The shown top-level windows of the X screen whose class name is `name`.
+int x11_shown_windows_of_class(SDL_Window* window, const char* name);
+
 // The desktop's font density from the X resources (Xft.dpi), where the X server has one.
 std::optional<double> x11_resource_dpi();
 

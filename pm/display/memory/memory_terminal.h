@@ -33,12 +33,16 @@ class MemoryTerminal;
 // program asked of it, and the cells it named as the title bar.
 struct MemoryHostWindow final : HostWindow {
     int minimized = 0;
+    bool can_minimize = true;
     int maximize_toggles = 0;
     std::function<bool(int col, int row)> is_caption;
     void set_caption_test(std::function<bool(int col, int row)> test) override {
         is_caption = std::move(test);
     }
-    void minimize() override { ++minimized; }
+    bool minimize() override {
+        ++minimized;
+        return can_minimize;
+    }
     void toggle_maximized() override { ++maximize_toggles; }
 };
 
