@@ -40,8 +40,10 @@ ULONG mouse_message(const display::MouseEvent& e, MouseMemory& m) {
             return WM_MOUSEWHEEL;
         case Kind::Release:
             if (e.button == 1) return WM_BUTTON1UP;
+            if (e.button == 3) return WM_BUTTON3UP;
             return e.button == 2 ? WM_BUTTON2UP : 0;
         case Kind::Press: {
+            if (e.button == 3) return WM_BUTTON3DOWN;  // the middle button pastes, never twice
             if (e.button != 1 && e.button != 2) return 0;
             const std::uint64_t now = state().display->now_ms();
             const bool dbl =

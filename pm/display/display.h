@@ -169,6 +169,9 @@ public:
     // The desktop's clipboard, where one is reachable; the program keeps its own besides.
     virtual void set_clipboard(std::string_view cp850) = 0;
     virtual std::optional<std::string> get_clipboard() = 0;
+    // The desktop's primary selection, on a display that has one.
+    virtual void set_primary(std::string_view /*cp850*/) {}
+    virtual std::optional<std::string> get_primary() { return std::nullopt; }
     virtual bool mouse_present() const = 0;
     // Waits for input until timeout_ms has passed (no timeout: until input comes) and
     // returns what arrived, possibly nothing.

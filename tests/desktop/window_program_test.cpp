@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "tests/desktop/window_session.h"
+#include "tests/support/run_tool.h"
 
 namespace {
 
@@ -30,6 +31,33 @@ TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
         << "the file holds " << read_file(session.document()).value_or("nothing");
     session.key("F3");
     EXPECT_EQ(session.exit_status(), 0);
+}
+
+// The X selections as in every X program: text selected in the window is PRIMARY, and the
+// middle button pastes PRIMARY where it points.
+TEST(WindowProgram, ThePrimarySelectionGoesBothWays) {
+    SKIP_WITHOUT_X_TOOLS();
+    if (!is_on_path("xclip")) GTEST_SKIP() << "xclip is needed (Debian: xclip)";
+    WindowSession session({.document = "alte Zeile\r\n",
+                           .window_manager = {},
+                           .screen = "1280x800x24",
+                           .resources = {},
+                           .arguments = {"--scale", "1"}});
+    ASSERT_FALSE(session.window().empty()) << session.problem();
+    // A column of the text's first line, which is the window's fifth row, inside the control's border.
+    const auto at = [&](int col) {
+        return "mousemove --window " + session.window() + " " + std::to_string((col + 1) * 8 + 4) + " " +
+               std::to_string(4 * 16 + 8);
+    };
+    session.run("xdotool " + at(0) + " mousedown 1 " + at(4) + " mouseup 1");
+    EXPECT_TRUE(window_tests::await([&] { return session.run("xclip -o -selection primary") == "alte"; }))
+        << session.run("xclip -o -selection primary").value_or("no PRIMARY");
+    // xclip stays to serve the selection: not with the output the test reads.
+    session.run("sh -c \"printf 'neue ' | xclip -i -selection primary >/dev/null\"");
+    session.run("xdotool " + at(5) + " click 2");
+    session.key("ctrl+s");
+    EXPECT_TRUE(window_tests::await([&] { return read_file(session.document()) == "alte neue Zeile\r\n"; }))
+        << "the file holds " << read_file(session.document()).value_or("nothing");
 }
 
 // Every way the program is ended from outside with unsaved text, as in the terminal: the text is

@@ -125,6 +125,8 @@ public:
     void set_pointer(PointerShape shape, bool shown) override;
     void set_clipboard(std::string_view cp850) override;
     std::optional<std::string> get_clipboard() override;
+    void set_primary(std::string_view cp850) override;
+    std::optional<std::string> get_primary() override;
     bool mouse_present() const override { return true; }
     std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override;
     std::uint64_t now_ms() override { return SDL_GetTicks64(); }
@@ -303,6 +305,19 @@ void DesktopDisplay::set_clipboard(std::string_view cp850) {
 std::optional<std::string> DesktopDisplay::get_clipboard() {
     if (lost_ || !SDL_HasClipboardText()) return std::nullopt;
     char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string cp850 = clipboard_text_to_cp850(text);
+    SDL_free(text);
+    return cp850;
+}
+
+void DesktopDisplay::set_primary(std::string_view cp850) {
+    if (!lost_) SDL_SetPrimarySelectionText(cp850_to_utf8(cp850).c_str());
+}
+
+std::optional<std::string> DesktopDisplay::get_primary() {
+    if (lost_ || !SDL_HasPrimarySelectionText()) return std::nullopt;
+    char* text = SDL_GetPrimarySelectionText();
     if (!text) return std::nullopt;
     std::string cp850 = clipboard_text_to_cp850(text);
     SDL_free(text);
