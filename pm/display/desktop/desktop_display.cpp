@@ -302,13 +302,17 @@ void DesktopDisplay::set_clipboard(std::string_view cp850) {
     SDL_SetPrimarySelectionText(utf8.c_str());
 }
 
+// A selection's text from SDL, which it hands over to be freed, in code page 850.
+std::optional<std::string> taken_selection_text(char* utf8) {
+    if (!utf8) return std::nullopt;
+    std::string cp850 = clipboard_text_to_cp850(utf8);
+    SDL_free(utf8);
+    return cp850;
+}
+
 std::optional<std::string> DesktopDisplay::get_clipboard() {
     if (lost_ || !SDL_HasClipboardText()) return std::nullopt;
-    char* text = SDL_GetClipboardText();
-    if (!text) return std::nullopt;
-    std::string cp850 = clipboard_text_to_cp850(text);
-    SDL_free(text);
-    return cp850;
+    return taken_selection_text(SDL_GetClipboardText());
 }
 
 void DesktopDisplay::set_primary(std::string_view cp850) {
@@ -317,11 +321,7 @@ void DesktopDisplay::set_primary(std::string_view cp850) {
 
 std::optional<std::string> DesktopDisplay::get_primary() {
     if (lost_ || !SDL_HasPrimarySelectionText()) return std::nullopt;
-    char* text = SDL_GetPrimarySelectionText();
-    if (!text) return std::nullopt;
-    std::string cp850 = clipboard_text_to_cp850(text);
-    SDL_free(text);
-    return cp850;
+    return taken_selection_text(SDL_GetPrimarySelectionText());
 }
 
 void DesktopDisplay::set_icon(std::span<const std::optional<Color>> pixels) {
