@@ -164,6 +164,31 @@ TEST_F(DesktopDisplayTest, TheCloseButtonAndTheDesktopsQuitAreTheirOwnEvents) {
     EXPECT_EQ(after(quit), std::vector<InputEvent>{HangupEvent{}});
 }
 
+// A press on the title bar moves the window only while the button is held: a release that never
+// came (SDL's dummy desktop holds no button) ends the move at the next event.
+TEST_F(DesktopDisplayTest, AMoveWhoseReleaseWasLostEndsAtTheNextEvent) {
+    display_->host_window()->set_caption_test([](int, int row) { return row == 0; });
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 80;
+    press.button.y = 4;
+    EXPECT_TRUE(after(press).empty()) << "the title bar's press is the move's";
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 40;
+    motion.motion.y = 40;
+    EXPECT_TRUE(after(motion).empty()) << "the move's last event";
+    const std::vector<InputEvent> moved = after(motion);
+    ASSERT_EQ(moved.size(), 1u) << "still moving";
+    EXPECT_EQ(std::get<MouseEvent>(moved[0]).kind, MouseEvent::Kind::Move);
+    int now_x = 0, now_y = 0;
+    SDL_GetWindowPosition(window_, &now_x, &now_y);
+    EXPECT_EQ(std::pair(now_x, now_y), std::pair(x, y));
+}
+
 TEST_F(DesktopDisplayTest, AFileDroppedOnTheWindowIsItsOwnEvent) {
     SDL_Event drop{};
     drop.type = SDL_DROPFILE;
