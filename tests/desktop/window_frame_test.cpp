@@ -97,6 +97,13 @@ TEST_P(WindowPlace, TheEdgesSizeInWholeCellsDownToTheSmallestFrame) {
     EXPECT_EQ(place(), larger) << "the window went on sizing after the release";
 }
 
+TEST_P(WindowPlace, TheDesktopIsToldTheSmallestSizeAndTheCellSteps) {
+    const std::string hints =
+        session_->run("xprop -id " + session_->window() + " WM_NORMAL_HINTS").value_or("");
+    EXPECT_NE(hints.find("minimum size: 128 by 64"), std::string::npos) << hints;
+    EXPECT_NE(hints.find("resize increment: 8 by 16"), std::string::npos) << hints;
+}
+
 // Without a window manager the program maximises the window itself, keeps the frame's own icon
 // state for minimising, and opens further windows below the others.
 class BareDesktop : public WindowPlace {};

@@ -1,6 +1,7 @@
 // Starting the editor's window on a virtual X server and acting on it with X clients.
 #include "tests/desktop/window_session.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,11 +36,17 @@ std::string first_line(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-// Runs a program on the display in a child of its own; its process id.
+// Runs a program on the display in a child of its own; its process id. A quiet one's complaints
+// (a window manager's about its menus) are not the test's.
 pid_t spawn(const std::string& display, const std::filesystem::path& folder,
-            const std::vector<std::string>& argv) {
+            const std::vector<std::string>& argv, bool quiet = false) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (quiet) {
+            const int nowhere = ::open("/dev/null", O_WRONLY);
+            ::dup2(nowhere, STDOUT_FILENO);
+            ::dup2(nowhere, STDERR_FILENO);
+        }
         ::setenv("DISPLAY", display.c_str(), 1);
         ::unsetenv("WAYLAND_DISPLAY");
         // The desktop's own libraries keep a few allocations to the end; they are not ours.
@@ -67,7 +74,7 @@ WindowSession::WindowSession(const Options& options) : server_(options.screen) {
         run("xrdb -merge " + quoted(dir_ / "resources"));
     }
     if (!options.window_manager.empty()) {
-        window_manager_ = spawn(server_.display(), dir_.path(), {options.window_manager});
+        window_manager_ = spawn(server_.display(), dir_.path(), {options.window_manager}, true);
         // It has taken the screen once it owns the selection of screen 0's window manager.
         await([&] {
             return run("xprop -root _NET_SUPPORTING_WM_CHECK").value_or("").find("window id") !=
