@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/key_codes.h"
@@ -140,6 +141,7 @@ public:
     void toggle_maximized() override;
 
 private:
+    static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
     SDL_HitTestResult hit(const SDL_Point& point);
     bool take_drag_event(const SDL_Event& event);
     bool maximized() const;
@@ -169,6 +171,7 @@ private:
     bool lost_ = false;                 // the window or the desktop's connection has gone
     std::optional<SDL_Rect> restored_;  // the place before the program itself maximised the window
     WindowDrag drag_;
+    bool desktop_drags_ = false;  // the desktop moves and sizes the window (Wayland)
     EndingSignals signals_;
     int held_buttons_ = 0;
     // The modifiers as of the last key event read: SDL's own state has already seen the keys
@@ -181,9 +184,19 @@ DesktopDisplay::DesktopDisplay(SDL_Window* window, int scale, int cols, int rows
     : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows), requested_(cols, rows) {
     wrap_raster();
     watch_x11_window(window_);
+    // A Wayland window cannot place itself: there the compositor moves and sizes it, and keeps
+    // the pointer for it until the button is up.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "wayland") {
+        SDL_SetWindowHitTest(window_, hit_test, this);
+        desktop_drags_ = true;
+    }
     place_below_others();
     size_limits();
     SDL_StartTextInput();
+}
+
+SDL_HitTestResult DesktopDisplay::hit_test(SDL_Window*, const SDL_Point* point, void* self) {
+    return static_cast<DesktopDisplay*>(self)->hit(*point);
 }
 
 // The window's edges size it (while it is not maximised); the frame's title bar moves it.
@@ -495,7 +508,7 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
             const int button = button_number(event.button.button);
             if (!button) return;
             const bool press = event.type == SDL_MOUSEBUTTONDOWN;
-            if (press && button == 1) {
+            if (press && button == 1 && !desktop_drags_) {
                 const SDL_HitTestResult part = hit({event.button.x, event.button.y});
                 if (part != SDL_HITTEST_NORMAL) {
                     drag_.begin(window_, part, kGlyphWidth * scale_, kGlyphHeight * scale_);
