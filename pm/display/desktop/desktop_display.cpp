@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <span>
@@ -20,6 +19,7 @@
 #include "pm/display/desktop/font.h"
 #include "pm/display/desktop/sdl_keys.h"
 #include "pm/display/desktop/window_drag.h"
+#include "pm/display/desktop/window_scale.h"
 #include "pm/display/desktop/x11_window.h"
 #include "pm/display/desktop_session.h"
 #include "pm/display/glyphs.h"
@@ -30,35 +30,8 @@ namespace {
 
 using namespace pm::display;
 
-constexpr int kMaxScale = 4;
 // The launcher entry's name without ".desktop", the windows' class.
 constexpr const char* kDesktopEntryName = "morvex";
-constexpr double kBaseDpi = 96.0;
-
-// The desktop's own scale: Xft.dpi in the X resources, else GDK_SCALE, else the screen's
-// pixels per inch. A Wayland compositor scales the window for its output itself.
-int scale_for_screen() {
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "wayland") return 1;
-    double ratio = 0;
-    if (const auto dpi = driver == "x11" ? x11_resource_dpi() : std::nullopt) {
-        ratio = *dpi / kBaseDpi;
-    } else if (const char* gdk = std::getenv("GDK_SCALE"); gdk && std::atoi(gdk) > 0) {
-        ratio = std::atoi(gdk);
-    } else if (float dpi = 0; SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0) {
-        ratio = dpi / kBaseDpi;
-    }
-    return std::clamp(static_cast<int>(std::lround(ratio)), 1, kMaxScale);
-}
-
-// The scale, made smaller until a window of that many cells fits in the screen's usable area.
-int fitting_scale(int scale, int cols, int rows) {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return scale;
-    while (scale > 1 && (cols * kGlyphWidth * scale > usable.w || rows * kGlyphHeight * scale > usable.h))
-        --scale;
-    return scale;
-}
 
 std::uint16_t mouse_modifiers(Uint16 mod) {
     std::uint16_t flags = 0;
