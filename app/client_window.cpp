@@ -1,6 +1,8 @@
 /* ClientWndProc with its branch table, and the window's creation, layout and destruction. */
 #include "app/client_window.h"
 
+#include <stdlib.h>
+
 #include "app/command_routing.h"
 #include "app/editor_state.h"
 #include "app/font_choice.h"
@@ -76,6 +78,10 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMLONG(0);
         case WM_LOADDOCUMENT:
             LoadDocument(hwndClient, hwndFrame, hwndEdit);
+            return MRFROMLONG(0);
+        case WM_DROPFILE:
+            OpenDroppedDocument((PCSZ)PVOIDFROMMP(mp1));
+            free(PVOIDFROMMP(mp1));
             return MRFROMLONG(0);
         case WM_MINMAXFRAME:
             TitleOnMinMax((PSWP)PVOIDFROMMP(mp1));

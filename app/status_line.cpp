@@ -28,16 +28,18 @@ void MeasureStatus(void) {
     }
 }
 
-/* The encoding's name right-aligned in the strip, where it leaves a blank after the status text. */
+/* The encoding's name right-aligned in the strip, one blank before its end, where it leaves a
+   blank after the status text. */
 static void PaintEncoding(HPS hps, const RECTL* prclStrip, PCSZ pszStatus) {
-    PCSZ pszEncoding = EncodingName(usFileEncoding);
+    char szEncoding[24];
     RECTL rclStatus = *prclStrip;
     RECTL rclEncoding = *prclStrip;
 
+    snprintf(szEncoding, sizeof szEncoding, "%s ", EncodingName(usFileEncoding));
     WinDrawText(hps, -1, pszStatus, &rclStatus, 0, 0, DT_LEFT | DT_VCENTER | DT_QUERYEXTENT);
-    WinDrawText(hps, -1, pszEncoding, &rclEncoding, 0, 0, DT_RIGHT | DT_VCENTER | DT_QUERYEXTENT);
+    WinDrawText(hps, -1, szEncoding, &rclEncoding, 0, 0, DT_RIGHT | DT_VCENTER | DT_QUERYEXTENT);
     if (rclEncoding.xLeft <= rclStatus.xRight) return;
-    WinDrawText(hps, -1, pszEncoding, &rclEncoding, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER);
+    WinDrawText(hps, -1, szEncoding, &rclEncoding, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_VCENTER);
 }
 
 void PaintStatusLine(void) {

@@ -182,6 +182,14 @@ void OpenDocument(void) {
     LoadDocument(hwndClient, hwndFrame, hwndEdit);
 }
 
+void OpenDroppedDocument(PCSZ pszFile) {
+    if (!AcceptFileName(pszFile)) return;
+    SendCommand(IDM_NEW);
+    if (usNewResult == RESULT_CANCELLED) return;
+    strcpy(szFileName, pszFile);
+    LoadDocument(hwndClient, hwndFrame, hwndEdit);
+}
+
 /* Asks whether to write over a file that another program changed since it was loaded or saved. */
 static BOOL ConfirmOverwrite(void) {
     ULONG ulAnswer;

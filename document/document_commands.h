@@ -7,6 +7,8 @@ BOOL AcceptFileName(PCSZ pszName);
 void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl);
 void NewDocument(void);
 void OpenDocument(void);
+/* A file dropped on the window, opened as Open opens the file chosen. */
+void OpenDroppedDocument(PCSZ pszFile);
 void SaveDocument(void);
 void SaveDocumentAs(void);
 void TitleOnMinMax(PSWP pswp);

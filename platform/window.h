@@ -43,10 +43,14 @@
 #define WM_BUTTON2DOWN 0x0074
 #define WM_BUTTON2UP 0x0075
 #define WM_BUTTON2DBLCLK 0x0076
+#define WM_BUTTON3DOWN 0x0077
+#define WM_BUTTON3UP 0x0078
 #define WM_CHAR 0x007A
 #define WM_VSCROLL 0x0031
 #define WM_HSCROLL 0x0032
 #define WM_MOUSEWHEEL 0x007F  // our own: mp1 = point, SHORT1FROMMP(mp2) = lines (+ up, - down)
+// our own: a file dropped on the desktop window; mp1 = its name, a PSZ the receiver frees with free()
+#define WM_DROPFILE 0x0080
 #define WM_USER 0x1000
 
 // ---- Window styles ----------------------------------------------------------------------

@@ -2,11 +2,13 @@
 // the one-frame SDL program side by side on an X server ($DISPLAY, else a virtual one it
 // starts), and prints median and 90th percentile of the start to the window's first shown
 // frame (the window is shown once its first frame is presented), the wake-ups of the idle
-// window, and the display's own work for a key: the key event read and its changed cells drawn
-// and presented.
+// window, its peak resident memory and threads, the same for the desktop's own editors mousepad
+// and gedit where they are installed, and the display's own work for a key: the key event read
+// and its changed cells drawn and presented.
 //   build/bench/bin/morvex_desktop_bench [--runs N] [--document PATH]
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -33,10 +35,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // One start of a program: the time from fork to the map of its first window, then the
-// wake-ups over an idle second, then it is ended.
+// wake-ups over an idle second, its peak resident memory and threads, then it is ended.
 struct Start {
     double to_first_frame_ms = 0;
     double idle_wakeups = 0;
+    double peak_mib = 0;
+    double threads = 0;
 };
 
 Start start_once(Display* x, const std::vector<std::string>& command) {
@@ -48,7 +52,8 @@ Start start_once(Display* x, const std::vector<std::string>& command) {
         std::vector<char*> argv;
         for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
+        ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);  // the peers' complaints of a bare desktop
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     Start start;
@@ -62,15 +67,46 @@ Start start_once(Display* x, const std::vector<std::string>& command) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const auto after = bench::read_cpu(pid);
     if (before && after) start.idle_wakeups = static_cast<double>(after->times_run - before->times_run);
+    if (const auto memory = bench::read_memory(pid))
+        start.peak_mib = static_cast<double>(memory->peak_kib) / 1024;
+    if (const auto threads = bench::read_threads(pid)) start.threads = static_cast<double>(*threads);
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     return start;
 }
 
-void print(const char* what, std::vector<double> values, const char* unit) {
+// A figure's median and 90th percentile, and where it has a budget, the budget its median is
+// held against.
+void print(const char* what, std::vector<double> values, const char* unit,
+           std::optional<double> budget = std::nullopt) {
     const auto summary = bench::summarize(std::move(values));
     if (!summary) return;
-    std::printf("%-44s %10.3f %10.3f  %s\n", what, summary->median, summary->p90, unit);
+    std::printf("%-44s %10.3f %10.3f  %s", what, summary->median, summary->p90, unit);
+    if (budget) std::printf("  budget <= %g %s", *budget, summary->median <= *budget ? "ok" : "EXCEEDED");
+    std::printf("\n");
+}
+
+constexpr double kPeakResidentBudgetMib = 16;
+constexpr double kFirstFrameBehindBudgetMs = 5;
+
+// The figures of a program's starts, one line each.
+void print_starts(const std::string& name, const std::vector<Start>& starts,
+                  std::optional<double> budget_mib = std::nullopt) {
+    const auto column = [&](double Start::*field) {
+        std::vector<double> values;
+        for (const Start& start : starts) values.push_back(start.*field);
+        return values;
+    };
+    print(("start to first frame: " + name).c_str(), column(&Start::to_first_frame_ms), "ms");
+    print(("idle wake-ups per second: " + name).c_str(), column(&Start::idle_wakeups), "");
+    print(("peak resident: " + name).c_str(), column(&Start::peak_mib), "MiB", budget_mib);
+    print(("threads: " + name).c_str(), column(&Start::threads), "");
+}
+
+constexpr int kPeerRuns = 5;
+
+bool installed(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 double thread_cpu_us() {
@@ -133,23 +169,29 @@ int main(int argc, char** argv) {
         }
         Display* x = XOpenDisplay(nullptr);
         if (!x) throw std::runtime_error("cannot reach the X server");
-        std::vector<double> editor_ms, floor_ms, editor_wakeups, floor_wakeups;
+        std::vector<Start> editor, floor;
         for (int run = 0; run < runs; ++run) {
-            const Start floor = start_once(x, {(here / "one_frame").string()});
-            const Start editor = start_once(x, {(here / "morvex-window").string(), "--scale", "1", document});
-            floor_ms.push_back(floor.to_first_frame_ms);
-            editor_ms.push_back(editor.to_first_frame_ms);
-            floor_wakeups.push_back(floor.idle_wakeups);
-            editor_wakeups.push_back(editor.idle_wakeups);
+            floor.push_back(start_once(x, {(here / "one_frame").string()}));
+            editor.push_back(start_once(x, {(here / "morvex-window").string(), "--scale", "1", document}));
         }
         std::vector<double> behind;
-        for (std::size_t i = 0; i < editor_ms.size(); ++i) behind.push_back(editor_ms[i] - floor_ms[i]);
+        for (std::size_t i = 0; i < editor.size(); ++i)
+            behind.push_back(editor[i].to_first_frame_ms - floor[i].to_first_frame_ms);
         std::printf("%-44s %10s %10s\n", "", "median", "p90");
-        print("start to first frame: one-frame program", floor_ms, "ms");
-        print("start to first frame: editor", editor_ms, "ms");
-        print("start to first frame: editor less one frame", behind, "ms");
-        print("idle wake-ups per second: one-frame program", floor_wakeups, "");
-        print("idle wake-ups per second: editor", editor_wakeups, "");
+        print_starts("one-frame program", floor);
+        print_starts("editor", editor, kPeakResidentBudgetMib);
+        print("start to first frame: editor less one frame", behind, "ms", kFirstFrameBehindBudgetMs);
+        // The desktop's editors on the same document, where installed; a few starts suffice.
+        for (const char* peer : {"mousepad", "gedit"}) {
+            if (!installed(peer)) {
+                std::printf("%-44s (not installed)\n", peer);
+                continue;
+            }
+            std::vector<Start> starts;
+            for (int run = 0; run < std::min(runs, kPeerRuns); ++run)
+                starts.push_back(start_once(x, {peer, document}));
+            print_starts(peer, starts);
+        }
         XCloseDisplay(x);
         const KeyFigures key = key_to_presented_cells(200);
         print("key read, 12 cells presented: processing", key.cpu_us, "us");

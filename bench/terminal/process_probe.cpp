@@ -56,6 +56,12 @@ std::optional<MemoryFigures> read_memory(pid_t pid) {
     return MemoryFigures{(*values)[0], (*values)[1], (*values)[2], (*pss)[0]};
 }
 
+std::optional<std::uint64_t> read_threads(pid_t pid) {
+    const auto values = fields<1>(pid, "status", {"Threads:"});
+    if (!values) return std::nullopt;
+    return (*values)[0];
+}
+
 namespace {
 
 // The fields of /proc/PID/stat from the state on: the state is field 3, the minor faults 10

@@ -31,6 +31,8 @@ std::optional<IoCounters> read_io(pid_t pid);
 std::optional<CpuCounters> read_cpu(pid_t pid);
 // Nothing once the process has gone or become a zombie.
 std::optional<MemoryFigures> read_memory(pid_t pid);
+// Its threads now (/proc/PID/status Threads).
+std::optional<std::uint64_t> read_threads(pid_t pid);
 // Page faults so far, minor and major together (/proc/PID/stat).
 std::optional<std::uint64_t> read_page_faults(pid_t pid);
 // The process is asleep waiting for something (state S).

@@ -82,6 +82,12 @@ void paste(Window& w) {
     if (auto text = clipboard_text()) type_text(w, *text);
 }
 
+// Text the user selected becomes the desktop's primary selection; a hidden entry's never does.
+void offer_selection(Window& w) {
+    const EntryEdit& edit = data_of(w).edit;
+    if (edit.has_selection() && !(w.style & ES_UNREADABLE)) set_primary_text(edit.selected());
+}
+
 void draw(Painter& painter, Window& w) {
     EntryData& data = data_of(w);
     const bool focused = WinQueryFocus(HWND_DESKTOP) == w.handle;
@@ -156,6 +162,7 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
         default:
             return false;
     }
+    if (key.shift()) offer_selection(w);
     repaint(w.handle);
     return true;
 }
@@ -200,6 +207,7 @@ MRESULT entry_field_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             EntryEdit& edit = data_of(*w).edit;
             if (msg == WM_BUTTON1DBLCLK) {
                 edit.select_all();
+                offer_selection(*w);
             } else {
                 const bool extend = (SHORT2FROMMP(mp2) & KC_SHIFT) != 0;
                 edit.select(extend ? edit.anchor() : position_at(*w, col), position_at(*w, col));
@@ -215,9 +223,21 @@ MRESULT entry_field_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                 mouse_cell(hwnd, mp1, col, row);
                 EntryEdit& edit = data_of(*w).edit;
                 edit.select(edit.anchor(), position_at(*w, col));
+                offer_selection(*w);
                 repaint(hwnd);
             }
             break;
+        case WM_BUTTON3DOWN: {  // pastes the primary selection where it points
+            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
+            if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
+            const std::optional<std::string> text = primary_text();
+            if (!text || read_only(*w)) return MRFROMLONG(TRUE);
+            int col, row;
+            mouse_cell(hwnd, mp1, col, row);
+            data_of(*w).edit.select(position_at(*w, col), position_at(*w, col));
+            type_text(*w, *text);
+            return MRFROMLONG(TRUE);
+        }
         case WM_BUTTON1UP:
             if (!end_drag(hwnd, data_of(*w).dragging)) break;
             return MRFROMLONG(TRUE);

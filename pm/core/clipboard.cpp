@@ -15,6 +15,14 @@ std::optional<std::string> clipboard_text() {
     return s.clipboard;
 }
 
+void set_primary_text(std::string_view text) {
+    state().display->set_primary(text);
+}
+
+std::optional<std::string> primary_text() {
+    return state().display->get_primary();
+}
+
 }  // namespace pm
 
 using namespace pm;

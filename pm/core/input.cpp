@@ -1,6 +1,8 @@
 // Display input as messages when it is taken from the queue: keys to the focus of that moment,
 // mouse events to the capture or the window under the pointer; paste, desktop size, hang-up,
 // shutdown and the desktop window's close handled on the way.
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -38,8 +40,10 @@ ULONG mouse_message(const display::MouseEvent& e, MouseMemory& m) {
             return WM_MOUSEWHEEL;
         case Kind::Release:
             if (e.button == 1) return WM_BUTTON1UP;
+            if (e.button == 3) return WM_BUTTON3UP;
             return e.button == 2 ? WM_BUTTON2UP : 0;
         case Kind::Press: {
+            if (e.button == 3) return WM_BUTTON3DOWN;  // the middle button pastes, never twice
             if (e.button != 1 && e.button != 2) return 0;
             const std::uint64_t now = state().display->now_ms();
             const bool dbl =
@@ -157,6 +161,13 @@ void on_close() {
         WinPostMsg(active, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
 }
 
+// A file dropped on the desktop window goes to the active window's client, as a file to open.
+void on_drop(const display::DropEvent& e) {
+    const HWND client = WinWindowFromID(state().active, FID_CLIENT);
+    char* path = ::strdup(e.path.c_str());
+    if (path && (!client || !WinPostMsg(client, WM_DROPFILE, MPFROMP(path), MPVOID))) std::free(path);
+}
+
 void on_shutdown() {
     State& s = state();
     // Every request lets the top-level windows keep their work, also one whose quit is refused.
@@ -203,6 +214,8 @@ std::optional<InputMessage> peek_input() {
                     on_shutdown();
                 else if constexpr (std::is_same_v<T, display::CloseEvent>)
                     on_close();
+                else if constexpr (std::is_same_v<T, display::DropEvent>)
+                    on_drop(e);
             },
             taken);
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -115,6 +116,10 @@ bool terminal_lost();
 // reading prefers the desktop's clipboard when it answers.
 void set_clipboard_text(std::string text);
 std::optional<std::string> clipboard_text();
+// The desktop's primary selection (X11: the text selected last in any program), where the display
+// has one: selected text sets it, the middle button pastes it.
+void set_primary_text(std::string_view text);
+std::optional<std::string> primary_text();
 
 // Hooks that parts of the window system install for one another.
 struct Hooks {

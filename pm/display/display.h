@@ -128,8 +128,13 @@ struct CloseEvent {  // the desktop's close button of the window the display sho
     bool operator==(const CloseEvent&) const = default;
 };
 
-using InputEvent =
-    std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent, CloseEvent>;
+struct DropEvent {     // a file dropped on the window the display shows
+    std::string path;  // its name as the desktop gives it
+    bool operator==(const DropEvent&) const = default;
+};
+
+using InputEvent = std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, HangupEvent, ShutdownEvent,
+                                CloseEvent, DropEvent>;
 
 enum class PointerShape : std::uint8_t { Arrow, Text, Wait, Size, Move };
 
@@ -149,7 +154,9 @@ public:
     virtual ~HostWindow() = default;
     // Tells which cells are a title bar that moves the window when dragged.
     virtual void set_caption_test(std::function<bool(int col, int row)> is_caption) = 0;
-    virtual void minimize() = 0;
+    // False when the desktop cannot minimise it (no window manager): the frame shows its own icon
+    // state instead, as in the terminal.
+    virtual bool minimize() = 0;
     virtual void toggle_maximized() = 0;
 };
 
@@ -166,6 +173,9 @@ public:
     // The desktop's clipboard, where one is reachable; the program keeps its own besides.
     virtual void set_clipboard(std::string_view text) = 0;
     virtual std::optional<std::string> get_clipboard() = 0;
+    // The desktop's primary selection, on a display that has one.
+    virtual void set_primary(std::string_view /*cp850*/) {}
+    virtual std::optional<std::string> get_primary() { return std::nullopt; }
     virtual bool mouse_present() const = 0;
     // Waits for input until timeout_ms has passed (no timeout: until input comes) and
     // returns what arrived, possibly nothing.

@@ -48,10 +48,7 @@ void frame_system_command(HWND frame, USHORT command) {
             WinSendMsg(frame, WM_CLOSE, MPVOID, MPVOID);
             return;
         case SC_MINIMIZE:
-            if (stands_for_host_window(frame))
-                host_window()->minimize();
-            else
-                set_state(frame, SWP_MINIMIZE);
+            if (!stands_for_host_window(frame) || !host_window()->minimize()) set_state(frame, SWP_MINIMIZE);
             return;
         case SC_MAXIMIZE:
         case SC_RESTORE:

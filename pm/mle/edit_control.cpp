@@ -385,6 +385,7 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_BUTTON1DOWN:
         case WM_BUTTON1UP:
         case WM_BUTTON1DBLCLK:
+        case WM_BUTTON3DOWN:
         case WM_MOUSEMOVE:
         case WM_MOUSEWHEEL:
             return edit_mouse(*e, msg, mp1, mp2);

@@ -141,6 +141,20 @@ void double_click(EditWindow& e, MPARAM mp1) {
     WordRange word = word_at(e.model.text(), position_at(e, layout, c));
     e.model.select(word.begin, word.end);
     cursor_moved(e);
+    offer_selection(e);
+}
+
+// The middle button pastes the primary selection where it points.
+void paste_at(EditWindow& e, MPARAM mp1) {
+    if (WinQueryFocus(HWND_DESKTOP) != e.hwnd) WinSetFocus(HWND_DESKTOP, e.hwnd);
+    const EditLayout layout = sync_layout(e);
+    const Cell c = cell_of(e, mp1);
+    if (layout.vertical_bar.contains(c.col, c.row) || layout.horizontal_bar.contains(c.col, c.row)) return;
+    e.has_goal = false;
+    const std::optional<std::string> text = primary_text();
+    if (e.read_only || !text || text->empty()) return;
+    move_cursor(e, position_at(e, layout, c), false);
+    paste_text(e, text);
 }
 
 }  // namespace
@@ -168,6 +182,9 @@ MRESULT edit_mouse(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
             break;
         case WM_BUTTON1DBLCLK:
             double_click(e, mp1);
+            break;
+        case WM_BUTTON3DOWN:
+            paste_at(e, mp1);
             break;
         case WM_MOUSEMOVE:
             if (!e.selecting && !e.scrolling.active()) return WinDefWindowProc(e.hwnd, msg, mp1, mp2);

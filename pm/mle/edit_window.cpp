@@ -205,6 +205,12 @@ void move_cursor(EditWindow& e, std::size_t pos, bool extend) {
     Selection sel = e.model.selection();
     e.model.select(extend ? sel.anchor : pos, pos);
     cursor_moved(e);
+    if (extend) offer_selection(e);
+}
+
+void offer_selection(EditWindow& e) {
+    if (!e.model.selection().empty())
+        set_primary_text(export_string(e.model.selected_text(), TransferFormat::CfText));
 }
 
 bool copy_selection(EditWindow& e) {
@@ -218,11 +224,13 @@ bool cut_selection(EditWindow& e) {
     return report(e, e.model.delete_selection());
 }
 
+bool paste_text(EditWindow& e, const std::optional<std::string>& text) {
+    if (e.read_only || !text || text->empty()) return false;
+    return report(e, e.model.replace_selection(import_text(*text, TransferFormat::CfText)));
+}
+
 bool paste_clipboard(EditWindow& e) {
-    if (e.read_only) return false;
-    std::optional<std::string> clip = clipboard_text();
-    if (!clip || clip->empty()) return false;
-    return report(e, e.model.replace_selection(import_text(*clip, TransferFormat::CfText)));
+    return paste_text(e, clipboard_text());
 }
 
 }  // namespace pm::mle

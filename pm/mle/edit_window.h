@@ -93,6 +93,10 @@ void move_cursor(EditWindow& e, std::size_t pos, bool extend);
 bool copy_selection(EditWindow& e);
 bool cut_selection(EditWindow& e);
 bool paste_clipboard(EditWindow& e);
+// Pastes a text as one change (the clipboard's, or the primary selection's).
+bool paste_text(EditWindow& e, const std::optional<std::string>& text);
+// Selected text becomes the desktop's primary selection.
+void offer_selection(EditWindow& e);
 
 // The parts of the window procedure that live in their own files.
 MRESULT edit_key(EditWindow& e, MPARAM mp1, MPARAM mp2);

@@ -31,17 +31,19 @@ std::string unsavable_text(const char* encoding) {
     return text;
 }
 
-// The status strip of an 80-column screen: the status text, and the encoding at its right end.
+// The status strip of an 80-column screen: the status text, and the encoding one blank before
+// its right end.
 std::string status_row(int line, int column, bool modified, const std::string& encoding) {
     std::string row = app_test::status_text(line, column, modified);
-    return row + std::string(80 - encoding.size() - row.size(), ' ') + encoding;
+    return row + std::string(79 - encoding.size() - row.size(), ' ') + encoding + " ";
 }
 
-// The encoding at the right end of an 80-column status strip, and the change mark at its start.
+// The encoding one blank before the right end of an 80-column status strip, and the change mark
+// at its start.
 void expect_encoding(ScriptedUser& user, const std::string& encoding, bool modified) {
     user.wait(200);
     user.expectScreenText(0, app_test::kStatusRow, modified ? "*" : " ");
-    user.expectScreenText(int(80 - encoding.size()), app_test::kStatusRow, encoding);
+    user.expectScreenText(int(79 - encoding.size()), app_test::kStatusRow, encoding + " ");
 }
 
 // Text typed at the edit control's byte interface, as the platform's input gives it.
@@ -308,12 +310,12 @@ TEST(FileEncoding, TheNameStaysOffAStripTooNarrowForItBesideTheStatusText) {
     const std::string name = dir.write("brief.txt",
                                        "Gr\xFC\xDF"
                                        "e");
-    ScriptedUser user(40, 25);
+    ScriptedUser user(41, 25);
     user.wait(200);
     user.expectScreenLacks("ISO-8859-1");
-    user.resize(41, 25);
+    user.resize(42, 25);
     user.wait(200);
-    user.expectScreenContains("Spalte: 1     ISO-8859-1");
+    user.expectScreenContains("Spalte: 1     ISO-8859-1 ");
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex", name}), 0);
 }

@@ -165,5 +165,21 @@ TEST_F(EntryFieldTest, TheMousePlacesTheCursorAndDragsASelection) {
     EXPECT_EQ(field_after(dialog), "-cdef");
 }
 
+TEST_F(EntryFieldTest, ASelectionBecomesThePrimarySelectionAndTheMiddleButtonPastesIt) {
+    const HWND dialog = make();
+    WinSetDlgItemText(dialog, kField, "abcdef");
+    then([&] {
+        const pm::CellRect cells = pm::screen_cells(WinWindowFromID(dialog, kField));
+        return test_support::drag_events(cells.col + 2, cells.row, cells.col + 4, cells.row);  // "bc"
+    });
+    then([&] {
+        EXPECT_EQ(terminal_->primary_selection, "bc");
+        terminal_->primary_selection = "XY";
+        const pm::CellRect cells = pm::screen_cells(WinWindowFromID(dialog, kField));
+        return test_support::click_events(cells.col + 6, cells.row, 3);  // before "f"
+    });
+    EXPECT_EQ(field_after(dialog), "abcdeXYf");
+}
+
 }  // namespace
 }  // namespace dialog_test

@@ -67,7 +67,7 @@ protected:
 
 class DesktopDisplayScale : public DummyVideoTest {
 protected:
-    void SetUp() override { open({2, 10, 4}); }
+    void SetUp() override { open({2, 16, 4}); }
 };
 
 TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGlyphs) {
@@ -124,9 +124,9 @@ TEST_F(DesktopDisplayTest, CharactersBeyondCodePage850AreDrawnWithTheirOwnGlyphs
 TEST_F(DesktopDisplayScale, EachFontPixelIsASquareOfTheScale) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    EXPECT_EQ(width, 10 * 8 * 2);
+    EXPECT_EQ(width, 16 * 8 * 2);
     EXPECT_EQ(height, 4 * 16 * 2);
-    EXPECT_EQ(display_->grid().cols(), 10);
+    EXPECT_EQ(display_->grid().cols(), 16);
     display_->grid().set(1, 1,
                          pm::display::cp850_cell(0xDB, Attr{Color::Yellow, Color::Blue, 0}));  // a full block
     display_->flush();
@@ -148,6 +148,35 @@ TEST_F(DesktopDisplayTest, KeysAndTextArriveAsKeyEvents) {
               (std::vector<InputEvent>{test_support::character_key(0x84), pm::display::char_key(0x20AC)}));
 }
 
+// SDL reads all waiting keys from the desktop before the first reaches us, so its modifier state
+// may already hold a Ctrl pressed after the typed key: text counts with the modifiers of its own key.
+TEST_F(DesktopDisplayTest, TypedTextKeepsTheModifiersOfItsOwnKey) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        const char* text;
+        std::vector<InputEvent> keys;
+    };
+    const Case cases[] = {
+        {SDLK_SPACE, KMOD_NONE, " ", {test_support::character_key(' ')}},
+        {SDLK_x, KMOD_LALT, "x", {test_support::character_key('x', KC_ALT)}},
+    };
+    for (const Case& c : cases) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.sym;
+        key.key.keysym.mod = c.mod;
+        SDL_PushEvent(&key);
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        std::strcpy(text.text.text, c.text);
+        SDL_PushEvent(&text);
+        SDL_SetModState(c.mod ? KMOD_NONE : KMOD_LCTRL);
+        EXPECT_EQ(display_->wait_input(0), c.keys) << c.text;
+        SDL_SetModState(KMOD_NONE);
+    }
+}
+
 TEST_F(DesktopDisplayTest, MouseEventsCarryTheirPixelInTheCell) {
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
@@ -164,14 +193,47 @@ TEST_F(DesktopDisplayTest, MouseEventsCarryTheirPixelInTheCell) {
     EXPECT_EQ(after(press), std::vector<InputEvent>{expected});
 }
 
-TEST_F(DesktopDisplayTest, TheCloseButtonAndTheSystemsQuitAreTheirOwnEvents) {
+// The close button asks; SDL's quit comes only when the desktop's session has gone, a hang-up.
+TEST_F(DesktopDisplayTest, TheCloseButtonAndTheDesktopsQuitAreTheirOwnEvents) {
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     EXPECT_EQ(after(close), std::vector<InputEvent>{CloseEvent{}});
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    EXPECT_EQ(after(quit), std::vector<InputEvent>{ShutdownEvent{}});
+    EXPECT_EQ(after(quit), std::vector<InputEvent>{HangupEvent{}});
+}
+
+// A press on the title bar moves the window only while the button is held: a release that never
+// came (SDL's dummy desktop holds no button) ends the move at the next event.
+TEST_F(DesktopDisplayTest, AMoveWhoseReleaseWasLostEndsAtTheNextEvent) {
+    display_->host_window()->set_caption_test([](int, int row) { return row == 0; });
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 80;
+    press.button.y = 4;
+    EXPECT_TRUE(after(press).empty()) << "the title bar's press is the move's";
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 40;
+    motion.motion.y = 40;
+    EXPECT_TRUE(after(motion).empty()) << "the move's last event";
+    const std::vector<InputEvent> moved = after(motion);
+    ASSERT_EQ(moved.size(), 1u) << "still moving";
+    EXPECT_EQ(std::get<MouseEvent>(moved[0]).kind, MouseEvent::Kind::Move);
+    int now_x = 0, now_y = 0;
+    SDL_GetWindowPosition(window_, &now_x, &now_y);
+    EXPECT_EQ(std::pair(now_x, now_y), std::pair(x, y));
+}
+
+TEST_F(DesktopDisplayTest, AFileDroppedOnTheWindowIsItsOwnEvent) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/home/jörg/brief.txt");
+    EXPECT_EQ(after(drop), std::vector<InputEvent>{DropEvent{"/home/jörg/brief.txt"}});
 }
 
 TEST_F(DesktopDisplayTest, AnIdleWindowWaitsWithoutEvents) {

@@ -2,96 +2,105 @@
 // typed by the X test extension.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <string>
-#include <thread>
+#include <cstring>
 
+#include "tests/desktop/window_session.h"
 #include "tests/support/run_tool.h"
-#include "tests/support/temp_files.h"
-#include "tests/support/virtual_x_server.h"
 
 namespace {
 
+using test_support::read_file;
+using window_tests::WindowSession;
 using namespace std::chrono_literals;
 
-bool await(const std::function<bool()>& done, std::chrono::milliseconds deadline = 15s) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return done();
-}
-
-// A virtual X server for the test, and X clients run on it.
-class VirtualDesktop {
-public:
-    const std::string& display() const { return server_.display(); }
-    // Runs an X client command on this desktop; its standard output, or nothing when it failed.
-    std::optional<std::string> run(const std::string& command) const {
-        FILE* out = ::popen(("DISPLAY=" + display() + " " + command + " 2>/dev/null").c_str(), "r");
-        if (!out) return std::nullopt;
-        std::string text;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
-        return ::pclose(out) == 0 ? std::optional(text) : std::nullopt;
-    }
-
-private:
-    test_support::VirtualXServer server_;
-};
+#define SKIP_WITHOUT_X_TOOLS() \
+    if (const auto missing = window_tests::missing_tools()) GTEST_SKIP() << *missing
 
 TEST(WindowProgram, TypedTextIsSavedAndF3EndsWithStatusZero) {
-    if (!is_on_path("Xvfb") || !is_on_path("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are needed (Debian: xvfb xdotool)";
-    VirtualDesktop desktop;
-    ASSERT_FALSE(desktop.display().empty()) << "the virtual X server did not start";
-    test_support::TempDir dir;
-    dir.write("f.txt", "alt\r\n");
-
-    const pid_t editor = ::fork();
-    if (editor == 0) {
-        ::setenv("DISPLAY", desktop.display().c_str(), 1);
-        ::unsetenv("WAYLAND_DISPLAY");
-        // The desktop's own libraries keep a few allocations to the end; they are not ours.
-        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
-        ::execl(MORVEX_BINARY, MORVEX_BINARY, "--window", "f.txt", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    std::string window;
-    EXPECT_TRUE(await([&] {
-        auto found = desktop.run("xdotool search --onlyvisible --name '^MORVEX -- f.txt$'");
-        if (found) window = found->substr(0, found->find('\n'));
-        return found.has_value();
-    })) << "no window named \"MORVEX -- f.txt\" appeared";
+    SKIP_WITHOUT_X_TOOLS();
+    WindowSession session;
+    ASSERT_FALSE(session.window().empty()) << session.problem();
     // The desktop finds the launcher entry morvex.desktop, and its icon, by the window's class.
-    const auto by_class = desktop.run("xdotool search --onlyvisible --classname '^morvex$'");
-    EXPECT_EQ(by_class ? by_class->substr(0, by_class->find('\n')) : "", window) << "its class is not morvex";
-    // Keys go to the window that has the keyboard: wait until it is the editor's.
-    EXPECT_TRUE(await([&] {
-        desktop.run("xdotool windowfocus " + window);
-        const auto focus = desktop.run("xdotool getwindowfocus");
-        return focus && focus->substr(0, focus->find('\n')) == window;
-    })) << "the window did not get the keyboard";
-    desktop.run("xdotool type --delay 10 'neu '");
-    desktop.run("xdotool key ctrl+s");
-    EXPECT_TRUE(await([&] { return test_support::read_file(dir / "f.txt") == "neu alt\r\n"; }))
-        << "the file holds " << test_support::read_file(dir / "f.txt").value_or("nothing");
-    desktop.run("xdotool key F3");
-    int status = -1;
-    EXPECT_TRUE(await([&] { return ::waitpid(editor, &status, WNOHANG) == editor; })) << "F3 did not end it";
-    if (status == -1) {
-        ::kill(editor, SIGKILL);
-        ::waitpid(editor, &status, 0);
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const auto by_class = session.run("xdotool search --onlyvisible --classname '^morvex$'");
+    EXPECT_EQ(by_class ? by_class->substr(0, by_class->find('\n')) : "", session.window())
+        << "its class is not morvex";
+    session.type("neu ");
+    session.key("ctrl+s");
+    EXPECT_TRUE(window_tests::await([&] { return read_file(session.document()) == "neu alt\r\n"; }))
+        << "the file holds " << read_file(session.document()).value_or("nothing");
+    session.key("F3");
+    EXPECT_EQ(session.exit_status(), 0);
 }
+
+// The X selections as in every X program: text selected in the window is PRIMARY, and the
+// middle button pastes PRIMARY where it points.
+TEST(WindowProgram, ThePrimarySelectionGoesBothWays) {
+    SKIP_WITHOUT_X_TOOLS();
+    if (!is_on_path("xclip")) GTEST_SKIP() << "xclip is needed (Debian: xclip)";
+    WindowSession session({.document = "alte Zeile\r\n",
+                           .window_manager = {},
+                           .screen = "1280x800x24",
+                           .resources = {},
+                           .arguments = {"--scale", "1"}});
+    ASSERT_FALSE(session.window().empty()) << session.problem();
+    // A column of the text's first line, which is the window's fifth row, inside the control's border.
+    const auto at = [&](int col) {
+        return "mousemove --window " + session.window() + " " + std::to_string((col + 1) * 8 + 4) + " " +
+               std::to_string(4 * 16 + 8);
+    };
+    session.run("xdotool " + at(0) + " mousedown 1 " + at(4) + " mouseup 1");
+    EXPECT_TRUE(window_tests::await([&] { return session.run("xclip -o -selection primary") == "alte"; }))
+        << session.run("xclip -o -selection primary").value_or("no PRIMARY");
+    // xclip stays to serve the selection: not with the output the test reads.
+    session.run("sh -c \"printf 'neue ' | xclip -i -selection primary >/dev/null\"");
+    session.run("xdotool " + at(5) + " click 2");
+    session.key("ctrl+s");
+    EXPECT_TRUE(window_tests::await([&] { return read_file(session.document()) == "alte neue Zeile\r\n"; }))
+        << "the file holds " << read_file(session.document()).value_or("nothing");
+}
+
+// Every way the program is ended from outside with unsaved text, as in the terminal: the text is
+// kept in the recovery file; interrupts, hang-ups and a lost desktop end the program, a shutdown
+// keeps the text at once and still asks.
+struct Ending {
+    const char* name;
+    std::function<void(WindowSession&)> act;
+    bool asks;
+    friend void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
+};
+
+class WindowEndings : public testing::TestWithParam<Ending> {};
+
+TEST_P(WindowEndings, KeepTheUnsavedText) {
+    SKIP_WITHOUT_X_TOOLS();
+    WindowSession session;
+    ASSERT_FALSE(session.window().empty()) << session.problem();
+    session.type("neu ");
+    GetParam().act(session);
+    EXPECT_TRUE(window_tests::await([&] { return read_file(session.recovery()) == "neu alt\r\n"; }))
+        << "the recovery file holds " << read_file(session.recovery()).value_or("nothing");
+    EXPECT_EQ(read_file(session.document()), "alt\r\n");
+    if (GetParam().asks) {
+        EXPECT_EQ(session.exit_status(1s), std::nullopt) << "it ended without asking";
+    } else {
+        EXPECT_EQ(session.exit_status(), 0) << "ended by the signal instead of by itself";
+    }
+}
+
+const auto signal_to = [](int sig) { return [sig](WindowSession& session) { ::kill(session.pid(), sig); }; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowEndings,
+    testing::Values(
+        Ending{"Hangup", signal_to(SIGHUP), false}, Ending{"Interrupt", signal_to(SIGINT), false},
+        Ending{"Quit", signal_to(SIGQUIT), false}, Ending{"Terminate", signal_to(SIGTERM), true},
+        Ending{"ServerEnded", [](WindowSession& session) { session.stop_server(); }, false},
+        Ending{"ConnectionKilled",
+               [](WindowSession& session) { session.run("xdotool windowkill " + session.window()); }, false},
+        Ending{"WindowDestroyed",
+               [](WindowSession& session) { session.run("xdotool windowclose " + session.window()); },
+               false}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -114,6 +114,7 @@ private:
     void handle(const HangupEvent&) { end(kHungUp); }
     void handle(const ShutdownEvent&) { end(kShutDown); }
     void handle(const CloseEvent&) { end(kShutDown); }
+    void handle(const DropEvent&) {}
 
     void busy() {
         display_->set_pointer(PointerShape::Wait, true);

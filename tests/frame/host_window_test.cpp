@@ -41,6 +41,15 @@ TEST_F(HostWindow, ButtonsOfTheFillingFrameMinimiseAndMaximiseTheHostWindow) {
     EXPECT_TRUE(client_messages({WM_MINMAXFRAME}).empty());
 }
 
+TEST_F(HostWindow, WithoutADesktopThatMinimisesTheFrameShowsItsOwnIcon) {
+    create();
+    host().can_minimize = false;
+    click(75, 0);  // "[_]"
+    EXPECT_EQ(host().minimized, 1);
+    EXPECT_EQ(client_messages({WM_MINMAXFRAME}).size(), 1u);
+    EXPECT_NE(cells_of(frame_), (V{0, 0, 80, 25}));
+}
+
 TEST_F(HostWindow, TheFramesIconBecomesTheProgramsIcon) {
     create(FCF_STANDARD | FCF_ICON);
     ASSERT_EQ(terminal_->icon().size(), 32u * 32u);

@@ -57,6 +57,9 @@ void PrintTo(const ShutdownEvent&, std::ostream* os) {
 void PrintTo(const CloseEvent&, std::ostream* os) {
     *os << "Close";
 }
+void PrintTo(const DropEvent& drop, std::ostream* os) {
+    *os << "Drop{" << drop.path << "}";
+}
 
 void PrintTo(const CursorState& cursor, std::ostream* os) {
     *os << "Cursor{" << (cursor.visible ? "shown" : "hidden") << " at " << cursor.col << "," << cursor.row

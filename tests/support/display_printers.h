@@ -15,6 +15,7 @@ void PrintTo(const ResizeEvent& resize, std::ostream* os);
 void PrintTo(const HangupEvent& hangup, std::ostream* os);
 void PrintTo(const ShutdownEvent& shutdown, std::ostream* os);
 void PrintTo(const CloseEvent& close, std::ostream* os);
+void PrintTo(const DropEvent& drop, std::ostream* os);
 void PrintTo(const CursorState& cursor, std::ostream* os);
 void PrintTo(const PointerState& pointer, std::ostream* os);
 

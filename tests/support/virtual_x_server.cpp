@@ -1,4 +1,5 @@
-// Starting and ending the virtual X server; it names its display through a pipe once it listens.
+// Starting and ending the virtual X server; it names its display through a pipe once it listens,
+// and keeps its state (X resources) when its last client leaves.
 #include "tests/support/virtual_x_server.h"
 
 #include <fcntl.h>
@@ -36,20 +37,20 @@ constexpr int kStartAttempts = 3;
 
 }  // namespace
 
-VirtualXServer::VirtualXServer() {
+VirtualXServer::VirtualXServer(const std::string& screen) {
     const StartTurn turn;
-    for (int attempt = 0; attempt < kStartAttempts && display_.empty(); ++attempt) start();
+    for (int attempt = 0; attempt < kStartAttempts && display_.empty(); ++attempt) start(screen);
 }
 
-void VirtualXServer::start() {
+void VirtualXServer::start(const std::string& screen) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
         ::dup2(fds[1], 3);
         ::dup2(::open("/dev/null", O_WRONLY), 2);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                 static_cast<char*>(nullptr));
+        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                 "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
@@ -65,13 +66,14 @@ void VirtualXServer::start() {
 }
 
 void VirtualXServer::stop() {
+    if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
 }
 
 VirtualXServer::~VirtualXServer() {
-    if (pid_ > 0) stop();
+    stop();
 }
 
 }  // namespace test_support

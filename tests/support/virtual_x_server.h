@@ -10,17 +10,19 @@ namespace test_support {
 
 class VirtualXServer {
 public:
-    VirtualXServer();
+    // The screen as Xvfb takes it: width x height x depth.
+    explicit VirtualXServer(const std::string& screen = "1280x800x24");
     ~VirtualXServer();
     VirtualXServer(const VirtualXServer&) = delete;
     VirtualXServer& operator=(const VirtualXServer&) = delete;
 
     // Its display name, such as ":1"; empty when the server did not start.
     const std::string& display() const { return display_; }
+    // Ends the server now, as when a desktop goes away under its programs.
+    void stop();
 
 private:
-    void start();
-    void stop();
+    void start(const std::string& screen);
 
     pid_t pid_ = -1;
     std::string display_;

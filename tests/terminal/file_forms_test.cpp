@@ -22,7 +22,7 @@ TEST(FileFormsInTerminal, Utf8UnixFileIsEditedWithItsUmlautsAndSavedAsItWas) {
     EditorSession editor({file.string()});
     auto& terminal = editor.terminal();
     ASSERT_TRUE(text_row_shows(terminal, 0, "Grüße"));  // code page 850 on the screen
-    EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(kStatusRow).ends_with("UTF-8"); }))
+    EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(kStatusRow).ends_with("UTF-8 "); }))
         << editor->dump();
     editor->send_keys(keys::kEnd);
     editor->send_keys("\xc3\xa4\r");  // ä and Enter, as the terminal sends them

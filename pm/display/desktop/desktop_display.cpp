@@ -5,18 +5,22 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/key_codes.h"
 #include "pm/display/clipboard_text.h"
 #include "pm/display/desktop/cell_raster.h"
+#include "pm/display/desktop/ending_signals.h"
 #include "pm/display/desktop/font.h"
 #include "pm/display/desktop/sdl_keys.h"
+#include "pm/display/desktop/window_drag.h"
+#include "pm/display/desktop/window_scale.h"
+#include "pm/display/desktop/x11_window.h"
 #include "pm/display/desktop_session.h"
 #include "pm/display/glyphs.h"
 #include "pm/formats/cp850.h"
@@ -27,17 +31,10 @@ namespace {
 
 using namespace pm::display;
 
-constexpr int kMaxScale = 4;
-constexpr double kBaseDpi = 96.0;
+// The launcher entry's name without ".desktop", the windows' class.
+constexpr const char* kDesktopEntryName = "morvex";
 
-int scale_for_screen() {
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0 || dpi <= 0) return 1;
-    return std::clamp(static_cast<int>(std::lround(dpi / kBaseDpi)), 1, kMaxScale);
-}
-
-std::uint16_t mouse_modifiers() {
-    const SDL_Keymod mod = SDL_GetModState();
+std::uint16_t mouse_modifiers(Uint16 mod) {
     std::uint16_t flags = 0;
     if (mod & KMOD_SHIFT) flags |= KC_SHIFT;
     if (mod & KMOD_CTRL) flags |= KC_CTRL;
@@ -103,6 +100,8 @@ public:
     void set_pointer(PointerShape shape, bool shown) override;
     void set_clipboard(std::string_view text) override;
     std::optional<std::string> get_clipboard() override;
+    void set_primary(std::string_view text) override;
+    std::optional<std::string> get_primary() override;
     bool mouse_present() const override { return true; }
     std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override;
     std::uint64_t now_ms() override { return SDL_GetTicks64(); }
@@ -112,19 +111,20 @@ public:
     void set_caption_test(std::function<bool(int col, int row)> is_caption) override {
         is_caption_ = std::move(is_caption);
     }
-    void minimize() override { SDL_MinimizeWindow(window_); }
-    void toggle_maximized() override {
-        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)
-            SDL_RestoreWindow(window_);
-        else
-            SDL_MaximizeWindow(window_);
-    }
+    bool minimize() override;
+    void toggle_maximized() override;
 
 private:
     static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
     SDL_HitTestResult hit(const SDL_Point& point);
+    bool take_drag_event(const SDL_Event& event);
+    bool maximized() const;
+    void place_below_others();
+    void size_limits();
+    void rescale(int step, std::vector<InputEvent>& out);
     std::pair<int, int> drawn_pixel(int x, int y);
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    void take_endings(std::vector<InputEvent>& out);
     void add_mouse(MouseEvent::Kind kind, int button, int x, int y, std::vector<InputEvent>& out);
     void fit_to_window(std::vector<InputEvent>& out);
     void wrap_raster();
@@ -140,14 +140,32 @@ private:
     std::vector<SDL_Rect> rects_;  // the raster's rectangles a flush presents, kept to reuse their memory
     std::array<SDL_Cursor*, 5> cursors_{};
     bool shown_ = false;
+    bool shown_in_full_ = false;        // the window shows the whole raster at its size
+    std::pair<int, int> requested_;     // the size in cells last told to the window system
+    bool lost_ = false;                 // the window or the desktop's connection has gone
+    std::optional<SDL_Rect> restored_;  // the place before the program itself maximised the window
+    WindowDrag drag_;
+    bool desktop_drags_ = false;  // the desktop moves and sizes the window (Wayland)
+    EndingSignals signals_;
     int held_buttons_ = 0;
+    // The modifiers as of the last key event read: SDL's own state has already seen the keys
+    // still waiting in the queue (a Ctrl pressed just after a typed blank).
+    Uint16 key_modifiers_ = 0;
     std::function<bool(int col, int row)> is_caption_;
 };
 
 DesktopDisplay::DesktopDisplay(SDL_Window* window, int scale, int cols, int rows)
-    : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows) {
+    : window_(window), scale_(scale), grid_(cols, rows), raster_(cols, rows), requested_(cols, rows) {
     wrap_raster();
-    SDL_SetWindowHitTest(window_, hit_test, this);
+    watch_x11_window(window_);
+    // A Wayland window cannot place itself: there the compositor moves and sizes it, and keeps
+    // the pointer for it until the button is up.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "wayland") {
+        SDL_SetWindowHitTest(window_, hit_test, this);
+        desktop_drags_ = true;
+    }
+    place_below_others();
+    size_limits();
     SDL_StartTextInput();
 }
 
@@ -159,7 +177,7 @@ SDL_HitTestResult DesktopDisplay::hit_test(SDL_Window*, const SDL_Point* point, 
 SDL_HitTestResult DesktopDisplay::hit(const SDL_Point& point) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+    if (!maximized()) {
         const bool left = point.x < kSizingEdge, right = point.x >= width - kSizingEdge;
         const bool top = point.y < kSizingEdge, bottom = point.y >= height - kSizingEdge;
         if (top && left) return SDL_HITTEST_RESIZE_TOPLEFT;
@@ -182,6 +200,8 @@ std::pair<int, int> DesktopDisplay::drawn_pixel(int x, int y) {
 }
 
 DesktopDisplay::~DesktopDisplay() {
+    // A lost window or connection is left as it is: SDL would wait for the gone server's answers.
+    if (lost_) return;
     for (SDL_Cursor* cursor : cursors_)
         if (cursor) SDL_FreeCursor(cursor);
     if (raster_surface_) SDL_FreeSurface(raster_surface_);
@@ -197,8 +217,14 @@ void DesktopDisplay::wrap_raster() {
 }
 
 void DesktopDisplay::flush() {
+    if (grid_.cols() * kGlyphWidth != raster_.width() || grid_.rows() * kGlyphHeight != raster_.height()) {
+        raster_.resize(grid_.cols(), grid_.rows());
+        drawn_cursor_.reset();
+        wrap_raster();
+        shown_in_full_ = false;
+    }
     const bool cursor_moved = drawn_cursor_ != cursor_;
-    if (!grid_.any_changed() && !cursor_moved && shown_) return;
+    if (!grid_.any_changed() && !cursor_moved && shown_in_full_) return;
     rects_.clear();
     const auto draw = [&](int col, int row) {
         const bool at_cursor = cursor_.visible && cursor_.col == col && cursor_.row == row;
@@ -221,13 +247,17 @@ void DesktopDisplay::flush() {
         drawn_cursor_ = cursor_;
     }
     grid_.clear_changes();
-    if (!shown_) rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
+    if (!shown_in_full_) {
+        rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
+        shown_in_full_ = true;
+    }
     present();
 }
 
 // Copies the raster's rectangles in rects_, scaled, into the window and shows just them; each
 // rectangle becomes the window's part it was copied to.
 void DesktopDisplay::present() {
+    if (lost_) return;
     SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
     if (!window_surface) return;
     for (SDL_Rect& rect : rects_) {
@@ -254,18 +284,32 @@ void DesktopDisplay::set_pointer(PointerShape shape, bool shown) {
 }
 
 void DesktopDisplay::set_clipboard(std::string_view text) {
+    if (lost_) return;
     const std::string utf8 = utf8_of_program_text(text);
     SDL_SetClipboardText(utf8.c_str());
     SDL_SetPrimarySelectionText(utf8.c_str());
 }
 
+// A selection's text from SDL, which it hands over to be freed, in the program's form.
+std::optional<std::string> taken_selection_text(char* utf8) {
+    if (!utf8) return std::nullopt;
+    std::string text = clipboard_text_to_program_text(utf8);
+    SDL_free(utf8);
+    return text;
+}
+
 std::optional<std::string> DesktopDisplay::get_clipboard() {
-    if (!SDL_HasClipboardText()) return std::nullopt;
-    char* text = SDL_GetClipboardText();
-    if (!text) return std::nullopt;
-    std::string taken = clipboard_text_to_program_text(text);
-    SDL_free(text);
-    return taken;
+    if (lost_ || !SDL_HasClipboardText()) return std::nullopt;
+    return taken_selection_text(SDL_GetClipboardText());
+}
+
+void DesktopDisplay::set_primary(std::string_view text) {
+    if (!lost_) SDL_SetPrimarySelectionText(utf8_of_program_text(text).c_str());
+}
+
+std::optional<std::string> DesktopDisplay::get_primary() {
+    if (lost_ || !SDL_HasPrimarySelectionText()) return std::nullopt;
+    return taken_selection_text(SDL_GetPrimarySelectionText());
 }
 
 void DesktopDisplay::set_icon(std::span<const std::optional<Color>> pixels) {
@@ -290,7 +334,7 @@ void DesktopDisplay::add_mouse(MouseEvent::Kind kind, int button, int x, int y,
     mouse.row = py / kGlyphHeight;
     mouse.pixel_x = px % kGlyphWidth;
     mouse.pixel_y = py % kGlyphHeight;
-    mouse.modifiers = mouse_modifiers();
+    mouse.modifiers = mouse_modifiers(key_modifiers_);
     // Moves between two other events are one: only where the pointer is now counts.
     if (kind == MouseEvent::Kind::Move && !out.empty())
         if (auto* last = std::get_if<MouseEvent>(&out.back()); last && last->kind == MouseEvent::Kind::Move) {
@@ -305,22 +349,102 @@ void DesktopDisplay::fit_to_window(std::vector<InputEvent>& out) {
     // What lies beyond the last whole cell stays black.
     if (SDL_Surface* window_surface = SDL_GetWindowSurface(window_))
         SDL_FillRect(window_surface, nullptr, SDL_MapRGB(window_surface->format, 0, 0, 0));
-    if (cols == grid_.cols() && rows == grid_.rows()) {
+    // The grid takes the new size when the window system reads the event; until then the
+    // pointer's events still count in the cells it has.
+    if (std::pair(cols, rows) != requested_) {
+        requested_ = {cols, rows};
+        out.emplace_back(ResizeEvent{cols, rows});
+    } else if (cols * kGlyphWidth == raster_.width() && rows * kGlyphHeight == raster_.height()) {
         rects_.assign(1, SDL_Rect{0, 0, raster_.width(), raster_.height()});
         present();
-        return;
     }
-    grid_.resize(cols, rows);
-    raster_.resize(cols, rows);
-    drawn_cursor_.reset();
-    wrap_raster();
-    out.emplace_back(ResizeEvent{cols, rows});
+}
+
+bool DesktopDisplay::maximized() const {
+    return restored_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED);
+}
+
+// Without a window manager the desktop places every window on the same spot: each further window
+// of the program opens one title row lower and one cell further right.
+void DesktopDisplay::place_below_others() {
+    if (window_manager_runs(window_)) return;
+    const int others = x11_shown_windows_of_class(window_, kDesktopEntryName);
+    if (others == 0) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_SetWindowPosition(window_, x + others * kGlyphWidth * scale_, y + others * kGlyphHeight * scale_);
+}
+
+// Without a window manager the program minimises and maximises the window itself: it cannot
+// turn it into an icon, and maximised it fills the usable screen.
+bool DesktopDisplay::minimize() {
+    if (!window_manager_runs(window_)) return false;
+    SDL_MinimizeWindow(window_);
+    return true;
+}
+
+void DesktopDisplay::toggle_maximized() {
+    if (restored_) {
+        SDL_SetWindowPosition(window_, restored_->x, restored_->y);
+        SDL_SetWindowSize(window_, restored_->w, restored_->h);
+        restored_.reset();
+    } else if (window_manager_runs(window_)) {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)
+            SDL_RestoreWindow(window_);
+        else
+            SDL_MaximizeWindow(window_);
+    } else if (SDL_Rect usable{};
+               SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
+        SDL_Rect place{};
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.w, &place.h);
+        restored_ = place;
+        SDL_SetWindowPosition(window_, usable.x, usable.y);
+        SDL_SetWindowSize(window_, usable.w, usable.h);
+    }
+}
+
+// The window's smallest size and its sizing steps at the scale, told to the desktop.
+void DesktopDisplay::size_limits() {
+    SDL_SetWindowMinimumSize(window_, kMinWindowCols * kGlyphWidth * scale_,
+                             kMinWindowRows * kGlyphHeight * scale_);
+    size_x11_window_in_cells(window_, kGlyphWidth * scale_, kGlyphHeight * scale_);
+}
+
+// Ctrl with the wheel: the same cells one scale larger or smaller, as far as they fit the screen.
+void DesktopDisplay::rescale(int step, std::vector<InputEvent>& out) {
+    const int scale = std::clamp(scale_ + step, 1, kMaxScale);
+    if (scale == scale_ || (step > 0 && fitting_scale(scale, grid_.cols(), grid_.rows()) < scale)) return;
+    scale_ = scale;
+    size_limits();
+    if (!maximized())
+        SDL_SetWindowSize(window_, grid_.cols() * kGlyphWidth * scale_, grid_.rows() * kGlyphHeight * scale_);
+    fit_to_window(out);
+}
+
+// While the window is moved or sized the pointer's events are the drag's; every event first
+// finds out whether the button is still held.
+bool DesktopDisplay::take_drag_event(const SDL_Event& event) {
+    if (!drag_.active()) return false;
+    drag_.follow();
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_MOUSEBUTTONUP;
 }
 
 void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    if (take_drag_event(event)) return;
     switch (event.type) {
-        case SDL_QUIT:
-            out.emplace_back(ShutdownEvent{});
+        case SDL_QUIT:  // the desktop's session has ended (SDL's signal handlers are off)
+            out.emplace_back(HangupEvent{});
+            return;
+        case SDL_DROPFILE:
+            if (event.drop.file) {
+                out.emplace_back(DropEvent{event.drop.file});
+                SDL_free(event.drop.file);
+            }
+            return;
+        case SDL_SYSWMEVENT:
+            x11_window_lost(event);
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -336,14 +460,18 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
                 default:
                     return;
             }
+        case SDL_KEYUP:
+            key_modifiers_ = event.key.keysym.mod;
+            return;
         case SDL_KEYDOWN:
+            key_modifiers_ = event.key.keysym.mod;
             if (auto key = key_of(event.key.keysym)) {
                 if (event.key.repeat) key->flags |= KC_PREVDOWN;
                 out.emplace_back(*key);
             }
             return;
         case SDL_TEXTINPUT:
-            if (text_taken_by_keys(static_cast<Uint16>(SDL_GetModState()))) return;
+            if (text_taken_by_keys(key_modifiers_)) return;
             for (InputEvent& key : keys_of_text(event.text.text)) out.push_back(std::move(key));
             return;
         case SDL_MOUSEMOTION:
@@ -355,6 +483,13 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
             const int button = button_number(event.button.button);
             if (!button) return;
             const bool press = event.type == SDL_MOUSEBUTTONDOWN;
+            if (press && button == 1 && !desktop_drags_) {
+                const SDL_HitTestResult part = hit({event.button.x, event.button.y});
+                if (part != SDL_HITTEST_NORMAL) {
+                    drag_.begin(window_, part, kGlyphWidth * scale_, kGlyphHeight * scale_);
+                    return;
+                }
+            }
             held_buttons_ += press ? 1 : -1;
             held_buttons_ = std::max(held_buttons_, 0);
             // While a button is held the window keeps the mouse, also outside it.
@@ -365,6 +500,10 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
         }
         case SDL_MOUSEWHEEL: {
             if (event.wheel.y == 0) return;
+            if (key_modifiers_ & KMOD_CTRL) {
+                rescale(event.wheel.y > 0 ? 1 : -1, out);
+                return;
+            }
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             add_mouse(event.wheel.y > 0 ? MouseEvent::Kind::WheelUp : MouseEvent::Kind::WheelDown, 0, x, y,
@@ -376,10 +515,32 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
     }
 }
 
+// The ending signals, and the loss of the window or its connection, which ends the program as
+// a hang-up of the terminal does.
+void DesktopDisplay::take_endings(std::vector<InputEvent>& out) {
+    const EndingSignals::Pending pending = signals_.take();
+    // What the user did before the signal counts first: the keys the desktop already sent.
+    if ((pending.shutdown || pending.hangup) && !lost_)
+        for (SDL_Event event; SDL_PollEvent(&event);) translate(event, out);
+    if (pending.shutdown) out.emplace_back(ShutdownEvent{});
+    if (pending.hangup) out.emplace_back(HangupEvent{});
+    if (!lost_ && x11_window_lost()) {
+        lost_ = true;
+        out.emplace_back(HangupEvent{});
+    }
+}
+
 std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> timeout_ms) {
     std::vector<InputEvent> events;
     const std::uint64_t start = SDL_GetTicks64();
     for (;;) {
+        take_endings(events);
+        if (!events.empty()) return events;
+        if (lost_) {  // nothing more comes from the desktop
+            SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(timeout_ms.value_or(1000), 1000)));
+            take_endings(events);
+            return events;
+        }
         SDL_Event event;
         int got = 0;
         if (timeout_ms) {
@@ -393,13 +554,11 @@ std::vector<InputEvent> DesktopDisplay::wait_input(std::optional<std::uint64_t> 
             translate(event, events);
             while (SDL_PollEvent(&event)) translate(event, events);
         }
+        take_endings(events);
         if (!events.empty()) return events;
         if (timeout_ms && SDL_GetTicks64() >= start + *timeout_ms) return events;
     }
 }
-
-// The launcher entry's name without ".desktop".
-constexpr const char* kDesktopEntryName = "morvex";
 
 // SDL's video drivers for the desktops the environment names, in the order to try them.
 std::string named_desktop_drivers() {
@@ -414,8 +573,13 @@ std::string named_desktop_drivers() {
 std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std::string& error) {
     // The window's close button is the program's to answer (the exit question), not a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The ending signals are the display's own, as in the terminal (EndingSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Cells are blitted into a plain surface: no OpenGL context with its memory and threads for
+    // them, unless the user's SDL_FRAMEBUFFER_ACCELERATION asks for one.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The desktop links the window to its launcher entry (morvex.desktop: name, icon, the dock)
     // by the window's class on X11 and its application id on Wayland; a name the user set wins.
     ::setenv("SDL_VIDEO_X11_WMCLASS", kDesktopEntryName, 0);
@@ -434,7 +598,9 @@ std::unique_ptr<Display> open_desktop_display(const DesktopOptions& options, std
         error = SDL_GetError();
         return nullptr;
     }
-    const int scale = options.scale > 0 ? std::clamp(options.scale, 1, kMaxScale) : scale_for_screen();
+    const int scale =
+        fitting_scale(options.scale > 0 ? std::clamp(options.scale, 1, kMaxScale) : scale_for_screen(),
+                      options.cols, options.rows);
     SDL_Window* window =
         SDL_CreateWindow("MORVEX", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          options.cols * kGlyphWidth * scale, options.rows * kGlyphHeight * scale,

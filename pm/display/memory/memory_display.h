@@ -20,6 +20,8 @@ public:
     void set_pointer(PointerShape shape, bool shown) override { terminal_->set_pointer({shape, shown}); }
     void set_clipboard(std::string_view cp850) override { terminal_->copy_to_desktop_clipboard(cp850); }
     std::optional<std::string> get_clipboard() override { return terminal_->desktop_clipboard(); }
+    void set_primary(std::string_view cp850) override { terminal_->primary_selection = std::string(cp850); }
+    std::optional<std::string> get_primary() override { return terminal_->primary_selection; }
     bool mouse_present() const override { return terminal_->mouse_present(); }
     std::vector<InputEvent> wait_input(std::optional<std::uint64_t> timeout_ms) override {
         return terminal_->wait_input(timeout_ms);

@@ -33,12 +33,16 @@ class MemoryTerminal;
 // program asked of it, and the cells it named as the title bar.
 struct MemoryHostWindow final : HostWindow {
     int minimized = 0;
+    bool can_minimize = true;
     int maximize_toggles = 0;
     std::function<bool(int col, int row)> is_caption;
     void set_caption_test(std::function<bool(int col, int row)> test) override {
         is_caption = std::move(test);
     }
-    void minimize() override { ++minimized; }
+    bool minimize() override {
+        ++minimized;
+        return can_minimize;
+    }
     void toggle_maximized() override { ++maximize_toggles; }
 };
 
@@ -80,6 +84,8 @@ public:
     const std::optional<std::string>& desktop_clipboard() const { return desktop_clipboard_; }
     void set_desktop_clipboard(std::optional<std::string> cp850) { desktop_clipboard_ = std::move(cp850); }
     void copy_to_desktop_clipboard(std::string_view cp850);
+    // The desktop's primary selection, as the program or the test set it last.
+    std::optional<std::string> primary_selection;
 
     // The program's icon, as the latest set_icon gave it (empty before).
     const std::vector<std::optional<Color>>& icon() const { return icon_; }
