@@ -17,7 +17,7 @@ morvex_layer(core            pm/core                                 USES platfo
 morvex_layer(base            pm/base                                 USES platform formats)
 morvex_layer(gpi             pm/gpi                                  USES platform core formats)
 morvex_layer(menu            pm/menu                                 USES platform core formats)
-morvex_layer(controls        pm/controls                             USES platform core gpi)
+morvex_layer(controls        pm/controls                             USES platform core gpi formats)
 morvex_layer(mle             pm/mle                                  USES platform core display gpi controls formats)
 morvex_layer(frame           pm/frame                                USES platform core gpi menu)
 morvex_layer(dialog          pm/dialog                               USES platform core controls frame formats)

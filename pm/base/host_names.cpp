@@ -2,14 +2,67 @@
 // host call, with stand-ins for what code page 850 cannot show.
 #include "pm/base/host_names.h"
 
+#include <cstdint>
+#include <optional>
+
+#include "pm/formats/cp850.h"
+
 namespace pm {
+namespace {
+
+// The set names are in: the locale's, read once; UTF-8 unless it is an 8-bit set of ours.
+Charset names_charset() {
+    static const Charset charset = [] {
+        const Charset locale = locale_charset();
+        return locale == Charset::Latin1 || locale == Charset::Latin9 ? locale : Charset::Utf8;
+    }();
+    return charset;
+}
+
+bool single_byte(Charset charset) {
+    return charset == Charset::Latin1 || charset == Charset::Latin9;
+}
+
+}  // namespace
 
 std::string host_name_of(std::string_view name) {
-    return utf8_of_program_text(name, StandInUse::Names);
+    return host_name_of(name, names_charset());
+}
+
+std::string host_name_of(std::string_view name, Charset charset) {
+    if (!single_byte(charset)) return utf8_of_program_text(name, StandInUse::Names);
+    std::string host;
+    host.reserve(name.size());
+    while (!name.empty()) {
+        const ProgramChar next = program_char_at(name, StandInUse::Names);
+        name.remove_prefix(next.length);
+        const std::optional<std::uint8_t> byte =
+            next.ch < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(next.ch))
+                           : single_byte_of(charset, next.ch);
+        if (is_raw_byte_char(next.ch))
+            host += static_cast<char>(next.ch - kRawByteBase);
+        else if (byte)
+            host += static_cast<char>(*byte);
+        else
+            append_utf8(host, next.ch);
+    }
+    return host;
 }
 
 std::string program_name_of(std::string_view host_name) {
-    return program_text_of_utf8(host_name, StandInUse::Names);
+    return program_name_of(host_name, names_charset());
+}
+
+std::string program_name_of(std::string_view host_name, Charset charset) {
+    if (!single_byte(charset)) return program_text_of_utf8(host_name, StandInUse::Names);
+    std::string name;
+    name.reserve(host_name.size());
+    for (char c : host_name) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        const std::optional<char32_t> ch = single_byte_char(charset, byte);
+        append_program_char(name, ch ? *ch : raw_byte_char(byte), StandInUse::Names);
+    }
+    return name;
 }
 
 }  // namespace pm

@@ -19,7 +19,8 @@ struct KeyPress {
     bool is_virtual(USHORT key) const { return (flags & KC_VIRTUALKEY) && vk == key; }
     // A character to type: no Ctrl or Alt, and not a key that a virtual key stands for.
     bool is_text() const {
-        return (flags & KC_CHAR) && !ctrl() && !alt() && ch >= 0x20 && ch <= 0xFF && ch != 0x7F &&
+        const bool surrogate = ch >= 0xD800 && ch < 0xE000;
+        return (flags & KC_CHAR) && !ctrl() && !alt() && ch >= 0x20 && ch != 0x7F && !surrogate &&
                !((flags & KC_VIRTUALKEY) && vk != VK_SPACE);
     }
 };

@@ -3,28 +3,54 @@
 
 #include <algorithm>
 
+#include "pm/formats/stand_in.h"
+
 namespace pm {
 namespace {
 
-bool is_blank(char ch) {
-    return ch == ' ';
+bool is_blank(char32_t ch) {
+    return ch == U' ';
 }
 
-// The text a paste or key may put into one line: up to the first line break, no control bytes.
-std::string insertable(std::string_view typed) {
-    std::string out;
-    for (char ch : typed) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte == '\r' || byte == '\n') break;
-        if (byte >= 0x20 && byte != 0x7F) out.push_back(ch);
+// The characters of program text.
+std::u32string chars_of(std::string_view text) {
+    std::u32string chars;
+    chars.reserve(text.size());
+    while (!text.empty()) {
+        const ProgramChar next = program_char_at(text);
+        chars.push_back(next.ch);
+        text.remove_prefix(next.length);
+    }
+    return chars;
+}
+
+std::string program_text_of(std::u32string_view chars) {
+    std::string text;
+    text.reserve(chars.size());
+    for (char32_t ch : chars) append_program_char(text, ch);
+    return text;
+}
+
+// The text a paste or key may put into one line: up to the first line break, no control
+// characters.
+std::u32string insertable(std::string_view typed) {
+    std::u32string out;
+    for (char32_t ch : chars_of(typed)) {
+        if (ch == U'\r' || ch == U'\n') break;
+        if (ch >= 0x20 && ch != 0x7F) out.push_back(ch);
     }
     return out;
 }
 
 }  // namespace
 
-std::string_view EntryEdit::selected() const {
-    return std::string_view(text_).substr(selection_start(), selection_end() - selection_start());
+std::string EntryEdit::text() const {
+    return program_text_of(text_);
+}
+
+std::string EntryEdit::selected() const {
+    return program_text_of(
+        std::u32string_view(text_).substr(selection_start(), selection_end() - selection_start()));
 }
 
 std::size_t EntryEdit::room() const {
@@ -32,7 +58,8 @@ std::size_t EntryEdit::room() const {
 }
 
 bool EntryEdit::set_text(std::string_view text) {
-    const std::string cut(text.substr(0, std::min(text.size(), limit_)));
+    std::u32string cut = chars_of(text);
+    cut.resize(std::min(cut.size(), limit_));
     const bool changed = cut != text_;
     text_ = cut;
     cursor_ = anchor_ = text_.size();
@@ -50,7 +77,7 @@ bool EntryEdit::set_limit(std::size_t limit) {
 }
 
 bool EntryEdit::type(std::string_view typed) {
-    std::string chars = insertable(typed);
+    std::u32string chars = insertable(typed);
     std::size_t start = selection_start(), end = selection_end();
     if (!has_selection() && overtype_) end = std::min(text_.size(), start + chars.size());
     const std::size_t kept = text_.size() - (end - start);

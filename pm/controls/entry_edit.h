@@ -1,5 +1,6 @@
-// The text of an entry field being edited: one line of code page 850 bytes, a cursor, a
-// selection, a length limit and the first column shown.
+// The text of an entry field being edited: one line of characters (any character, one place
+// each), a cursor, a selection, a length limit in characters and the first column shown. Text
+// goes in and out in program form: code page 850 with stand-ins.
 #pragma once
 
 #include <cstddef>
@@ -14,13 +15,14 @@ public:
 
     static constexpr std::size_t kDefaultLimit = 32;
 
-    const std::string& text() const { return text_; }
+    std::string text() const;
+    const std::u32string& chars() const { return text_; }
     std::size_t cursor() const { return cursor_; }
     std::size_t anchor() const { return anchor_; }
     std::size_t selection_start() const { return cursor_ < anchor_ ? cursor_ : anchor_; }
     std::size_t selection_end() const { return cursor_ < anchor_ ? anchor_ : cursor_; }
     bool has_selection() const { return cursor_ != anchor_; }
-    std::string_view selected() const;
+    std::string selected() const;
     std::size_t limit() const { return limit_; }
     bool overtype() const { return overtype_; }
     void toggle_overtype() { overtype_ = !overtype_; }
@@ -29,8 +31,8 @@ public:
     bool set_text(std::string_view text);
     // A new limit; a longer text is cut to it.
     bool set_limit(std::size_t limit);
-    // How many bytes the text may hold besides the limit (the width of a field that does not
-    // scroll); no cap when 0.
+    // How many characters the text may hold besides the limit (the width of a field that does
+    // not scroll); no cap when 0.
     void set_capacity(std::size_t capacity) { capacity_ = capacity; }
 
     // Typing or pasting: replaces the selection (or, in overtype, the characters under the
@@ -46,7 +48,7 @@ public:
     void select(std::size_t anchor, std::size_t cursor);
     void select_all() { select(0, text_.size()); }
 
-    // The first byte shown in a field of the given width, moved as little as needed to keep
+    // The first character shown in a field of the given width, moved as little as needed to keep
     // the cursor in view.
     std::size_t scroll_to_cursor(std::size_t width);
     std::size_t first_shown() const { return first_shown_; }
@@ -54,7 +56,7 @@ public:
 private:
     std::size_t room() const;
 
-    std::string text_;
+    std::u32string text_;
     std::size_t cursor_ = 0;
     std::size_t anchor_ = 0;
     std::size_t limit_ = kDefaultLimit;

@@ -7,6 +7,7 @@
 #include "pm/controls/entry_edit.h"
 #include "pm/core/messages.h"
 #include "pm/core/theme.h"
+#include "pm/formats/stand_in.h"
 
 namespace pm {
 namespace {
@@ -68,7 +69,7 @@ bool type_text(Window& w, std::string_view text) {
 
 void copy(Window& w) {
     const EntryEdit& edit = data_of(w).edit;
-    if (edit.has_selection() && !(w.style & ES_UNREADABLE)) set_clipboard_text(std::string(edit.selected()));
+    if (edit.has_selection() && !(w.style & ES_UNREADABLE)) set_clipboard_text(edit.selected());
 }
 
 void cut(Window& w) {
@@ -89,14 +90,14 @@ void draw(Painter& painter, Window& w) {
     // that fills it stands in the right margin.
     const int cursor_room = (w.style & ES_AUTOSCROLL) ? width : width + left;
     const std::size_t first = data.edit.scroll_to_cursor(static_cast<std::size_t>(cursor_room));
-    const std::string& text = data.edit.text();
+    const std::u32string& text = data.edit.chars();
     painter.fill(0, 0, painter.cols(), painter.rows(), ' ', theme::kEntry);
     const std::size_t shown = std::min(text.size() - first, static_cast<std::size_t>(width));
     for (std::size_t i = 0; i < shown; ++i) {
         const std::size_t at = first + i;
         const bool selected = focused && at >= data.edit.selection_start() && at < data.edit.selection_end();
-        const auto ch = (w.style & ES_UNREADABLE) ? std::uint8_t{'*'} : static_cast<std::uint8_t>(text[at]);
-        painter.put(left + static_cast<int>(i), 0, ch, selected ? theme::kEntrySelected : theme::kEntry);
+        const char32_t ch = (w.style & ES_UNREADABLE) ? U'*' : text[at];
+        painter.put_char(left + static_cast<int>(i), 0, ch, selected ? theme::kEntrySelected : theme::kEntry);
     }
     if (focused)
         painter.set_cursor(left + static_cast<int>(data.edit.cursor() - first), 0, data.edit.overtype());
@@ -106,7 +107,7 @@ void draw(Painter& painter, Window& w) {
 std::size_t position_at(Window& w, int col) {
     const EntryEdit& edit = data_of(w).edit;
     const int offset = std::max(0, col - margin(w));
-    return std::min(edit.text().size(), edit.first_shown() + static_cast<std::size_t>(offset));
+    return std::min(edit.chars().size(), edit.first_shown() + static_cast<std::size_t>(offset));
 }
 
 bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
@@ -114,8 +115,9 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
     if (key.released()) return false;
     EntryEdit& edit = data_of(w).edit;
     if (key.is_text()) {
-        const char ch = static_cast<char>(key.ch);
-        type_text(w, std::string_view(&ch, 1));
+        std::string typed;
+        append_program_char(typed, key_char(key.ch));
+        type_text(w, typed);
         return true;
     }
     if (!(key.flags & KC_VIRTUALKEY) || key.alt()) return false;

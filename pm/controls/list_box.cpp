@@ -96,7 +96,7 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
     if (key.released() || key.alt()) return false;
     ListModel& model = data_of(w).model;
     const int page = page_of(w.handle);
-    if (key.is_text() && key.ch != ' ') {
+    if (key.is_text() && key.ch != ' ' && key.ch <= 0xFF) {
         const int found = model.find_initial(static_cast<char>(key.ch));
         if (found != ListModel::kNone) choose(w, found);
         return true;

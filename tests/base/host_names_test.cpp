@@ -93,6 +93,42 @@ TEST(HostNames, TextThatIsNoStandInIsTakenAsTyped) {
     for (const auto& c : cases) EXPECT_EQ(pm::host_name_of(c.typed), c.host) << c.typed;
 }
 
+// In a Latin-1 or Latin-9 locale names are the set's bytes: listed as their characters, typed
+// names created with the set's bytes.
+TEST(HostNames, EightBitLocalesNameFilesInTheirOwnSet) {
+    const struct {
+        pm::Charset charset;
+        std::string program;
+        std::string host;
+    } cases[] = {
+        {pm::Charset::Latin1, "grün.txt", "gr\xFCn.txt"},
+        {pm::Charset::Latin1, "Müß.txt", "M\xFC\xDF.txt"},
+        {pm::Charset::Latin1, "5¤00A4", "5\xA4"},  // the stand-in's sign, coded as ever
+        {pm::Charset::Latin1, "a¤DC85b",
+         "a\x85"
+         "b"},                                           // a C1 byte has no character
+        {pm::Charset::Latin9, "¤20AC.txt", "\xA4.txt"},  // the euro sign is Latin-9's 0xA4
+        {pm::Charset::Latin9, "¤0160ar",
+         "\xA6"
+         "ar"},  // Š
+        {pm::Charset::Latin1, "a¤005Cb", "a\\b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pm::program_name_of(c.host, c.charset), c.program) << c.program;
+        EXPECT_EQ(pm::host_name_of(c.program, c.charset), c.host) << c.program;
+    }
+    // What the set lacks is written in UTF-8; every byte comes back from its program form.
+    const std::string l_with_stroke = utf8(u8"Ł.txt");
+    EXPECT_EQ(pm::host_name_of("¤0141.txt", pm::Charset::Latin1), l_with_stroke);
+    for (const pm::Charset charset : {pm::Charset::Latin1, pm::Charset::Latin9}) {
+        for (int byte = 1; byte <= 0xFF; ++byte) {
+            const std::string host = {'x', static_cast<char>(byte), 'y'};
+            EXPECT_EQ(pm::host_name_of(pm::program_name_of(host, charset), charset), host)
+                << std::hex << byte;
+        }
+    }
+}
+
 // Arguments as the host gives them: writable copies, as a process's start-up has them.
 struct Arguments {
     explicit Arguments(std::vector<std::string> given) : storage(std::move(given)) {

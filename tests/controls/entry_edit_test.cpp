@@ -5,19 +5,23 @@
 
 #include <string_view>
 
+#include "pm/formats/stand_in.h"
+
 namespace {
 
 using pm::EntryEdit;
 using Motion = EntryEdit::Motion;
 
-// The text with the selection in brackets and the cursor as "|", e.g. "ab[cd|]".
+// The text with the selection in brackets and the cursor as "|", e.g. "ab[cd|]", each character
+// in program form (code page 850 with stand-ins).
 std::string shown(const EntryEdit& e) {
     std::string out;
-    for (std::size_t i = 0; i <= e.text().size(); ++i) {
+    const std::u32string& chars = e.chars();
+    for (std::size_t i = 0; i <= chars.size(); ++i) {
         if (e.has_selection() && i == e.selection_start()) out += '[';
         if (i == e.cursor()) out += '|';
         if (e.has_selection() && i == e.selection_end()) out += ']';
-        if (i < e.text().size()) out += e.text()[i];
+        if (i < chars.size()) pm::append_program_char(out, chars[i]);
     }
     return out;
 }
@@ -99,6 +103,12 @@ TEST(EntryEdit, EditsAsTheKeysSay) {
         {"control bytes are not typed", "{Pa\x1b[2Jb\x07}", "a[2Jb|"},
         {"code page 850 letters", "\x8Endern", "\x8Endern|"},
         {"set text puts the cursor at the end", "abc{Txy}", "xy|"},
+        // A character code page 850 lacks is one character to every key.
+        {"a stand-in is one character", "{P¤20ACuro}{H}{R}{SR}", "¤20AC[u|]ro"},
+        {"backspace removes a stand-in", "{P¤0141ód¤017A}{B}", "¤0141ód|"},
+        {"delete removes a pair", "{Pa¤D83D¤DE00b}{H}{R}{D}", "a|b"},
+        {"word right over stand-ins", "{P¤201E¤0141ód¤017A¤201C und}{H}{WR}", "¤201E¤0141ód¤017A¤201C |und"},
+        {"a typed sign is itself, coded", "5¤", "5¤00A4|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,6 +123,14 @@ TEST(EntryEdit, TheDefaultLimitIs32) {
     EXPECT_EQ(e.limit(), 32u);
     e.type(std::string(40, 'x'));
     EXPECT_EQ(e.text().size(), 32u);
+    EXPECT_TRUE(e.refused());
+}
+
+TEST(EntryEdit, TheLimitCountsCharacters) {
+    EntryEdit e;
+    e.set_limit(3);
+    e.type("¤20AC¤D83D¤DE00x!");
+    EXPECT_EQ(e.text(), "¤20AC¤D83D¤DE00x");
     EXPECT_TRUE(e.refused());
 }
 

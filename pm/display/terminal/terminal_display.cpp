@@ -21,7 +21,6 @@
 #include "pm/display/terminal/cp850.h"
 #include "pm/display/terminal/desktop_clipboard.h"
 #include "pm/display/terminal/input_parser.h"
-#include "pm/display/terminal/locale_charset.h"
 #include "pm/display/terminal/screen_writer.h"
 #include "pm/display/terminal/signal_relay.h"
 #include "pm/display/terminal/terminal_profile.h"

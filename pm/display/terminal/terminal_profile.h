@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pm/display/terminal/terminfo.h"
+#include "pm/formats/locale_charset.h"
 
 namespace pm::terminal {
 
@@ -21,7 +22,7 @@ struct TerminalProfile {
         Palette256,  // the 256-colour palette: the VGA colours as close as it has them
     };
     // The character set of the locale, which the terminal reads and writes.
-    enum class Charset : std::uint8_t { Utf8, Latin1, Latin9, Ascii };
+    using Charset = pm::Charset;
 
     bool cursor_addressing = false;  // cup in the ANSI form (CSI row ; col H)
     bool cursor_forward = false;     // cuf in the ANSI form (CSI n C)

@@ -1,15 +1,32 @@
-// Reading the locale's character set without keeping the locale.
-#include "pm/display/terminal/locale_charset.h"
+// Reading the locale's character set without keeping the locale, and the single-byte sets.
+#include "pm/formats/locale_charset.h"
 
 #include <langinfo.h>
 
+#include <array>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <string>
 
-namespace pm::terminal {
+namespace pm {
 namespace {
+
+// The eight places where ISO-8859-15 differs from ISO-8859-1.
+struct Latin9Place {
+    std::uint8_t byte;
+    char32_t ch;
+};
+constexpr std::array<Latin9Place, 8> kLatin9 = {{
+    {0xA4, 0x20AC},  // euro sign
+    {0xA6, 0x0160},  // S caron
+    {0xA8, 0x0161},  // s caron
+    {0xB4, 0x017D},  // Z caron
+    {0xB8, 0x017E},  // z caron
+    {0xBC, 0x0152},  // OE
+    {0xBD, 0x0153},  // oe
+    {0xBE, 0x0178},  // Y diaeresis
+}};
 
 // The locale the environment names for LC_CTYPE.
 std::string_view locale_name() {
@@ -20,16 +37,14 @@ std::string_view locale_name() {
 
 }  // namespace
 
-TerminalProfile::Charset charset_of_codeset(std::string_view codeset) {
-    using Charset = TerminalProfile::Charset;
+Charset charset_of_codeset(std::string_view codeset) {
     if (codeset == "UTF-8" || codeset == "ANSI_X3.4-1968") return Charset::Utf8;
     if (codeset == "ISO-8859-1") return Charset::Latin1;
     if (codeset == "ISO-8859-15") return Charset::Latin9;
     return Charset::Ascii;
 }
 
-TerminalProfile::Charset charset_of_locale_name(std::string_view name) {
-    using Charset = TerminalProfile::Charset;
+Charset charset_of_locale_name(std::string_view name) {
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos) return name == "C" || name == "POSIX" ? Charset::Utf8 : Charset::Ascii;
     std::string_view codeset = name.substr(dot + 1);
@@ -43,7 +58,7 @@ TerminalProfile::Charset charset_of_locale_name(std::string_view name) {
     return Charset::Ascii;
 }
 
-TerminalProfile::Charset locale_charset() {
+Charset locale_charset() {
     // Names that state their codeset, and C and POSIX, answer without loading locale data.
     const std::string_view name = locale_name();
     if (name.find('.') != std::string_view::npos || name == "C" || name == "POSIX")
@@ -56,4 +71,26 @@ TerminalProfile::Charset locale_charset() {
     return charset_of_codeset(codeset);
 }
 
-}  // namespace pm::terminal
+std::optional<char32_t> single_byte_char(Charset charset, std::uint8_t byte) {
+    if (byte < 0x80) return byte;
+    if (charset == Charset::Ascii || charset == Charset::Utf8 || byte < 0xA0) return std::nullopt;
+    if (charset == Charset::Latin9)
+        for (const auto& place : kLatin9)
+            if (place.byte == byte) return place.ch;
+    return byte;
+}
+
+std::optional<std::uint8_t> single_byte_of(Charset charset, char32_t ch) {
+    if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
+    if (charset != Charset::Latin1 && charset != Charset::Latin9) return std::nullopt;
+    if (charset == Charset::Latin9) {
+        for (const auto& place : kLatin9) {
+            if (place.ch == ch) return place.byte;
+            if (place.byte == ch) return std::nullopt;  // the Latin-1 character this place replaced
+        }
+    }
+    if (ch >= 0xA0 && ch <= 0xFF) return static_cast<std::uint8_t>(ch);
+    return std::nullopt;
+}
+
+}  // namespace pm

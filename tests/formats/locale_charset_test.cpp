@@ -1,6 +1,6 @@
 // The terminal's character set from the locale: its codeset, or the name of a locale that is
 // not installed.
-#include "pm/display/terminal/locale_charset.h"
+#include "pm/formats/locale_charset.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 namespace {
 
-using Charset = pm::terminal::TerminalProfile::Charset;
+using Charset = pm::Charset;
 
 TEST(LocaleCharset, FromTheCodesetOrTheLocalesName) {
-    using pm::terminal::charset_of_codeset;
-    using pm::terminal::charset_of_locale_name;
+    using pm::charset_of_codeset;
+    using pm::charset_of_locale_name;
     EXPECT_EQ(charset_of_codeset("UTF-8"), Charset::Utf8);
     EXPECT_EQ(charset_of_codeset("ANSI_X3.4-1968"), Charset::Utf8) << "the C locale";
     EXPECT_EQ(charset_of_codeset("ISO-8859-1"), Charset::Latin1);
