@@ -7,9 +7,9 @@
 
 #include "platform/code_page.h"
 #include "pm/base/code_page_guess.h"
-#include "pm/base/locale_code_page.h"
 #include "pm/formats/cp850.h"
 #include "pm/formats/eight_bit_sets.h"
+#include "pm/formats/locale_charset.h"
 #include "pm/formats/stand_in.h"
 
 namespace pm {
@@ -177,7 +177,17 @@ std::optional<std::string> eight_bit_text_of(EightBitSet set, std::string_view t
 
 APIRET DosQueryLocaleCp(PULONG pulCodePage) {
     if (!pulCodePage) return ERROR_INVALID_PARAMETER;
-    *pulCodePage = pm::locale_code_page();
+    switch (pm::locale_charset()) {
+        case pm::Charset::Latin1:
+            *pulCodePage = CODEPAGE_ISO8859_1;
+            break;
+        case pm::Charset::Latin9:
+            *pulCodePage = CODEPAGE_ISO8859_15;
+            break;
+        default:
+            *pulCodePage = CODEPAGE_UTF8;  // also for ASCII and any other set: files are UTF-8 there
+            break;
+    }
     return NO_ERROR;
 }
 
