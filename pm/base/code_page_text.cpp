@@ -76,6 +76,26 @@ struct TextOut {
     void append_byte(char byte) { text += byte; }
     void append_char(char32_t ch) { append_program_char(text, ch); }
 };
+// Straight into the caller's room, counting on past its end; no copy of the text is made.
+struct RoomOut {
+    char* room;
+    std::size_t size;
+    std::size_t length = 0;
+    std::string one_char;  // a character's form, short enough to stay inside the string
+    void append(std::string_view bytes) {
+        if (length + bytes.size() <= size) std::memcpy(room + length, bytes.data(), bytes.size());
+        length += bytes.size();
+    }
+    void append_byte(char byte) {
+        if (length < size) room[length] = byte;
+        ++length;
+    }
+    void append_char(char32_t ch) {
+        one_char.clear();
+        append_program_char(one_char, ch);
+        append(one_char);
+    }
+};
 
 // Walks the text: ASCII runs go out as they are, every other character is handed to convert,
 // which answers how many bytes it took, or 0 to give up.
@@ -144,10 +164,10 @@ APIRET deliver_program_text(Convert convert, PVOID pOut, ULONG cbOut, PULONG pcb
         *pcbOut = static_cast<ULONG>(out.length);
         return NO_ERROR;
     }
-    TextOut out;
-    out.text.reserve(cbOut);
+    RoomOut out{static_cast<char*>(pOut), cbOut, 0, {}};
     if (!convert(out)) return ERROR_INVALID_DATA;
-    return deliver(out.text, pOut, cbOut, pcbOut);
+    *pcbOut = static_cast<ULONG>(out.length);
+    return out.length > cbOut ? ERROR_BUFFER_OVERFLOW : NO_ERROR;
 }
 
 // The 8-bit text of program text, or nothing when the set lacks one of its characters.
