@@ -60,6 +60,11 @@ std::optional<std::uint8_t> unicode_to_cp850(char32_t code_point) {
         if (latin1[code_point] == 0) return std::nullopt;
         return latin1[code_point];
     }
+    // Above Latin-1 the code page has only these: dotless i, f with hook, double low line, and
+    // the lines, blocks and shades.
+    const bool listed = code_point == 0x0131 || code_point == 0x0192 || code_point == 0x2017 ||
+                        (code_point >= 0x2500 && code_point <= 0x25A0);
+    if (!listed) return std::nullopt;
     const auto& table = reverse_table();
     auto it = std::lower_bound(table.begin(), table.end(), ReverseEntry{code_point, 0});
     if (it != table.end() && it->first == code_point) return it->second;

@@ -1,30 +1,28 @@
-// The 8-bit character sets of text files, on the shared code page 850 table and the locale's
-// single-byte sets.
+// The 8-bit character sets of text files, on the shared code page 850 table.
 #include "pm/formats/eight_bit_sets.h"
 
 #include <array>
 
 #include "pm/formats/cp850.h"
-#include "pm/formats/locale_charset.h"
 
 namespace pm {
 namespace {
 
-// The control characters, which every set holds as the bytes of the same number.
-bool is_control(char32_t ch) {
-    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
-}
-
-// A character of the locale's single-byte sets, its controls included.
-char32_t locale_set_char(Charset charset, std::uint8_t byte) {
-    if (is_control(byte)) return byte;
-    return single_byte_char(charset, byte).value_or(byte);
-}
-
-std::optional<std::uint8_t> locale_set_byte(Charset charset, char32_t ch) {
-    if (is_control(ch)) return static_cast<std::uint8_t>(ch);
-    return single_byte_of(charset, ch);
-}
+// Where ISO-8859-15 differs from ISO-8859-1.
+struct Place {
+    std::uint8_t byte;
+    char32_t ch;
+};
+constexpr std::array<Place, 8> kLatin9Places = {{
+    {0xA4, 0x20AC},  // euro sign
+    {0xA6, 0x0160},  // S caron
+    {0xA8, 0x0161},  // s caron
+    {0xB4, 0x017D},  // Z caron
+    {0xB8, 0x017E},  // z caron
+    {0xBC, 0x0152},  // OE
+    {0xBD, 0x0153},  // oe
+    {0xBE, 0x0178},  // Y diaeresis
+}};
 
 // Windows-1252 at 0x80-0x9F; the five undefined bytes keep their control characters.
 constexpr std::array<char32_t, 32> kWindowsPunctuation = {
@@ -33,6 +31,15 @@ constexpr std::array<char32_t, 32> kWindowsPunctuation = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // . ‘ ’ “ ” • – —
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // ˜ ™ š › œ . ž Ÿ
 };
+
+std::optional<std::uint8_t> latin9_byte(char32_t ch) {
+    for (const Place& place : kLatin9Places) {
+        if (place.ch == ch) return place.byte;
+        if (place.byte == ch) return std::nullopt;  // the ISO-8859-1 character this place replaced
+    }
+    if (ch <= 0xFF) return static_cast<std::uint8_t>(ch);
+    return std::nullopt;
+}
 
 std::optional<std::uint8_t> windows_byte(char32_t ch) {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<std::uint8_t>(ch);
@@ -48,13 +55,15 @@ char32_t eight_bit_char(EightBitSet set, std::uint8_t byte) {
         case EightBitSet::Cp850:
             return cp850_to_unicode(byte);
         case EightBitSet::Latin9:
-            return locale_set_char(Charset::Latin9, byte);
+            for (const Place& place : kLatin9Places)
+                if (place.byte == byte) return place.ch;
+            return byte;
         case EightBitSet::Windows1252:
             return byte >= 0x80 && byte < 0xA0 ? kWindowsPunctuation[byte - 0x80] : byte;
         case EightBitSet::Latin1:
             break;
     }
-    return locale_set_char(Charset::Latin1, byte);
+    return byte;
 }
 
 std::optional<std::uint8_t> eight_bit_byte(EightBitSet set, char32_t ch) {
@@ -62,13 +71,14 @@ std::optional<std::uint8_t> eight_bit_byte(EightBitSet set, char32_t ch) {
         case EightBitSet::Cp850:
             return unicode_to_cp850(ch);
         case EightBitSet::Latin9:
-            return locale_set_byte(Charset::Latin9, ch);
+            return latin9_byte(ch);
         case EightBitSet::Windows1252:
             return windows_byte(ch);
         case EightBitSet::Latin1:
             break;
     }
-    return locale_set_byte(Charset::Latin1, ch);
+    if (ch <= 0xFF) return static_cast<std::uint8_t>(ch);
+    return std::nullopt;
 }
 
 }  // namespace pm

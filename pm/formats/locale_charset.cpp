@@ -3,30 +3,20 @@
 
 #include <langinfo.h>
 
-#include <array>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <string>
 
+#include "pm/formats/eight_bit_sets.h"
+
 namespace pm {
 namespace {
 
-// The eight places where ISO-8859-15 differs from ISO-8859-1.
-struct Latin9Place {
-    std::uint8_t byte;
-    char32_t ch;
-};
-constexpr std::array<Latin9Place, 8> kLatin9 = {{
-    {0xA4, 0x20AC},  // euro sign
-    {0xA6, 0x0160},  // S caron
-    {0xA8, 0x0161},  // s caron
-    {0xB4, 0x017D},  // Z caron
-    {0xB8, 0x017E},  // z caron
-    {0xBC, 0x0152},  // OE
-    {0xBD, 0x0153},  // oe
-    {0xBE, 0x0178},  // Y diaeresis
-}};
+// The file sets' table of a single-byte set.
+EightBitSet eight_bit_set_of(Charset charset) {
+    return charset == Charset::Latin9 ? EightBitSet::Latin9 : EightBitSet::Latin1;
+}
 
 // The locale the environment names for LC_CTYPE.
 std::string_view locale_name() {
@@ -74,22 +64,14 @@ Charset locale_charset() {
 std::optional<char32_t> single_byte_char(Charset charset, std::uint8_t byte) {
     if (byte < 0x80) return byte;
     if (charset == Charset::Ascii || charset == Charset::Utf8 || byte < 0xA0) return std::nullopt;
-    if (charset == Charset::Latin9)
-        for (const auto& place : kLatin9)
-            if (place.byte == byte) return place.ch;
-    return byte;
+    return eight_bit_char(eight_bit_set_of(charset), byte);
 }
 
 std::optional<std::uint8_t> single_byte_of(Charset charset, char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
     if (charset != Charset::Latin1 && charset != Charset::Latin9) return std::nullopt;
-    if (charset == Charset::Latin9) {
-        for (const auto& place : kLatin9) {
-            if (place.ch == ch) return place.byte;
-            if (place.byte == ch) return std::nullopt;  // the Latin-1 character this place replaced
-        }
-    }
-    if (ch >= 0xA0 && ch <= 0xFF) return static_cast<std::uint8_t>(ch);
+    const std::optional<std::uint8_t> byte = eight_bit_byte(eight_bit_set_of(charset), ch);
+    if (byte && *byte >= 0xA0) return byte;
     return std::nullopt;
 }
 

@@ -17,17 +17,23 @@ namespace {
 
 // Appends program text as characters, a stand-in as the one character it stands for.
 void append_chars(Chars& out, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const auto first = static_cast<unsigned char>(bytes[0]);
-        if (first < 0x80) {
-            out.push_back(first);
-            bytes.remove_prefix(1);
+    // Never more characters than bytes: written in place, the rest cut off after.
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    char32_t* to = out.data() + start;
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    while (from < end) {
+        if (*from != kStandIn) {
+            *to++ = cp850_to_unicode(static_cast<std::uint8_t>(*from++));
             continue;
         }
-        const ProgramChar next = program_char_at(bytes);
-        out.push_back(next.ch);
-        bytes.remove_prefix(next.length);
+        const ProgramChar next =
+            program_char_at(std::string_view(from, static_cast<std::size_t>(end - from)));
+        *to++ = next.ch;
+        from += next.length;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 constexpr char32_t kSignOfStandIns = 0x00A4;  // "¤", code page 850's byte kStandIn

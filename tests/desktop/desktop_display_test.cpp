@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "pm/display/desktop/cell_raster.h"
 #include "pm/display/desktop/font.h"
 #include "pm/display/glyphs.h"
+#include "pm/display/key_events.h"
 #include "tests/support/display_printers.h"
 #include "tests/support/process_state.h"
 #include "tests/support/user_input.h"
@@ -84,6 +86,41 @@ TEST_F(DesktopDisplayTest, TheGridHasTheWindowsSizeInCellsAndFlushPresentsItsGly
         }
 }
 
+// The glyph the font table holds for a character beyond code page 850.
+const pm::desktop::Glyph& further_glyph(char32_t ch) {
+    const auto& table = pm::desktop::kFurther;
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const pm::desktop::FurtherGlyph& g) { return g.ch == ch; });
+    EXPECT_NE(found, table.end()) << static_cast<std::uint32_t>(ch);
+    return found->glyph;
+}
+
+// "Ł" and "€" in their own glyphs, a wide character as the stand-in in its own colour.
+TEST_F(DesktopDisplayTest, CharactersBeyondCodePage850AreDrawnWithTheirOwnGlyphs) {
+    const Attr look{Color::Black, Color::LightGray, 0};
+    display_->grid().set(1, 1, Cell{U'\u0141', look});
+    display_->grid().set(2, 1, Cell{U'\u20AC', look});
+    display_->grid().set(3, 1, Cell{U'\u65E5', look});
+    display_->flush();
+    const Attr stand_in = pm::display::stand_in_look(look);
+    const struct {
+        int col;
+        const pm::desktop::Glyph& glyph;
+        Attr attr;
+    } cells[] = {{1, further_glyph(U'\u0141'), look},
+                 {2, further_glyph(U'\u20AC'), look},
+                 {3, further_glyph(pm::display::kStandInGlyph), stand_in}};
+    EXPECT_NE(cells[0].glyph, cells[1].glyph);
+    for (const auto& c : cells)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool set = c.glyph[static_cast<std::size_t>(y)] & (0x80 >> x);
+                ASSERT_EQ(presented_pixel(c.col * 8 + x, 16 + y),
+                          pm::desktop::rgb_of(set ? c.attr.fg : c.attr.bg))
+                    << c.col << ": " << x << "," << y;
+            }
+}
+
 TEST_F(DesktopDisplayScale, EachFontPixelIsASquareOfTheScale) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
@@ -106,8 +143,9 @@ TEST_F(DesktopDisplayTest, KeysAndTextArriveAsKeyEvents) {
     EXPECT_EQ(after(key), std::vector<InputEvent>{test_support::virtual_key(VK_F3)});
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
-    std::strcpy(text.text.text, "\xC3\xA4");  // ä
-    EXPECT_EQ(after(text), std::vector<InputEvent>{test_support::character_key(0x84)});
+    std::strcpy(text.text.text, "\xC3\xA4\xE2\x82\xAC");  // ä€
+    EXPECT_EQ(after(text),
+              (std::vector<InputEvent>{test_support::character_key(0x84), pm::display::char_key(0x20AC)}));
 }
 
 TEST_F(DesktopDisplayTest, MouseEventsCarryTheirPixelInTheCell) {

@@ -81,4 +81,26 @@ TEST(FileNamesInTerminal, ANameCodePage850CannotShowIsListedAndOpensFromTheFileD
     }
 }
 
+// In a Latin-1 locale names are Latin-1: a host name lists as its characters, a name given as
+// "Müß.txt" is created with the set's bytes.
+TEST(FileNamesInTerminal, ALatin1LocaleShowsAndCreatesLatin1Names) {
+    test_support::TerminalOptions options;
+    options.environment = {"LC_ALL=de_DE.ISO-8859-1"};
+    options.latin1 = true;
+    EditorSession editor({"M\xFC\xDF.txt"}, options);
+    const auto listed = editor.directory().write("gr\xFCn.txt", "Hallo\r\n");
+    auto& terminal = editor.terminal();
+    ASSERT_TRUE(editor->wait_for_text("Angegebene Datei ist nicht vorhanden.")) << editor->dump();
+    editor->send_keys(keys::kEnter);
+    EXPECT_TRUE(terminal.wait_for([&] {
+        return terminal.screen_text(0).find("Müß.txt") != std::string::npos;
+    })) << terminal.dump();
+    editor->send_keys("Neu");
+    editor->send_keys(keys::ctrl('s'));
+    EXPECT_TRUE(status_shows(terminal, 1, 4, false));
+    EXPECT_EQ(read_file(editor.directory().path() / "M\xFC\xDF.txt"), "Neu");
+    editor->send_keys(keys::ctrl('o'));
+    EXPECT_TRUE(editor->wait_for_text("grün.txt")) << editor->dump();
+}
+
 }  // namespace
