@@ -76,14 +76,15 @@ struct TextOut {
     void append_byte(char byte) { text += byte; }
     void append_char(char32_t ch) { append_program_char(text, ch); }
 };
-// Straight into the caller's room, counting on past its end; no copy of the text is made.
+// Straight into the caller's room, counting on past its end; no copy of the text is made, and
+// the room may be the text itself where every character keeps its length.
 struct RoomOut {
     char* room;
     std::size_t size;
     std::size_t length = 0;
     std::string one_char;  // a character's form, short enough to stay inside the string
     void append(std::string_view bytes) {
-        if (length + bytes.size() <= size) std::memcpy(room + length, bytes.data(), bytes.size());
+        if (length + bytes.size() <= size) std::memmove(room + length, bytes.data(), bytes.size());
         length += bytes.size();
     }
     void append_byte(char byte) {

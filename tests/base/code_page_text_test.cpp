@@ -99,6 +99,15 @@ TEST(CodePageText, WhatTheCodePageCannotHoldIsRefusedWithItsReason) {
         EXPECT_EQ(to_program(CODEPAGE_UTF8, invalid, out), ERROR_INVALID_DATA) << invalid;
 }
 
+TEST(CodePageText, AnEightBitTextAsLongAsItsFormIsConvertedInPlace) {
+    std::string text = "K\xF6ln \xE9t\xE9";  // ISO-8859-1
+    ULONG length = 0;
+    ASSERT_EQ(DosTextToProgram(CODEPAGE_ISO8859_1, text.data(), ULONG(text.size()), text.data(),
+                               ULONG(text.size()), &length),
+              NO_ERROR);
+    EXPECT_EQ(text.substr(0, length), "Köln été");
+}
+
 TEST(CodePageText, TooSmallARoomIsRefusedWithTheWholeLength) {
     const std::string text = utf8(u8"Köln €");
     char room[4] = {'#', '#', '#', '#'};
