@@ -107,6 +107,15 @@ static LONG ConvertBuffer(PFNCONVERT pfnConvert, USHORT usEncoding, PVOID* ppBuf
 }
 
 LONG DecodeFileText(USHORT usEncoding, PVOID* ppBuffer, ULONG cbFile) {
+    ULONG ulCodePage = aEncodings[usEncoding].ulCodePage;
+    ULONG cbText;
+
+    /* An 8-bit file whose text is as long as the file is converted where it lies. */
+    if (ulCodePage != CODEPAGE_UTF8 &&
+        DosTextToProgram(ulCodePage, *ppBuffer, cbFile, NULL, 0, &cbText) == NO_ERROR && cbText == cbFile) {
+        DosTextToProgram(ulCodePage, *ppBuffer, cbFile, *ppBuffer, cbFile, &cbText);
+        return (LONG)cbText;
+    }
     return ConvertBuffer(DosTextToProgram, usEncoding, ppBuffer, cbFile,
                          usEncoding == ENCODING_UTF8BOM ? CB_BOM : 0, "", (ULONG)-1);
 }

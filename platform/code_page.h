@@ -25,12 +25,15 @@ APIRET DosQueryTextCp(const void* pIn, ULONG cbIn, ULONG ulPreferred, PULONG pul
 
 // Converts text in the code page to the program's form into pOut (room for cbOut bytes) and
 // stores the length in *pcbOut; with pOut NULL only the length is found. Every byte of an
-// 8-bit code page has its character; UTF-8 that is not valid gives ERROR_INVALID_DATA. A full
-// room gives ERROR_BUFFER_OVERFLOW; nothing is written to pOut unless the call succeeds.
+// 8-bit code page has its character; UTF-8 that is not valid gives ERROR_INVALID_DATA. A room
+// too small gives ERROR_BUFFER_OVERFLOW with the whole length in *pcbOut. The text goes
+// straight into the room, which holds a part of it after a failure. For an 8-bit code page
+// whose text's form is as long as the text, pOut may be pIn: the text is converted in place.
 APIRET DosTextToProgram(ULONG ulCodePage, const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut,
                         PULONG pcbOut);
 
 // Converts the program's form back to text in the code page in the same way; a character the
-// code page lacks gives ERROR_NO_TRANSLATION (UTF-8 holds every one).
+// code page lacks gives ERROR_NO_TRANSLATION (UTF-8 holds every one), and nothing is written to
+// pOut unless the call succeeds.
 APIRET DosProgramToText(ULONG ulCodePage, const void* pIn, ULONG cbIn, PVOID pOut, ULONG cbOut,
                         PULONG pcbOut);

@@ -7,9 +7,9 @@
 
 #include "platform/code_page.h"
 #include "pm/base/code_page_guess.h"
-#include "pm/base/locale_code_page.h"
 #include "pm/formats/cp850.h"
 #include "pm/formats/eight_bit_sets.h"
+#include "pm/formats/locale_charset.h"
 #include "pm/formats/stand_in.h"
 
 namespace pm {
@@ -75,6 +75,27 @@ struct TextOut {
     void append(std::string_view bytes) { text.append(bytes); }
     void append_byte(char byte) { text += byte; }
     void append_char(char32_t ch) { append_program_char(text, ch); }
+};
+// Straight into the caller's room, counting on past its end; no copy of the text is made, and
+// the room may be the text itself where every character keeps its length.
+struct RoomOut {
+    char* room;
+    std::size_t size;
+    std::size_t length = 0;
+    std::string one_char;  // a character's form, short enough to stay inside the string
+    void append(std::string_view bytes) {
+        if (length + bytes.size() <= size) std::memmove(room + length, bytes.data(), bytes.size());
+        length += bytes.size();
+    }
+    void append_byte(char byte) {
+        if (length < size) room[length] = byte;
+        ++length;
+    }
+    void append_char(char32_t ch) {
+        one_char.clear();
+        append_program_char(one_char, ch);
+        append(one_char);
+    }
 };
 
 // Walks the text: ASCII runs go out as they are, every other character is handed to convert,
@@ -144,10 +165,10 @@ APIRET deliver_program_text(Convert convert, PVOID pOut, ULONG cbOut, PULONG pcb
         *pcbOut = static_cast<ULONG>(out.length);
         return NO_ERROR;
     }
-    TextOut out;
-    out.text.reserve(cbOut);
+    RoomOut out{static_cast<char*>(pOut), cbOut, 0, {}};
     if (!convert(out)) return ERROR_INVALID_DATA;
-    return deliver(out.text, pOut, cbOut, pcbOut);
+    *pcbOut = static_cast<ULONG>(out.length);
+    return out.length > cbOut ? ERROR_BUFFER_OVERFLOW : NO_ERROR;
 }
 
 // The 8-bit text of program text, or nothing when the set lacks one of its characters.
@@ -177,7 +198,17 @@ std::optional<std::string> eight_bit_text_of(EightBitSet set, std::string_view t
 
 APIRET DosQueryLocaleCp(PULONG pulCodePage) {
     if (!pulCodePage) return ERROR_INVALID_PARAMETER;
-    *pulCodePage = pm::locale_code_page();
+    switch (pm::locale_charset()) {
+        case pm::Charset::Latin1:
+            *pulCodePage = CODEPAGE_ISO8859_1;
+            break;
+        case pm::Charset::Latin9:
+            *pulCodePage = CODEPAGE_ISO8859_15;
+            break;
+        default:
+            *pulCodePage = CODEPAGE_UTF8;  // also for ASCII and any other set: files are UTF-8 there
+            break;
+    }
     return NO_ERROR;
 }
 

@@ -99,16 +99,28 @@ TEST(CodePageText, WhatTheCodePageCannotHoldIsRefusedWithItsReason) {
         EXPECT_EQ(to_program(CODEPAGE_UTF8, invalid, out), ERROR_INVALID_DATA) << invalid;
 }
 
-TEST(CodePageText, TooSmallARoomIsRefusedAndLeftAlone) {
+TEST(CodePageText, AnEightBitTextAsLongAsItsFormIsConvertedInPlace) {
+    std::string text = "K\xF6ln \xE9t\xE9";  // ISO-8859-1
+    ULONG length = 0;
+    ASSERT_EQ(DosTextToProgram(CODEPAGE_ISO8859_1, text.data(), ULONG(text.size()), text.data(),
+                               ULONG(text.size()), &length),
+              NO_ERROR);
+    EXPECT_EQ(text.substr(0, length), "Köln été");
+}
+
+TEST(CodePageText, TooSmallARoomIsRefusedWithTheWholeLength) {
     const std::string text = utf8(u8"Köln €");
     char room[4] = {'#', '#', '#', '#'};
     ULONG length = 0;
     EXPECT_EQ(DosTextToProgram(CODEPAGE_UTF8, text.data(), ULONG(text.size()), room, sizeof room, &length),
               ERROR_BUFFER_OVERFLOW);
     EXPECT_EQ(length, 10u);
-    EXPECT_EQ(std::string(room, 4), "####");
     EXPECT_EQ(DosTextToProgram(CODEPAGE_UTF8, text.data(), ULONG(text.size()), room, sizeof room, nullptr),
               ERROR_INVALID_PARAMETER);
+    std::string program = "#####";  // "Köln ¤20AC" less its last five bytes
+    EXPECT_EQ(DosProgramToText(CODEPAGE_UTF8, "Köln ¤20AC", 10, program.data(), 5, &length),
+              ERROR_BUFFER_OVERFLOW);
+    EXPECT_EQ(program, "#####") << "nothing written";
 }
 
 TEST(CodePageText, TheCodePageIsUtf8OrTheEightBitSetTheBytesReadBestIn) {
