@@ -34,6 +34,7 @@ morvex_layer(rc              tools/rc                                USES tools_
 morvex_layer(hlpc            tools/hlpc                              USES tools_common formats)
 morvex_layer(fontc           tools/fontc                             USES tools_common formats display)
 morvex_layer(sample_document tools/sample_document                   USES tools_common formats)
+morvex_layer(cp850_literals  tools/cp850_literals                    USES tools_common formats)
 morvex_layer(include_check   tools/include_check)
 morvex_layer(tests           tests                                   USES *)
 morvex_layer(benchmarks      bench                                   USES *)
