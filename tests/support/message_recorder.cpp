@@ -105,7 +105,7 @@ bool ExpectedMessage::matches(const RecordedMessage& recorded) const {
 }
 
 void expectSequence(const MessageRecorder& recorder, const std::vector<ExpectedMessage>& expected,
-                    Match match, std::source_location where) {
+                    Match match, Where where) {
     const auto& recorded = recorder.messages();
     std::string failure;
     if (match == Match::Strict) {
@@ -131,7 +131,7 @@ void expectSequence(const MessageRecorder& recorder, const std::vector<ExpectedM
     if (failure.empty()) return;
     std::string wanted;
     for (const ExpectedMessage& e : expected) wanted += "     " + describe(e) + "\n";
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+    ADD_FAILURE_AT(where.file_name(), where.line())
         << failure << "\nexpected" << (match == Match::Strict ? " exactly" : " in order") << ":\n"
         << wanted << "recorded:\n"
         << recorder.dump();

@@ -17,11 +17,11 @@
 #pragma once
 
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
 #include "platform/window.h"
+#include "tests/support/where.h"
 
 namespace test_support {
 
@@ -82,7 +82,6 @@ enum class Match {
 };
 
 void expectSequence(const MessageRecorder& recorder, const std::vector<ExpectedMessage>& expected,
-                    Match match = Match::InOrder,
-                    std::source_location where = std::source_location::current());
+                    Match match = Match::InOrder, Where where = Where::current());
 
 }  // namespace test_support
