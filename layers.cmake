@@ -7,8 +7,9 @@
 #
 #            layer           folders and files                       may use
 morvex_layer(formats         pm/formats)
+morvex_layer(window_classes  pm/formats/window_classes.h)
 morvex_layer(key_codes       platform/key_codes.h)
-morvex_layer(platform        platform                                USES key_codes)
+morvex_layer(platform        platform                                USES key_codes window_classes)
 morvex_layer(display         pm/display                              USES formats key_codes)
 morvex_layer(display_memory  pm/display/memory                       USES display)
 morvex_layer(terminal        pm/display/terminal                     USES display formats key_codes)
@@ -20,7 +21,7 @@ morvex_layer(menu            pm/menu                                 USES platfo
 morvex_layer(controls        pm/controls                             USES platform core gpi)
 morvex_layer(mle             pm/mle                                  USES platform core display gpi controls formats)
 morvex_layer(frame           pm/frame                                USES platform core gpi menu)
-morvex_layer(dialog          pm/dialog                               USES platform core controls frame formats)
+morvex_layer(dialog          pm/dialog                               USES platform core controls frame formats window_classes)
 morvex_layer(filedlg         pm/filedlg                              USES platform core base controls dialog)
 morvex_layer(helpmgr         pm/helpmgr                              USES platform core controls formats)
 morvex_layer(system          pm/system                               USES core display controls dialog frame menu mle)
@@ -30,7 +31,7 @@ morvex_layer(command_line    app/command_line.h app/command_line.cpp USES applic
 morvex_layer(executable      app/main.cpp                            USES command_line resources system display terminal)
 morvex_layer(window_executable app/window_main.cpp                   USES command_line resources system display desktop)
 morvex_layer(tools_common    tools/common                            USES formats)
-morvex_layer(rc              tools/rc                                USES tools_common formats)
+morvex_layer(rc              tools/rc                                USES tools_common formats window_classes)
 morvex_layer(hlpc            tools/hlpc                              USES tools_common formats)
 morvex_layer(fontc           tools/fontc                             USES tools_common formats display)
 morvex_layer(sample_document tools/sample_document                   USES tools_common formats)

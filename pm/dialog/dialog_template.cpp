@@ -2,13 +2,13 @@
 #include "pm/dialog/dialog_template.h"
 
 #include "pm/formats/little_endian.h"
+#include "pm/formats/window_classes.h"
 
 namespace pm {
 namespace {
 
 constexpr std::size_t kHeaderSize = 14;
 constexpr std::size_t kItemSize = 30;
-constexpr std::uint16_t kFrameClass = 1;
 constexpr std::uint16_t kNone = 0xFFFF;
 
 // Little-endian reads that fail instead of passing the end of the template.
