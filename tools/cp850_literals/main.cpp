@@ -45,7 +45,6 @@ std::string line_name(const std::string& path) {
 
 void convert(const Options& options) {
     const std::string path = options.source.string();
-    std::filesystem::create_directories(options.output.parent_path());
     tools::write_output_file(options.output, "#line 1 \"" + line_name(path) + "\"\n" +
                                                  cp850_literals::convert_literals(read_source(path), path));
 }
