@@ -25,6 +25,16 @@ inline constexpr std::size_t kDialogHeaderSize = 14;
 inline constexpr std::size_t kDialogItemSize = 30;
 inline constexpr std::uint16_t kDialogNone = 0xFFFF;
 
+// The colour icon of kIconPixels square: two file headers of the tag, each with its 12-byte
+// information header and palette, the mask's (32 x 64, 1 bit) at 0 and the picture's (4 bits) at
+// kIconImageHeader; then the mask's bits, its XOR half before its AND half, and the picture's,
+// rows bottom first.
+inline constexpr int kIconPixels = 32;
+inline constexpr std::uint16_t kIconTag = 0x4943;  // "CI"
+inline constexpr std::size_t kIconImageHeader = 32;
+inline constexpr std::size_t kIconMaskBits = 106;
+inline constexpr std::size_t kIconImageBits = 362;
+
 // A help table names each subtable by a resource reference: this tag in the high half, the
 // subtable's resource id in the low half.
 inline constexpr std::uint32_t kResourceReference = 0xFFFF0000;
