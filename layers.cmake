@@ -33,7 +33,7 @@ morvex_layer(window_executable app/window_main.cpp                   USES comman
 morvex_layer(tools_common    tools/common                            USES formats)
 morvex_layer(rc              tools/rc                                USES tools_common formats window_classes)
 morvex_layer(hlpc            tools/hlpc                              USES tools_common formats)
-morvex_layer(fontc           tools/fontc                             USES tools_common formats display)
+morvex_layer(fontc           tools/fontc                             USES tools_common formats display desktop)
 morvex_layer(sample_document tools/sample_document                   USES tools_common formats)
 morvex_layer(cp850_literals  tools/cp850_literals                    USES tools_common formats)
 morvex_layer(include_check   tools/include_check)

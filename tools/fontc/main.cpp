@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "pm/display/desktop/font.h"
 #include "pm/display/glyphs.h"
 #include "tools/common/compiler_main.h"
 #include "tools/common/diagnostics.h"
@@ -15,7 +16,11 @@
 
 namespace {
 
-constexpr std::size_t kNarrowDigits = 32;  // 16 rows of 8 pixels
+using pm::desktop::kGlyphHeight;
+using pm::desktop::kGlyphWidth;
+
+// The hex digits of a glyph: each row of pixels in two.
+constexpr std::size_t kNarrowDigits = kGlyphHeight * kGlyphWidth / 4;
 
 std::string hex_code(char32_t code_point) {
     char text[16];
@@ -39,9 +44,10 @@ std::string compile(const std::filesystem::path& font_path, const std::filesyste
         const auto found = table.find(code_point);
         if (found == table.end()) tools::fail({source.string(), 0}, hex_code(code_point) + " is missing");
         if (found->second.size() != kNarrowDigits)
-            tools::fail({source.string(), 0}, hex_code(code_point) + " is not 8 pixels wide");
+            tools::fail({source.string(), 0},
+                        hex_code(code_point) + " is not " + std::to_string(kGlyphWidth) + " pixels wide");
         out << "    {{";
-        for (std::size_t row = 0; row < 16; ++row)
+        for (std::size_t row = 0; row < kGlyphHeight; ++row)
             out << (row ? ", " : "") << "0x" << found->second.substr(row * 2, 2);
         out << "}},  // " << hex_code(code_point) << "\n";
     }
