@@ -89,13 +89,10 @@ private:
         copy();
         while (pos_ < in_.size()) {
             const char c = at();
-            if ((c == '+' || c == '-') &&
-                (out_.back() == 'e' || out_.back() == 'E' || out_.back() == 'p' || out_.back() == 'P'))
-                copy();
-            else if (is_name_char(c) || c == '.' || (c == '\'' && is_name_char(at(1))))
-                copy();
-            else
-                break;
+            const bool exponent_sign = (c == '+' || c == '-') && (out_.back() == 'e' || out_.back() == 'E' ||
+                                                                  out_.back() == 'p' || out_.back() == 'P');
+            if (!exponent_sign && !is_name_char(c) && c != '.' && !(c == '\'' && is_name_char(at(1)))) break;
+            copy();
         }
     }
 
