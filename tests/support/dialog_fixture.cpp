@@ -26,10 +26,10 @@ void DialogTest::TearDown() {
     current_ = nullptr;
 }
 
-std::vector<Seen> DialogTest::seen_by_owner(std::vector<ULONG> only) const {
+std::vector<Seen> DialogTest::seen_by_owner(const std::vector<ULONG>& only) const {
     return test_support::seen_by(owner_log_, only);
 }
-std::vector<Seen> DialogTest::seen_by_dialog(std::vector<ULONG> only) const {
+std::vector<Seen> DialogTest::seen_by_dialog(const std::vector<ULONG>& only) const {
     return test_support::seen_by(dialog_log_, only);
 }
 

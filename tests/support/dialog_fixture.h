@@ -27,14 +27,14 @@ protected:
 
     test_support::Screen screen() const { return test_support::Screen(*terminal_); }
     // What the owner's client window received.
-    std::vector<Seen> seen_by_owner(std::vector<ULONG> only) const;
+    std::vector<Seen> seen_by_owner(const std::vector<ULONG>& only) const;
 
     // The dialog procedure of the tests, whose messages are recorded: lets the handler answer
     // one (nothing: WinDefDlgProc answers).
     using DialogHandler = std::function<std::optional<MRESULT>(HWND, ULONG, MPARAM, MPARAM)>;
     void on_dialog(DialogHandler handler) { dialog_handler_ = std::move(handler); }
     static MRESULT dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-    std::vector<Seen> seen_by_dialog(std::vector<ULONG> only) const;
+    std::vector<Seen> seen_by_dialog(const std::vector<ULONG>& only) const;
     // The dialog being run (the topmost top-level window).
     static HWND top_dialog();
 

@@ -44,7 +44,7 @@ protected:
     // the time pass, a wait without one finds the terminal gone.
     void then(std::function<Events()> step) { steps_.push_back(std::move(step)); }
     void then(Events events) {
-        steps_.push_back([events] { return events; });
+        steps_.push_back([events = std::move(events)] { return events; });
     }
     std::size_t steps_left() const { return steps_.size(); }
 
