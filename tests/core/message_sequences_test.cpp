@@ -1,6 +1,8 @@
 // The order of the messages that creating, showing, activating and focusing windows send.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/core/core_fixture.h"
 #include "tests/support/message_recorder.h"
 
@@ -34,6 +36,16 @@ TEST_F(MessageSequences, AHiddenWindowIsShownAfterItsPlaceIsAdjusted) {
     expectSequence(recorder, kShowHidden, Match::Strict);
 }
 
+// The focus moving from a window in one frame to a window in another: the frames hear of the
+// activation first, the losing one before the gaining one, then the two windows the same way.
+MessageSequence focus_moves(std::string_view name, HWND from_frame, HWND from, HWND to_frame, HWND to) {
+    return {name,
+            {{WM_ACTIVATE, sent, MPFROMSHORT(FALSE), MPFROMHWND(to_frame)},
+             {WM_ACTIVATE, sent, MPFROMSHORT(TRUE), MPFROMHWND(from_frame)},
+             {WM_SETFOCUS, sent, MPFROMHWND(to), MPFROMSHORT(FALSE)},
+             {WM_SETFOCUS, sent, MPFROMHWND(from), MPFROMSHORT(TRUE)}}};
+}
+
 TEST_F(MessageSequences, FocusInAnotherFrameActivatesItBeforeTheFocusMoves) {
     const HWND one = make(HWND_DESKTOP, 0, 0, 160, 64);
     const HWND in_one = make(one, 0, 0, 8, 16);
@@ -42,22 +54,13 @@ TEST_F(MessageSequences, FocusInAnotherFrameActivatesItBeforeTheFocusMoves) {
     WinSetFocus(HWND_DESKTOP, in_one);
     MessageRecorder recorder(kSpyClass);
     WinSetFocus(HWND_DESKTOP, in_two);
-    const MessageSequence kFocusElsewhere = {"focus into another frame",
-                                             {{WM_ACTIVATE, sent, MPFROMSHORT(FALSE), MPFROMHWND(two)},
-                                              {WM_ACTIVATE, sent, MPFROMSHORT(TRUE), MPFROMHWND(one)},
-                                              {WM_SETFOCUS, sent, MPFROMHWND(in_two), MPFROMSHORT(FALSE)},
-                                              {WM_SETFOCUS, sent, MPFROMHWND(in_one), MPFROMSHORT(TRUE)}}};
-    expectSequence(recorder, kFocusElsewhere, Match::Strict);
+    expectSequence(recorder, focus_moves("focus into another frame", one, in_one, two, in_two),
+                   Match::Strict);
 
     // Activating the first frame again brings its focus back in the same order.
     recorder.clear();
     pm::activate(one);
-    const MessageSequence kActivateBack = {"activate back",
-                                           {{WM_ACTIVATE, sent, MPFROMSHORT(FALSE), MPFROMHWND(one)},
-                                            {WM_ACTIVATE, sent, MPFROMSHORT(TRUE), MPFROMHWND(two)},
-                                            {WM_SETFOCUS, sent, MPFROMHWND(in_one), MPFROMSHORT(FALSE)},
-                                            {WM_SETFOCUS, sent, MPFROMHWND(in_two), MPFROMSHORT(TRUE)}}};
-    expectSequence(recorder, kActivateBack, Match::Strict);
+    expectSequence(recorder, focus_moves("activate back", two, in_two, one, in_one), Match::Strict);
 }
 
 }  // namespace

@@ -8,14 +8,7 @@
 namespace frame_test {
 namespace {
 
-using test_support::defwinproc;
-using test_support::expectSequence;
-using test_support::Match;
-using test_support::MessageRecorder;
-using test_support::MessageSequence;
-using test_support::parent;
-using test_support::posted;
-using test_support::sent;
+using namespace test_support;
 
 class MenuSequence : public FrameTest {};
 
