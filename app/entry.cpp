@@ -7,6 +7,7 @@
 
 #include "app/client_window.h"
 #include "app/editor_state.h"
+#include "app/status_tick.h"
 #include "document/document_commands.h"
 #include "document/file_form.h"
 #include "document/recovery_file.h"
@@ -81,7 +82,7 @@ int MorvexMain(int argc, char** argv) {
     CreateHelpInstance();
     hwndFrameWindow = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flFrameCreateFlags, "Edit", NULL, 0, 0,
                                          ID_MAINWND, &hwndClientWindow);
-    WinStartTimer(hab, hwndClientWindow, ID_STATUSTIMER, 200);
+    WinStartTimer(hab, hwndClientWindow, ID_STATUSTIMER, StatusTickInterval());
     if (argc > 1 && AcceptFileName(argv[1])) {
         strcpy(szFileName, argv[1]);
         WinSendMsg(hwndClientWindow, WM_LOADDOCUMENT, MPVOID, MPVOID);

@@ -2,8 +2,11 @@
 // timers, focus, painting, pointers, clipboard, message boxes and modal dialogs.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/key_codes.h"
 #include "platform/types.h"
+#include "pm/formats/window_classes.h"
 
 // ---- Special window handles ------------------------------------------------------------
 #define HWND_DESKTOP (static_cast<HWND>(1))
@@ -130,16 +133,22 @@
 #define CMDSRC_OTHER 0
 
 // ---- Predefined window classes ------------------------------------------------------------
-#define WC_FRAME (reinterpret_cast<PCSZ>(0xFFFF0001UL))
-#define WC_COMBOBOX (reinterpret_cast<PCSZ>(0xFFFF0002UL))
-#define WC_BUTTON (reinterpret_cast<PCSZ>(0xFFFF0003UL))
-#define WC_MENU (reinterpret_cast<PCSZ>(0xFFFF0004UL))
-#define WC_STATIC (reinterpret_cast<PCSZ>(0xFFFF0005UL))
-#define WC_ENTRYFIELD (reinterpret_cast<PCSZ>(0xFFFF0006UL))
-#define WC_LISTBOX (reinterpret_cast<PCSZ>(0xFFFF0007UL))
-#define WC_SCROLLBAR (reinterpret_cast<PCSZ>(0xFFFF0008UL))
-#define WC_TITLEBAR (reinterpret_cast<PCSZ>(0xFFFF0009UL))
-#define WC_MLE (reinterpret_cast<PCSZ>(0xFFFF000AUL))
+namespace pm {
+// The handle of a predefined window class, from its number.
+inline PCSZ predefined_class(std::uint16_t number) {
+    return reinterpret_cast<PCSZ>(static_cast<std::uintptr_t>(kPredefinedClass | number));
+}
+}  // namespace pm
+#define WC_FRAME (pm::predefined_class(pm::kFrameClass))
+#define WC_COMBOBOX (pm::predefined_class(pm::kComboBoxClass))
+#define WC_BUTTON (pm::predefined_class(pm::kButtonClass))
+#define WC_MENU (pm::predefined_class(pm::kMenuClass))
+#define WC_STATIC (pm::predefined_class(pm::kStaticClass))
+#define WC_ENTRYFIELD (pm::predefined_class(pm::kEntryFieldClass))
+#define WC_LISTBOX (pm::predefined_class(pm::kListBoxClass))
+#define WC_SCROLLBAR (pm::predefined_class(pm::kScrollBarClass))
+#define WC_TITLEBAR (pm::predefined_class(pm::kTitleBarClass))
+#define WC_MLE (pm::predefined_class(pm::kMleClass))
 
 // ---- Window queries and positions --------------------------------------------------------
 #define QW_NEXT 0

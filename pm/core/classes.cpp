@@ -7,7 +7,7 @@ namespace pm {
 
 std::string class_name_of(PCSZ wc) {
     const auto value = reinterpret_cast<std::uintptr_t>(wc);
-    if ((value & ~std::uintptr_t{0xFFFF}) == 0xFFFF0000UL) return "#" + std::to_string(value & 0xFFFF);
+    if ((value & ~std::uintptr_t{0xFFFF}) == kPredefinedClass) return "#" + std::to_string(value & 0xFFFF);
     return wc ? std::string(wc) : std::string();
 }
 

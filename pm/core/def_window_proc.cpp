@@ -4,6 +4,7 @@
 #include "pm/core/messages.h"
 #include "pm/core/paint.h"
 #include "pm/core/state.h"
+#include "pm/core/testing.h"
 #include "pm/core/theme.h"
 
 namespace pm {
@@ -38,6 +39,10 @@ using namespace pm;
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     Window* w = find_window(hwnd);
     if (!w) return nullptr;
+    const struct Running {
+        Running() { ++testing::default_procedure_depth; }
+        ~Running() { --testing::default_procedure_depth; }
+    } running;
     switch (msg) {
         case WM_CLOSE:
             WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);

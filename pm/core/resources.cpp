@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "pm/formats/resource_forms.h"
+
 namespace pm {
 namespace {
 
@@ -20,12 +22,12 @@ std::uint32_t read_u32(const std::uint8_t* p) {
     return read_u16(p) | read_u16(p + 2) << 16;
 }
 
-// The container: "MXRS", entry count, then type, id, offset and length per entry. A damaged
-// container yields no entries rather than reads outside it.
+// The container of pm/formats/resource_forms.h. A damaged container yields no entries rather
+// than reads outside it.
 std::vector<Entry> parse_container(std::span<const std::uint8_t> blob) {
-    constexpr std::size_t kHeader = 8, kEntry = 12;
+    constexpr std::size_t kHeader = kResourceContainerHeaderSize, kEntry = kResourceContainerEntrySize;
     std::vector<Entry> entries;
-    if (blob.size() < kHeader || std::memcmp(blob.data(), "MXRS", 4) != 0) return entries;
+    if (blob.size() < kHeader || std::memcmp(blob.data(), kResourceContainerTag, 4) != 0) return entries;
     std::uint32_t count = read_u32(blob.data() + 4);
     if (count > (blob.size() - kHeader) / kEntry) return entries;
     for (std::uint32_t i = 0; i < count; ++i) {

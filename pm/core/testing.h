@@ -40,5 +40,7 @@ enum class Delivery : std::uint8_t { Sent, Posted };
 // Told of each message just before a window procedure receives it, for message recorders.
 using MessageObserver = void (*)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, Delivery delivery);
 inline MessageObserver message_observer = nullptr;
+// How many calls of WinDefWindowProc are running, so that recorders can tell what it sends.
+inline int default_procedure_depth = 0;
 
 }  // namespace pm::testing

@@ -8,7 +8,7 @@ namespace {
 
 PCSZ class_of(const DialogItem& item) {
     if (!item.class_name.empty()) return item.class_name.c_str();
-    return reinterpret_cast<PCSZ>(static_cast<std::uintptr_t>(0xFFFF0000UL | item.class_number));
+    return predefined_class(item.class_number);
 }
 
 // Builds the dialog window with its controls in stored order; answers the window to focus first.

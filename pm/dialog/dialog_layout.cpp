@@ -17,13 +17,10 @@
 
 #include "platform/window.h"
 #include "pm/controls/control_metrics.h"
+#include "pm/formats/window_classes.h"
 
 namespace pm {
 namespace {
-
-constexpr std::uint16_t kButtonClass = 3;
-constexpr std::uint16_t kStaticClass = 5;
-constexpr std::uint16_t kEntryFieldClass = 6;
 
 int floor_div(int a, int b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));

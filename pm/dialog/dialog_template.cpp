@@ -1,15 +1,12 @@
-// Reads the stored dialog template: a 14-byte header, 30-byte items, then texts and control data.
+// Reads the stored dialog template: the header, the items, then texts and control data.
 #include "pm/dialog/dialog_template.h"
 
 #include "pm/formats/little_endian.h"
+#include "pm/formats/resource_forms.h"
+#include "pm/formats/window_classes.h"
 
 namespace pm {
 namespace {
-
-constexpr std::size_t kHeaderSize = 14;
-constexpr std::size_t kItemSize = 30;
-constexpr std::uint16_t kFrameClass = 1;
-constexpr std::uint16_t kNone = 0xFFFF;
 
 // Little-endian reads that fail instead of passing the end of the template.
 class Reader {
@@ -37,7 +34,7 @@ private:
 struct RawItem {
     DialogItem item;
     std::uint16_t children = 0;
-    std::uint16_t ctl_data = kNone;
+    std::uint16_t ctl_data = kDialogNone;
 };
 
 std::optional<RawItem> read_item(const Reader& in, std::size_t at) {
@@ -76,7 +73,7 @@ std::optional<RawItem> read_item(const Reader& in, std::size_t at) {
 std::optional<DialogTemplate> parse_dialog_template(std::span<const std::uint8_t> bytes) {
     Reader header(bytes);
     auto size = header.u16(0), codepage = header.u16(4), first_item = header.u16(6), focus = header.u16(10);
-    if (!focus || *size < kHeaderSize || *size > bytes.size()) return std::nullopt;
+    if (!focus || *size < kDialogHeaderSize || *size > bytes.size()) return std::nullopt;
     // Everything the template refers to must lie within its own stated size.
     Reader in(bytes.first(*size));
 
@@ -86,19 +83,19 @@ std::optional<DialogTemplate> parse_dialog_template(std::span<const std::uint8_t
     DialogTemplate result;
     result.codepage = *codepage;
     result.frame = std::move(frame->item);
-    if (frame->ctl_data != kNone) {
+    if (frame->ctl_data != kDialogNone) {
         auto flags = in.u32(frame->ctl_data);
         if (!flags) return std::nullopt;
         result.frame_flags = *flags;
     }
     result.controls.reserve(frame->children);
     for (std::size_t i = 1; i <= frame->children; ++i) {
-        auto control = read_item(in, *first_item + i * kItemSize);
+        auto control = read_item(in, *first_item + i * kDialogItemSize);
         if (!control || control->children != 0) return std::nullopt;
         result.controls.push_back(std::move(control->item));
     }
     // The focus item counts the frame as item 0.
-    if (*focus != kNone && *focus >= 1 && *focus <= result.controls.size())
+    if (*focus != kDialogNone && *focus >= 1 && *focus <= result.controls.size())
         result.focus_control = *focus - 1u;
     return result;
 }

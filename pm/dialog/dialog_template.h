@@ -13,7 +13,7 @@ namespace pm {
 
 // One window of a template: the dialog frame or one of its controls.
 struct DialogItem {
-    std::uint16_t class_number = 0;  // predefined class (1 frame, 3 button, 5 static, 6 entry field)
+    std::uint16_t class_number = 0;  // a predefined class (pm/formats/window_classes.h)
     std::string class_name;          // a registered class named by text; empty for a predefined one
     std::string text;                // code page 850; an icon's text is 0xFF and a 16-bit resource id
     ULONG style = 0;

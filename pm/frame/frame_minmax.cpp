@@ -69,9 +69,7 @@ void adjust_frame_pos(HWND frame, SWP& swp) {
     FrameState to = FrameState::Normal;
     if (swp.fl & SWP_MINIMIZE)
         to = FrameState::Minimized;
-    else if (swp.fl & SWP_MAXIMIZE)
-        to = FrameState::Maximized;
-    else if (from == FrameState::Minimized && data->restore_maximized)
+    else if ((swp.fl & SWP_MAXIMIZE) || (from == FrameState::Minimized && data->restore_maximized))
         to = FrameState::Maximized;
     swp.fl &= ~kStateFlags;
     if (to == from) return;

@@ -3,20 +3,18 @@
 
 #include "pm/core/resources.h"
 #include "pm/formats/little_endian.h"
+#include "pm/formats/resource_forms.h"
 
 namespace pm::gpi {
 namespace {
 
 constexpr std::size_t kMaskHeader = 0;
-constexpr std::size_t kImageHeader = 32;
 constexpr std::size_t kImagePalette = 58;
-constexpr std::size_t kMaskBits = 106;
-constexpr std::size_t kImageBits = 362;
 constexpr std::size_t kIconSize = 874;
 constexpr std::uint8_t kUpperHalfBlock = 0xDF;  // code page 850
 
 bool header_is(std::span<const std::uint8_t> b, std::size_t at, int cx, int cy, int bits) {
-    return b[at] == 'C' && b[at + 1] == 'I' && le16(b, at + 14) == 12 && le16(b, at + 18) == cx &&
+    return le16(b, at) == kIconTag && le16(b, at + 14) == 12 && le16(b, at + 18) == cx &&
            le16(b, at + 20) == cy && le16(b, at + 22) == 1 && le16(b, at + 24) == bits;
 }
 
@@ -52,7 +50,7 @@ display::Color nearest_color(int r, int g, int b) {
 
 std::optional<Icon> decode_icon(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kIconSize || !header_is(bytes, kMaskHeader, 32, 64, 1) ||
-        !header_is(bytes, kImageHeader, 32, 32, 4))
+        !header_is(bytes, kIconImageHeader, 32, 32, 4))
         return std::nullopt;
     std::array<display::Color, 16> palette{};
     for (std::size_t i = 0; i < 16; ++i) {
@@ -64,9 +62,10 @@ std::optional<Icon> decode_icon(std::span<const std::uint8_t> bytes) {
         const int stored_row = Icon::kSize - 1 - y;  // rows are stored bottom first
         for (int x = 0; x < Icon::kSize; ++x) {
             const std::uint8_t and_byte =
-                bytes[kMaskBits + static_cast<std::size_t>((Icon::kSize + stored_row) * 4 + x / 8)];
+                bytes[kIconMaskBits + static_cast<std::size_t>((Icon::kSize + stored_row) * 4 + x / 8)];
             if (and_byte & (0x80 >> (x % 8))) continue;  // outside the outline: transparent
-            const std::uint8_t pair = bytes[kImageBits + static_cast<std::size_t>(stored_row * 16 + x / 2)];
+            const std::uint8_t pair =
+                bytes[kIconImageBits + static_cast<std::size_t>(stored_row * 16 + x / 2)];
             icon.pixels[static_cast<std::size_t>(y * Icon::kSize + x)] =
                 palette[(x % 2 == 0) ? pair >> 4 : pair & 0x0F];
         }

@@ -7,12 +7,13 @@
 #include <span>
 
 #include "pm/core/paint.h"
+#include "pm/formats/resource_forms.h"
 
 namespace pm::gpi {
 
 // A 32 x 32 picture; a pixel without a colour is transparent. Row 0 is the top row.
 struct Icon {
-    static constexpr int kSize = 32;
+    static constexpr int kSize = kIconPixels;
     std::array<std::optional<display::Color>, kSize * kSize> pixels{};
     std::optional<display::Color> at(int x, int y) const {
         return pixels[static_cast<std::size_t>(y * kSize + x)];

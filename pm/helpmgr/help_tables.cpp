@@ -3,12 +3,13 @@
 
 #include "pm/core/resources.h"
 #include "pm/formats/little_endian.h"
+#include "pm/formats/resource_forms.h"
 
 namespace pm::help {
 namespace {
 
 std::optional<std::uint16_t> resource_id(std::uint32_t reference) {
-    if ((reference >> 16) != 0xFFFF) return std::nullopt;
+    if ((reference & 0xFFFF0000) != kResourceReference) return std::nullopt;
     return static_cast<std::uint16_t>(reference & 0xFFFF);
 }
 

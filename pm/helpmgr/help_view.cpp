@@ -25,14 +25,13 @@ constexpr Attr kLink{Color::Blue, Color::White, display::Underline};
 constexpr Attr kLinkSelected{Color::White, Color::Blue, display::Underline};
 constexpr Attr kHint{Color::Black, Color::LightGray};
 // The keys of the help window, flowed over as many bottom rows as the width needs.
-constexpr std::string_view kHints[] = {
-    "Esc Schlie\xE1"
-    "en",
-    "Tab Verweis", "Eingabetaste Folgen",
-    "R\x81"
-    "cktaste Zur\x81"
-    "ck",
-    "Alt+I Index"};
+constexpr std::string_view kHints[] = {("Esc Schlie\xE1"
+                                        "en"),
+                                       "Tab Verweis", "Eingabetaste Folgen",
+                                       ("R\x81"
+                                        "cktaste Zur\x81"
+                                        "ck"),
+                                       "Alt+I Index"};
 
 struct HelpView final : WindowData {
     HWND instance = 0;

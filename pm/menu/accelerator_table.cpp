@@ -4,13 +4,13 @@
 #include "platform/window.h"
 #include "pm/formats/cp850_case.h"
 #include "pm/formats/little_endian.h"
+#include "pm/formats/resource_forms.h"
 
 namespace pm {
 namespace {
 
 constexpr std::size_t kHeaderSize = 4;
 constexpr std::size_t kEntrySize = 6;
-constexpr USHORT kCodePage = 850;
 
 // The character a key stroke stands for: Ctrl+letter may arrive as its control code.
 std::uint8_t stroke_character(const KeyStroke& key) {
@@ -48,7 +48,8 @@ KeyStroke key_stroke_from(MPARAM mp1, MPARAM mp2) {
 std::optional<AcceleratorTable> AcceleratorTable::parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeaderSize) return std::nullopt;
     const USHORT count = le16(bytes, 0);
-    if (le16(bytes, 2) != kCodePage || bytes.size() != kHeaderSize + kEntrySize * count) return std::nullopt;
+    if (le16(bytes, 2) != kResourceCodePage || bytes.size() != kHeaderSize + kEntrySize * count)
+        return std::nullopt;
     std::vector<Accelerator> entries;
     entries.reserve(count);
     for (std::size_t at = kHeaderSize; at < bytes.size(); at += kEntrySize)

@@ -4,13 +4,13 @@
 
 #include "platform/window.h"
 #include "pm/formats/little_endian.h"
+#include "pm/formats/resource_forms.h"
 
 namespace pm {
 namespace {
 
 constexpr std::size_t kHeaderSize = 10;
 constexpr std::size_t kItemSize = 6;
-constexpr USHORT kHeaderWord = 4;
 constexpr int kMaxDepth = 8;  // deeper nesting is refused rather than followed
 
 class TemplateReader {
@@ -26,7 +26,7 @@ public:
         USHORT codepage = 0, header = 0, count = 0;
         if (!read32(length) || !read16(codepage) || !read16(header) || !read16(count)) return false;
         if (length < kHeaderSize || length > bytes_.size() - start) return false;
-        if (codepage != kMenuCodePage || header != kHeaderWord) return false;
+        if (codepage != kResourceCodePage || header != kMenuTemplateHeaderWord) return false;
         const std::size_t end = start + length;
         items.reserve(count);
         for (USHORT i = 0; i < count; ++i) {

@@ -19,8 +19,6 @@ struct MenuTemplateItem {
     std::vector<MenuTemplateItem> submenu;  // the items of the submenu (MIS_SUBMENU)
 };
 
-inline constexpr USHORT kMenuCodePage = 850;
-
 // The items of a menu template; nothing when the bytes are not a complete, well-formed template
 // of code page 850 (every length, count and text must fit exactly).
 std::optional<std::vector<MenuTemplateItem>> parse_menu_template(std::span<const std::uint8_t> bytes);

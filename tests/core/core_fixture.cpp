@@ -28,7 +28,6 @@ void CoreTest::TearDown() {
 
 MRESULT CoreTest::spy_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     CoreTest* t = current_;
-    t->log_.record(hwnd, msg, mp1, mp2);
     auto it = t->handlers_.find(hwnd);
     if (it != t->handlers_.end()) return it->second(hwnd, msg, mp1, mp2);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -40,7 +40,9 @@ protected:
     void on(HWND hwnd, Handler handler) { handlers_[hwnd] = std::move(handler); }
 
     // The messages seen so far that are among the given ones (all when empty), in order.
-    std::vector<Seen> seen(std::vector<ULONG> only = {}) const { return log_.seen(only); }
+    std::vector<Seen> seen(const std::vector<ULONG>& only = {}) const {
+        return test_support::seen_by(log_, only);
+    }
     void forget_seen() { log_.clear(); }
 
     // Fetches and dispatches until WinGetMsg answers FALSE; returns the number dispatched.
@@ -52,7 +54,7 @@ private:
     void register_spy();
     static MRESULT spy_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     static CoreTest* current_;
-    test_support::ProcedureLog log_;
+    test_support::MessageRecorder log_{kSpyClass};
     std::map<HWND, Handler> handlers_;
 };
 

@@ -147,6 +147,12 @@ TEST_F(Windows, SettingTheTextNotifiesTheWindow) {
 
 TEST_F(Windows, SubclassingPutsTheNewProcedureFirst) {
     HWND w = make(HWND_DESKTOP, 0, 0, 8, 16);
+    static std::vector<ULONG> reached_class_procedure;
+    reached_class_procedure.clear();
+    on(w, [](HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) {
+        reached_class_procedure.push_back(msg);
+        return WinDefWindowProc(h, msg, mp1, mp2);
+    });
     static PFNWP old = nullptr;
     static int through_subclass;
     through_subclass = 0;
@@ -162,7 +168,7 @@ TEST_F(Windows, SubclassingPutsTheNewProcedureFirst) {
     EXPECT_EQ(LONGFROMMR(WinSendMsg(w, WM_USER, MPVOID, MPVOID)), 1);
     WinSendMsg(w, WM_USER + 1, MPVOID, MPVOID);
     EXPECT_EQ(through_subclass, 1);
-    EXPECT_EQ(seen({WM_USER, WM_USER + 1}), (std::vector<Seen>{{w, WM_USER + 1, 0, 0}}));
+    EXPECT_EQ(reached_class_procedure, std::vector<ULONG>{WM_USER + 1});
 }
 
 struct PosCase {

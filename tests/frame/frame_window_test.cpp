@@ -152,8 +152,8 @@ TEST_F(FrameWindow, SystemMenuShowsItsItemsAsTheStateAllows) {
     place(0, 0, 80, 25);
     press(VK_SPACE, KC_ALT);
     const char* texts[] = {"Wiederherstellen", "Verschieben",
-                           "Gr\x94\xE1"
-                           "e \x84ndern",
+                           ("Gr\x94\xE1"
+                            "e \x84ndern"),
                            "Minimieren", "Maximieren"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(row(2 + i).substr(2, std::string(texts[i]).size()), texts[i]);
     EXPECT_EQ(row(8).substr(2, 9),

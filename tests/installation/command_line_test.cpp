@@ -71,8 +71,8 @@ TEST(CommandLineOptions, OptionsAreAnsweredWithoutATerminal) {
 TEST(CommandLineOptions, TheUsageTextIsGermanUtf8AndSaysWhereTheHelpIs) {
     const auto result = run_program(MORVEX_BINARY, {"--help"});
     ASSERT_EQ(result.exit_code, 0);
-    for (const char* part : {"Oberfl\xC3\xA4"
-                             "che",
+    for (const char* part : {("Oberfl\xC3\xA4"
+                              "che"),
                              "--version", "--  ", "MORVEX.HLP", "HELP", "man morvex"})
         EXPECT_NE(result.out.find(part), std::string::npos) << part << " missing in\n" << result.out;
 }

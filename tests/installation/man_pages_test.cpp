@@ -31,16 +31,16 @@ const ManualPage kPages[] = {
     {"German",
      "man/de/man1/morvex.1.gz",
      {"BEZEICHNUNG",
-      "\x9A"
-      "BERSICHT",
+      ("\x9A"
+       "BERSICHT"),
       "BESCHREIBUNG", "TASTEN", "OPTIONEN", "DATEIEN", "UMGEBUNG", "EXIT-STATUS", "SIEHE AUCH"},
      {"Strg+N",
       "Strg+O",
       "Strg+S",
       "Strg+A",
       "F3",
-      "Alt+R\x81"
-      "cktaste",
+      ("Alt+R\x81"
+       "cktaste"),
       "Umschalt+Entf",
       "Strg+Einfg",
       "Umschalt+Einfg",

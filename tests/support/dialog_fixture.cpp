@@ -12,7 +12,7 @@ DialogTest* DialogTest::current_ = nullptr;
 void DialogTest::SetUp() {
     current_ = this;
     WindowSystemTest::SetUp();
-    ASSERT_TRUE(WinRegisterClass(hab_, "Owner", owner_proc, 0, 0));
+    ASSERT_TRUE(WinRegisterClass(hab_, "Owner", WinDefWindowProc, 0, 0));
     ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SHELLPOSITION;
     owner_frame_ =
         WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "Owner", "Besitzer", 0, 0, 0, &owner_);
@@ -26,24 +26,16 @@ void DialogTest::TearDown() {
     current_ = nullptr;
 }
 
-MRESULT DialogTest::owner_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (current_) current_->owner_log_.record(hwnd, msg, mp1, mp2);
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+std::vector<Seen> DialogTest::seen_by_owner(const std::vector<ULONG>& only) const {
+    return test_support::seen_by(owner_log_, only);
 }
-
-std::vector<Seen> DialogTest::seen_by_owner(std::vector<ULONG> only) const {
-    return owner_log_.seen(only);
-}
-std::vector<Seen> DialogTest::seen_by_dialog(std::vector<ULONG> only) const {
-    return dialog_log_.seen(only);
+std::vector<Seen> DialogTest::seen_by_dialog(const std::vector<ULONG>& only) const {
+    return test_support::seen_by(dialog_log_, only);
 }
 
 MRESULT DialogTest::dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (current_) {
-        current_->dialog_log_.record(hwnd, msg, mp1, mp2);
-        if (current_->dialog_handler_)
-            if (auto answer = current_->dialog_handler_(hwnd, msg, mp1, mp2)) return *answer;
-    }
+    if (current_ && current_->dialog_handler_)
+        if (auto answer = current_->dialog_handler_(hwnd, msg, mp1, mp2)) return *answer;
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 

@@ -26,15 +26,15 @@ protected:
     void TearDown() override;
 
     test_support::Screen screen() const { return test_support::Screen(*terminal_); }
-    // The owner's client window records what it receives.
-    std::vector<Seen> seen_by_owner(std::vector<ULONG> only) const;
+    // What the owner's client window received.
+    std::vector<Seen> seen_by_owner(const std::vector<ULONG>& only) const;
 
-    // The dialog procedure of the tests: records every message, lets the handler answer one
-    // (nothing: WinDefDlgProc answers).
+    // The dialog procedure of the tests, whose messages are recorded: lets the handler answer
+    // one (nothing: WinDefDlgProc answers).
     using DialogHandler = std::function<std::optional<MRESULT>(HWND, ULONG, MPARAM, MPARAM)>;
     void on_dialog(DialogHandler handler) { dialog_handler_ = std::move(handler); }
     static MRESULT dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-    std::vector<Seen> seen_by_dialog(std::vector<ULONG> only) const;
+    std::vector<Seen> seen_by_dialog(const std::vector<ULONG>& only) const;
     // The dialog being run (the topmost top-level window).
     static HWND top_dialog();
 
@@ -54,10 +54,9 @@ protected:
     HWND owner_ = 0;  // the client window, the owner of the dialogs
 
 private:
-    static MRESULT owner_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     static DialogTest* current_;
-    test_support::ProcedureLog owner_log_;
-    test_support::ProcedureLog dialog_log_;
+    test_support::MessageRecorder owner_log_{"Owner"};
+    test_support::MessageRecorder dialog_log_{&dialog_proc};
     DialogHandler dialog_handler_;
 };
 

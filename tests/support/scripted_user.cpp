@@ -157,8 +157,8 @@ ScriptedUser& ScriptedUser::shutdown(Where where) {
 }
 
 ScriptedUser& ScriptedUser::input(std::vector<InputEvent> events, Where where) {
-    return add(
-        input_step("input(" + std::to_string(events.size()) + " events)", where, std::move(events), true));
+    std::string what = "input(" + std::to_string(events.size()) + " events)";
+    return add(input_step(std::move(what), where, std::move(events), true));
 }
 
 ScriptedUser& ScriptedUser::wait(std::uint64_t ms, Where where) {
@@ -260,17 +260,16 @@ ScriptedUser& ScriptedUser::expectTitle(std::string_view title, Where where) {
 
 ScriptedUser& ScriptedUser::expectPointerHistory(std::vector<PointerState> changes, Where where) {
     detail::Script* script = script_.get();
-    return add(check_step(
-        "expectPointerHistory(" + pointer_text(changes) + ")", where,
-        [script, changes = std::move(changes)](Turn& turn) {
-            const auto& history = turn.terminal.pointer_history();
-            const std::vector<PointerState> since(
-                history.begin() + static_cast<std::ptrdiff_t>(std::min(script->pointer_mark, history.size())),
-                history.end());
-            script->pointer_mark = history.size();
-            if (since == changes) return Outcome::next();
-            return Outcome::fail("the pointer changes were " + pointer_text(since));
-        }));
+    std::string what = "expectPointerHistory(" + pointer_text(changes) + ")";
+    return add(check_step(std::move(what), where, [script, changes = std::move(changes)](Turn& turn) {
+        const auto& history = turn.terminal.pointer_history();
+        const std::vector<PointerState> since(
+            history.begin() + static_cast<std::ptrdiff_t>(std::min(script->pointer_mark, history.size())),
+            history.end());
+        script->pointer_mark = history.size();
+        if (since == changes) return Outcome::next();
+        return Outcome::fail("the pointer changes were " + pointer_text(since));
+    }));
 }
 
 ScriptedUser& ScriptedUser::check(std::function<void(Screen&)> check, Where where) {

@@ -30,13 +30,12 @@
 //   screen; input and time steps fail the test.
 //
 // Rows and columns are screen cells from 0 at the top left. Texts are code page 850 bytes (tests
-// are compiled with -fexec-charset=CP850, so "Öffnen" is written as it reads).
+// are compiled with their texts in code page 850, so "Öffnen" is written as it reads).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,13 +43,13 @@
 #include "platform/window.h"
 #include "pm/display/memory/memory_terminal.h"
 #include "tests/support/screen.h"
+#include "tests/support/where.h"
 
 namespace test_support {
 
 using pm::display::InputEvent;
 using pm::display::PointerShape;
 using pm::display::PointerState;
-using Where = std::source_location;
 using EntryRoutine = std::function<int(int argc, char** argv)>;
 
 class ScriptedUser;

@@ -94,8 +94,7 @@ void Script::after_end(MemoryTerminal& terminal) {
 }
 
 void Script::report_at_run(std::string_view why, const MemoryTerminal& terminal) const {
-    ADD_FAILURE_AT(run_where_.file_name(), static_cast<int>(run_where_.line())) << why << "\n"
-                                                                                << Screen(terminal).dump();
+    ADD_FAILURE_AT(run_where_.file_name(), run_where_.line()) << why << "\n" << Screen(terminal).dump();
 }
 
 void Script::report(const Step* step, std::string_view why, const MemoryTerminal& terminal) {
@@ -104,9 +103,8 @@ void Script::report(const Step* step, std::string_view why, const MemoryTerminal
         report_at_run(why, terminal);
         return;
     }
-    ADD_FAILURE_AT(step->where.file_name(), static_cast<int>(step->where.line()))
-        << step->what << ": " << why << "\n"
-        << Screen(terminal).dump();
+    ADD_FAILURE_AT(step->where.file_name(), step->where.line()) << step->what << ": " << why << "\n"
+                                                                << Screen(terminal).dump();
 }
 
 std::vector<InputEvent> Script::ending_input(MemoryTerminal& terminal, std::optional<std::uint64_t> timeout) {

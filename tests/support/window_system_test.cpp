@@ -1,4 +1,4 @@
-// The window system's test base: memory terminal, step-by-step input, procedure log.
+// The window system's test base: memory terminal, step-by-step input, the messages seen.
 #include "tests/support/window_system_test.h"
 
 #include <algorithm>
@@ -14,11 +14,11 @@ std::ostream& operator<<(std::ostream& os, const Seen& s) {
               << s.mp2 << std::dec << "}";
 }
 
-std::vector<Seen> ProcedureLog::seen(const std::vector<ULONG>& only) const {
+std::vector<Seen> seen_by(const MessageRecorder& recorder, const std::vector<ULONG>& only) {
     std::vector<Seen> result;
-    std::copy_if(seen_.begin(), seen_.end(), std::back_inserter(result), [&](const Seen& s) {
-        return only.empty() || std::find(only.begin(), only.end(), s.msg) != only.end();
-    });
+    for (const RecordedMessage& m : recorder.messages())
+        if (only.empty() || std::find(only.begin(), only.end(), m.msg) != only.end())
+            result.push_back(Seen{m.hwnd, m.msg, ULONGFROMMP(m.mp1), ULONGFROMMP(m.mp2)});
     return result;
 }
 

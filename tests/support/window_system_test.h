@@ -1,6 +1,6 @@
 // The base of the window system's test fixtures: a running window system on an 80 x 25 memory
 // terminal, input given step by step whenever the program waits for it or handled at once, and
-// a log of the messages a test's window procedure receives.
+// the messages a test's window procedures received, as a message recorder keeps them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "platform/window.h"
 #include "pm/display/memory/memory_terminal.h"
+#include "tests/support/message_recorder.h"
 
 namespace test_support {
 
@@ -28,19 +29,8 @@ struct Seen {
 };
 std::ostream& operator<<(std::ostream& os, const Seen& s);
 
-// What a test's window procedure received, in order; a procedure calls record() first.
-class ProcedureLog {
-public:
-    void record(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-        seen_.push_back(Seen{hwnd, msg, ULONGFROMMP(mp1), ULONGFROMMP(mp2)});
-    }
-    // The messages among the given ones (all when empty).
-    std::vector<Seen> seen(const std::vector<ULONG>& only = {}) const;
-    void clear() { seen_.clear(); }
-
-private:
-    std::vector<Seen> seen_;
-};
+// The messages a recorder kept that are among the given ones (all when empty), in order.
+std::vector<Seen> seen_by(const MessageRecorder& recorder, const std::vector<ULONG>& only = {});
 
 class WindowSystemTest : public ::testing::Test {
 protected:
@@ -54,7 +44,7 @@ protected:
     // the time pass, a wait without one finds the terminal gone.
     void then(std::function<Events()> step) { steps_.push_back(std::move(step)); }
     void then(Events events) {
-        steps_.push_back([events] { return events; });
+        steps_.push_back([events = std::move(events)] { return events; });
     }
     std::size_t steps_left() const { return steps_.size(); }
 

@@ -59,8 +59,10 @@ TEST(FileFormsInTerminal, InALatin1LocaleATypedUmlautGoesIntoEachFileInItsEncodi
         test_support::TempDir files;
         const auto file = files.write("datei.txt", c.bytes);
         EditorSession editor({file.string()}, options);
-        EXPECT_TRUE(editor->wait_for([&] { return editor->screen_text(kStatusRow).ends_with(c.encoding); }))
-            << c.name << "\n"
+        EXPECT_TRUE(editor->wait_for([&] {
+            return editor->screen_text(kStatusRow).ends_with(std::string(c.encoding) + " ");
+        })) << c.name
+            << "\n"
             << editor->dump();
         editor->send_keys("\xfc");  // ü as a Latin-1 terminal sends it
         editor->send_keys(keys::ctrl('s'));

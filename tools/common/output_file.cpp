@@ -8,6 +8,7 @@
 namespace tools {
 
 void write_output_file(const std::filesystem::path& path, std::string_view contents) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     {

@@ -8,7 +8,8 @@
 
 namespace tools {
 
-// Writes `contents` beside `path` and renames it into place; throws when it cannot.
+// Writes `contents` beside `path` and renames it into place, making its folder when it is
+// missing; throws when it cannot.
 void write_output_file(const std::filesystem::path& path, std::string_view contents);
 
 inline void write_output_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "pm/display/desktop/font.h"
 #include "pm/display/glyphs.h"
 #include "pm/formats/cp850.h"
 #include "tools/common/compiler_main.h"
@@ -17,7 +18,11 @@
 
 namespace {
 
-constexpr std::size_t kNarrowDigits = 32;  // 16 rows of 8 pixels
+using pm::desktop::kGlyphHeight;
+using pm::desktop::kGlyphWidth;
+
+// The hex digits of a glyph: each row of pixels in two.
+constexpr std::size_t kNarrowDigits = kGlyphHeight * kGlyphWidth / 4;
 
 // The blocks beyond code page 850 whose narrow glyphs the table holds: the Latin, Greek and
 // Cyrillic letters of European names, punctuation, currency, letterlike signs, number forms,
@@ -34,7 +39,8 @@ constexpr Block kFurtherBlocks[] = {
 
 void write_glyph(std::ostringstream& out, const std::string& digits) {
     out << "{{";
-    for (std::size_t row = 0; row < 16; ++row) out << (row ? ", " : "") << "0x" << digits.substr(row * 2, 2);
+    for (std::size_t row = 0; row < kGlyphHeight; ++row)
+        out << (row ? ", " : "") << "0x" << digits.substr(row * 2, 2);
     out << "}}";
 }
 
@@ -60,7 +66,8 @@ std::string compile(const std::filesystem::path& font_path, const std::filesyste
         const auto found = table.find(code_point);
         if (found == table.end()) tools::fail({source.string(), 0}, hex_code(code_point) + " is missing");
         if (found->second.size() != kNarrowDigits)
-            tools::fail({source.string(), 0}, hex_code(code_point) + " is not 8 pixels wide");
+            tools::fail({source.string(), 0},
+                        hex_code(code_point) + " is not " + std::to_string(kGlyphWidth) + " pixels wide");
         out << "    ";
         write_glyph(out, found->second);
         out << ",  // " << hex_code(code_point) << "\n";

@@ -32,8 +32,8 @@ struct PendingBlock {
     std::vector<std::pair<std::size_t, int>> line_starts;  // offset in text -> source line
 
     PendingBlock(BlockKind k, std::string first_line, Location at)
-        : kind(k), text(std::move(first_line)), where(at) {
-        line_starts.emplace_back(0, at.line);
+        : kind(k), text(std::move(first_line)), where(std::move(at)) {
+        line_starts.emplace_back(0, where.line);
     }
     void append(const std::string& line, int line_number) {
         text += ' ';

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "pm/formats/resource_forms.h"
 #include "tools/common/diagnostics.h"
 
 namespace rc {
 
-inline constexpr int kIconSize = 32;
+inline constexpr int kIconSize = pm::kIconPixels;
 
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "pm/formats/window_classes.h"
 #include "tools/rc/lexer.h"
 
 namespace rc {
@@ -17,10 +18,10 @@ struct Kind {
 };
 
 const std::map<std::string, std::uint16_t> kClassNumbers = {
-    {"frame", 1},
-    {"button", 3},
-    {"static", 5},
-    {"entryfield", 6},
+    {"frame", pm::kFrameClass},
+    {"button", pm::kButtonClass},
+    {"static", pm::kStaticClass},
+    {"entryfield", pm::kEntryFieldClass},
 };
 
 std::string read_file(const std::filesystem::path& path, const Location& where) {

@@ -1,14 +1,16 @@
 // Packs the stored resources into the container and writes it as a C++ source.
 #include "tools/rc/resource_blob.h"
 
+#include "pm/formats/resource_forms.h"
 #include "tools/common/byte_writer.h"
 
 namespace rc {
 
 std::vector<std::uint8_t> pack_resources(const std::vector<StoredResource>& resources) {
-    constexpr std::size_t kHeader = 8, kEntry = 12;
+    constexpr std::size_t kHeader = pm::kResourceContainerHeaderSize,
+                          kEntry = pm::kResourceContainerEntrySize;
     tools::ByteWriter out;
-    out.text("MXRS");
+    out.text(pm::kResourceContainerTag);
     out.u32(static_cast<std::uint32_t>(resources.size()));
     std::size_t offset = kHeader + kEntry * resources.size();
     for (const StoredResource& r : resources) {

@@ -13,8 +13,7 @@ struct StoredResource {
     std::vector<std::uint8_t> bytes;
 };
 
-// "MXRS", a 32-bit entry count, then per entry: 16-bit type, 16-bit id, 32-bit offset from the
-// container's first byte, 32-bit length; then the stored forms. All numbers little-endian.
+// The container of pm/formats/resource_forms.h, then the stored forms.
 std::vector<std::uint8_t> pack_resources(const std::vector<StoredResource>& resources);
 
 // A C++ source defining pm_resource_blob and pm_resource_blob_size over the container.

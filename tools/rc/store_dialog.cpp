@@ -5,9 +5,7 @@
 namespace rc {
 namespace {
 
-constexpr std::size_t kHeaderSize = 14;
-constexpr std::size_t kItemSize = 30;
-constexpr std::uint16_t kNone = 0xFFFF;
+using pm::kDialogHeaderSize, pm::kDialogItemSize, pm::kDialogNone;
 
 // The bytes an item's text occupies in the text area.
 std::string text_area_bytes(const DialogItem& item) {
@@ -38,7 +36,7 @@ void write_item(tools::ByteWriter& out, const DialogItem& item, std::uint16_t ch
     out.u16(static_cast<std::uint16_t>(item.cx));
     out.u16(static_cast<std::uint16_t>(item.cy));
     out.u16(item.id);
-    out.u16(kNone);            // offPresParams
+    out.u16(kDialogNone);      // offPresParams
     out.u16(ctl_data_offset);  // offCtlData
 }
 
@@ -46,7 +44,7 @@ void write_item(tools::ByteWriter& out, const DialogItem& item, std::uint16_t ch
 
 std::vector<std::uint8_t> store_dialog(const Dialog& dialog) {
     // Lay out the text area first: title, frame control data, then each control's text.
-    std::size_t title_offset = kHeaderSize + kItemSize * (1 + dialog.controls.size());
+    std::size_t title_offset = kDialogHeaderSize + kDialogItemSize * (1 + dialog.controls.size());
     std::size_t ctl_data_offset = title_offset + dialog.frame.text.size() + 1;
     std::vector<std::size_t> text_offsets;
     std::size_t end = ctl_data_offset + 4;
@@ -62,15 +60,15 @@ std::vector<std::uint8_t> store_dialog(const Dialog& dialog) {
     tools::ByteWriter out;
     out.u16(static_cast<std::uint16_t>(end));  // cbTemplate
     out.u16(0);                                // type
-    out.u16(kCodePage);
-    out.u16(kHeaderSize);  // offadlgti
-    out.u16(1);            // fsTemplateStatus
-    out.u16(kNone);        // iItemFocus: none named
-    out.u16(0);            // coffPresParams
+    out.u16(pm::kResourceCodePage);
+    out.u16(kDialogHeaderSize);  // offadlgti
+    out.u16(1);                  // fsTemplateStatus
+    out.u16(kDialogNone);        // iItemFocus: none named
+    out.u16(0);                  // coffPresParams
     write_item(out, dialog.frame, static_cast<std::uint16_t>(dialog.controls.size()),
                static_cast<std::uint16_t>(title_offset), static_cast<std::uint16_t>(ctl_data_offset));
     for (std::size_t i = 0; i < dialog.controls.size(); ++i)
-        write_item(out, dialog.controls[i], 0, static_cast<std::uint16_t>(text_offsets[i]), kNone);
+        write_item(out, dialog.controls[i], 0, static_cast<std::uint16_t>(text_offsets[i]), kDialogNone);
     out.text_nul(dialog.frame.text);
     out.u32(dialog.frame_flags);
     for (const DialogItem& control : dialog.controls) out.text(text_area_bytes(control));

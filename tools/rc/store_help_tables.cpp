@@ -4,13 +4,13 @@
 
 namespace rc {
 
-// Each window: its id, its subtable as a resource id (0xFFFF in the high half), its extended
+// Each window: its id, its subtable as a resource reference, its extended
 // help panel; an id of 0 ends the table.
 std::vector<std::uint8_t> store_help_table(const HelpTable& table) {
     tools::ByteWriter out;
     for (const HelpWindow& w : table.windows) {
         out.u16(w.window_id);
-        out.u32(0xFFFF0000u | w.subtable_id);
+        out.u32(pm::kResourceReference | w.subtable_id);
         out.u16(w.extended_panel);
     }
     out.u16(0);

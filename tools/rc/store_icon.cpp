@@ -6,14 +6,13 @@
 namespace rc {
 namespace {
 
-constexpr std::uint16_t kColourIcon = 0x4943;  // "CI"
-constexpr std::uint32_t kMaskBitsOffset = 106;
-constexpr std::uint32_t kColourBitsOffset = 362;
+constexpr auto kMaskBitsOffset = static_cast<std::uint32_t>(pm::kIconMaskBits);
+constexpr auto kColourBitsOffset = static_cast<std::uint32_t>(pm::kIconImageBits);
 
 void write_headers(tools::ByteWriter& out, const Icon& icon, std::uint32_t bits_offset, std::uint16_t cy,
                    std::uint16_t bit_count) {
-    out.u16(kColourIcon);  // usType
-    out.u32(26);           // cbSize: file header and information header
+    out.u16(pm::kIconTag);  // usType
+    out.u32(26);            // cbSize: file header and information header
     out.u16(icon.hotspot_x);
     out.u16(icon.hotspot_y);
     out.u32(bits_offset);

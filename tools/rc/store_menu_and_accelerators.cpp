@@ -5,13 +5,13 @@
 namespace rc {
 namespace {
 
-// A template: its length, code page, header word 4 and item count, then the items, each
+// A template: its length, code page, header word and item count, then the items, each
 // submenu's template following its item at once.
 void write_menu_template(tools::ByteWriter& out, const std::vector<MenuItem>& items) {
     std::size_t start = out.size();
     out.u32(0);
-    out.u16(kCodePage);
-    out.u16(4);
+    out.u16(pm::kResourceCodePage);
+    out.u16(pm::kMenuTemplateHeaderWord);
     out.u16(static_cast<std::uint16_t>(items.size()));
     for (const MenuItem& item : items) {
         out.u16(item.style);
@@ -34,7 +34,7 @@ std::vector<std::uint8_t> store_menu(const Menu& menu) {
 std::vector<std::uint8_t> store_accel_table(const AccelTable& table) {
     tools::ByteWriter out;
     out.u16(static_cast<std::uint16_t>(table.entries.size()));
-    out.u16(kCodePage);
+    out.u16(pm::kResourceCodePage);
     for (const AccelEntry& e : table.entries) {
         out.u16(e.flags);
         out.u16(e.key);

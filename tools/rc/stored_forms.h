@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "pm/formats/resource_forms.h"
 #include "tools/rc/script.h"
 
 namespace rc {
-
-inline constexpr std::uint16_t kCodePage = 850;
 
 std::vector<std::uint8_t> store_menu(const Menu& menu);
 std::vector<std::uint8_t> store_accel_table(const AccelTable& table);
