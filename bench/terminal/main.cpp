@@ -2,9 +2,12 @@
 // program side by side in pseudo-terminals (80 x 25, TERM=xterm-256color), reading their
 // output through libvterm, and prints median and 90th percentile of the start to the first
 // complete screen, the echo of typed keys (time, processor time, writes and bytes), the output
-// and wake-ups while idle, and the peak resident memory. The one-screen program's figures are
-// the floor that the terminal, the kernel and the libraries cost any program on this machine;
-// "editor less one screen" is what the editor adds to it.
+// and wake-ups while idle, the peak resident memory and the proportional set size (the
+// resident pages, each shared one divided among the processes that share it). The one-screen
+// program's figures are the floor that the terminal, the kernel and the libraries cost any
+// program on this machine; "editor less one screen" is what the editor adds to it. Then the
+// bytes written at start, for a full redraw (Ctrl+L), a page down and per typed character, for
+// TERM xterm-256color, linux and vt100, beside nano and mg where they are installed.
 //
 // Build and run (Release, no sanitizers, for figures):
 //   cmake --preset bench
@@ -26,9 +29,14 @@
 #include "bench/terminal/expected_screens.h"
 #include "bench/terminal/report.h"
 #include "bench/terminal/runs.h"
+#include "bench/terminal/wire_bytes.h"
 #include "tools/sample_document/sample_document.h"
 
 namespace {
+
+// The peers in their own default set-up (nano without the system's settings, which may lock
+// files).
+const std::vector<bench::Peer> kPeers = {{"nano", {"--ignorercfiles"}}, {"mg", {}}};
 
 struct Options {
     bench::RunSettings settings;
@@ -95,6 +103,7 @@ int main(int argc, char** argv) {
         }
         std::cerr << "\r\n";
         bench::print_report(std::cout, settings, results);
+        bench::print_wire_bytes(std::cout, bench::measure_wire_bytes(settings, kPeers));
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "\nmorvex_terminal_bench: " << error.what() << "\n";

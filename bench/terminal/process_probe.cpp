@@ -1,4 +1,4 @@
-// Reading /proc/PID/io, schedstat, status and stat.
+// Reading /proc/PID/io, schedstat, status, smaps_rollup and stat.
 #include "bench/terminal/process_probe.h"
 
 #include <array>
@@ -51,8 +51,9 @@ std::optional<CpuCounters> read_cpu(pid_t pid) {
 
 std::optional<MemoryFigures> read_memory(pid_t pid) {
     const auto values = fields<3>(pid, "status", {"VmHWM:", "RssAnon:", "RssFile:"});
-    if (!values) return std::nullopt;
-    return MemoryFigures{(*values)[0], (*values)[1], (*values)[2]};
+    const auto pss = fields<1>(pid, "smaps_rollup", {"Pss:"});
+    if (!values || !pss) return std::nullopt;
+    return MemoryFigures{(*values)[0], (*values)[1], (*values)[2], (*pss)[0]};
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // What the kernel tells about a running process: its writes, its processor time, its peak
-// resident memory and whether it sleeps.
+// resident memory and proportional set size, and whether it sleeps.
 #pragma once
 
 #include <sys/types.h>
@@ -24,6 +24,7 @@ struct MemoryFigures {
     std::uint64_t peak_kib = 0;  // VmHWM
     std::uint64_t anon_kib = 0;  // RssAnon: heap, stack, other private memory
     std::uint64_t file_kib = 0;  // RssFile: pages of the executable and its libraries
+    std::uint64_t pss_kib = 0;   // Pss: resident pages, each shared one divided among its users
 };
 
 std::optional<IoCounters> read_io(pid_t pid);

@@ -26,14 +26,14 @@ int ms_until(Clock::time_point deadline) {
 }
 
 // The caller's environment with the terminal type the programs are measured on.
-std::vector<std::string> child_environment() {
+std::vector<std::string> child_environment(const std::string& term) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view name(*entry);
         if (name.starts_with("TERM=") || name.starts_with("LINES=") || name.starts_with("COLUMNS=")) continue;
         env.emplace_back(name);
     }
-    env.emplace_back("TERM=xterm-256color");
+    env.emplace_back("TERM=" + term);
     return env;
 }
 
@@ -46,10 +46,10 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
 
 }  // namespace
 
-PtyChild::PtyChild(const std::vector<std::string>& argv, int cols, int rows) {
+PtyChild::PtyChild(const std::vector<std::string>& argv, int cols, int rows, const std::string& term) {
     if (argv.empty()) throw std::runtime_error("no program to start");
     std::vector<std::string> args = argv;
-    std::vector<std::string> env = child_environment();
+    std::vector<std::string> env = child_environment(term);
     const std::vector<char*> arg_ptrs = pointers_to(args);
     const std::vector<char*> env_ptrs = pointers_to(env);
     winsize size{};

@@ -23,9 +23,10 @@ struct Output {
 
 class PtyChild {
 public:
-    // Starts argv[0] (a path) with TERM=xterm-256color on a new pseudo-terminal of cols x rows.
+    // Starts argv[0] (a path) with TERM=term on a new pseudo-terminal of cols x rows.
     // Throws std::runtime_error when the terminal or the process cannot be made.
-    PtyChild(const std::vector<std::string>& argv, int cols, int rows);
+    PtyChild(const std::vector<std::string>& argv, int cols, int rows,
+             const std::string& term = "xterm-256color");
     ~PtyChild();
     PtyChild(const PtyChild&) = delete;
     PtyChild& operator=(const PtyChild&) = delete;

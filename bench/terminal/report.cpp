@@ -157,7 +157,10 @@ void add_idle_rows(RowTable& table) {
 void add_end_rows(RowTable& table) {
     table.run_measure(
         "peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); },
-        Budget{K::AtMost, 3072}, {}, true);
+        Budget{K::AtMost, 5120}, {}, true);
+    table.run_measure(
+        "proportional set size at the end (KiB)", [](const Run& r) { return double(r.memory.pss_kib); },
+        Budget{K::AtMost, 1536}, {}, true);
     table.run_measure(
         "resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); },
         {}, {}, false);

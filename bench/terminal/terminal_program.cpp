@@ -5,8 +5,11 @@
 
 namespace bench {
 
-TerminalProgram::TerminalProgram(const std::vector<std::string>& argv, int cols, int rows)
-    : name_(argv.empty() ? std::string() : argv.front()), child_(argv, cols, rows), screen_(cols, rows) {}
+TerminalProgram::TerminalProgram(const std::vector<std::string>& argv, int cols, int rows,
+                                 const std::string& term)
+    : name_(argv.empty() ? std::string() : argv.front()),
+      child_(argv, cols, rows, term),
+      screen_(cols, rows) {}
 
 void TerminalProgram::fail(std::string_view what) const {
     throw std::runtime_error(name_ + ": " + std::string(what) + "; the screen shows:\n" + screen_.dump());

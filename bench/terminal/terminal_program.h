@@ -23,7 +23,8 @@ using ScreenPredicate = std::function<bool(const TerminalScreen&)>;
 
 class TerminalProgram {
 public:
-    TerminalProgram(const std::vector<std::string>& argv, int cols, int rows);
+    TerminalProgram(const std::vector<std::string>& argv, int cols, int rows,
+                    const std::string& term = "xterm-256color");
 
     PtyChild& child() { return child_; }
     const TerminalScreen& screen() const { return screen_; }

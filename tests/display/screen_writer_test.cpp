@@ -1,5 +1,6 @@
-// Output of the terminal display: only changed cells, short cursor moves, attributes only when
-// they change, the cursor's place, shape and visibility, nothing at all when idle.
+// Output of the terminal display: only changed cells, the cheapest cursor moves, attributes only
+// when they change, runs repeated and blanks erased where the terminal declares it, the cursor's
+// place, shape and visibility, nothing at all when idle.
 #include "pm/display/terminal/screen_writer.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 using namespace pm::display;
 using display_tests::profile_of;
 using pm::terminal::ScreenWriter;
+using pm::terminal::TerminalProfile;
 
 const std::string kDefaultLook = "\x1b[0;38;5;16;48;5;248m";  // black on light grey
 
@@ -38,9 +40,18 @@ Cell cell(char ch, Attr attr = {}) {
     return pm::display::cp850_cell(static_cast<std::uint8_t>(ch), attr);
 }
 
-TEST(ScreenWriter, FirstRenderDrawsEveryCellRowByRowAndHidesTheCursor) {
+TEST(ScreenWriter, FirstRenderOfABlankScreenClearsItInItsLookAndHidesTheCursor) {
     Shown s(4, 2);
-    EXPECT_EQ(s.first, "\x1b[1H" + kDefaultLook + "    \x1b[2H    \x1b[?25l");
+    EXPECT_EQ(s.first, kDefaultLook + "\x1b[H\x1b[2J\x1b[?25l");
+}
+
+TEST(ScreenWriter, FirstRenderDrawsWhatIsNotBlankOnTheClearedScreen) {
+    CellGrid grid(10, 2);
+    grid.set(3, 1, cell('x'));
+    ScreenWriter writer(profile_of("xterm-256color"));
+    std::string out;
+    writer.render(grid, CursorState{}, out);
+    EXPECT_EQ(out, kDefaultLook + "\x1b[H\x1b[2J\n\x1b[4Gx\x1b[?25l");
 }
 
 TEST(ScreenWriter, NothingChangedWritesNothing) {
@@ -54,7 +65,7 @@ TEST(ScreenWriter, NothingChangedWritesNothing) {
 TEST(ScreenWriter, OneChangedCellIsOneMoveAndOneCharacter) {
     Shown s(10, 3);
     s.grid.set(2, 1, cell('x'));
-    EXPECT_EQ(s.render(), "\x1b[2;3Hx");
+    EXPECT_EQ(s.render(), "\n\x1b[3Gx");
 }
 
 TEST(ScreenWriter, CellSetBackToWhatIsShownIsNotSent) {
@@ -72,11 +83,11 @@ struct MoveCase {
 
 TEST(ScreenWriter, CursorMovesWithinARow) {
     const MoveCase cases[] = {
-        {"neighbours need no move", {3, 4, 5}, "\x1b[1;4Habc"},
-        {"a short gap is written again", {1, 3}, "\x1b[1;2Ha b"},
-        {"a gap of four is written again", {0, 5}, "\x1b[1Ha    b"},
-        {"a longer gap is jumped", {0, 8}, "\x1b[1Ha\x1b[7Cb"},
-        {"a gap of two columns moves forward", {2, 9}, "\x1b[1;3Ha\x1b[6Cb"},
+        {"neighbours need no move", {3, 4, 5}, "   abc"},
+        {"a short gap is written again", {1, 3}, " a b"},
+        {"a gap of four is written again", {0, 5}, "a    b"},
+        {"a longer gap is jumped to its column", {0, 8}, "a\x1b[9Gb"},
+        {"or moved over", {2, 9}, "  a\x1b[6Cb"},
     };
     for (const auto& c : cases) {
         Shown s(20, 2);
@@ -86,11 +97,14 @@ TEST(ScreenWriter, CursorMovesWithinARow) {
     }
 }
 
-TEST(ScreenWriter, AfterTheLastColumnTheNextRowIsAddressed) {
+TEST(ScreenWriter, AfterTheLastColumnTheNextCharacterWrapsToTheNextRow) {
     Shown s(5, 2);
     s.grid.set(4, 0, cell('a'));
     s.grid.set(0, 1, cell('b'));
-    EXPECT_EQ(s.render(), "\x1b[1;5Ha\x1b[2Hb");
+    EXPECT_EQ(s.render(), "    ab");
+    s.grid.set(4, 0, cell('c'));
+    s.grid.set(2, 1, cell('d'));
+    EXPECT_EQ(s.render(), "\x1b[1;5Hc\n\x1b[3Gd") << "elsewhere the column is set anew";
 }
 
 TEST(ScreenWriter, AttributesChangeOnlyWhereTheyDiffer) {
@@ -101,14 +115,14 @@ TEST(ScreenWriter, AttributesChangeOnlyWhereTheyDiffer) {
     s.grid.set(1, 0, cell('b', white_on_blue));
     s.grid.set(2, 0, cell('c', white_on_blue_bold));
     s.grid.set(3, 0, cell('d'));
-    EXPECT_EQ(s.render(), "\x1b[1H\x1b[38;5;231;48;5;19mab\x1b[1mc\x1b[22;38;5;16;48;5;248md");
+    EXPECT_EQ(s.render(), "\x1b[38;5;231;48;5;19mab\x1b[1mc\x1b[0;38;5;16;48;5;248md");
 }
 
 TEST(ScreenWriter, UnderlinedMnemonic) {
     Shown s(10, 1);
     s.grid.set(0, 0, cell('D', Attr{Color::Black, Color::LightGray, Underline}));
     s.grid.set(1, 0, cell('a'));
-    EXPECT_EQ(s.render(), "\x1b[1H\x1b[4mD\x1b[24ma");
+    EXPECT_EQ(s.render(), "\x1b[4mD\x1b[24ma");
 }
 
 TEST(ScreenWriter, ControlBytesAreDrawnAsGlyphsNeverRaw) {
@@ -116,20 +130,20 @@ TEST(ScreenWriter, ControlBytesAreDrawnAsGlyphsNeverRaw) {
     const char hostile[] = "\x1b\a\r\n\x7f";
     for (int i = 0; i < 5; ++i) s.grid.set(i, 0, cell(hostile[i]));
     // left arrow, bullet, note, inverse circle, house
-    EXPECT_EQ(s.render(), "\x1b[1H\xe2\x86\x90\xe2\x80\xa2\xe2\x99\xaa\xe2\x97\x99\xe2\x8c\x82");
+    EXPECT_EQ(s.render(), "\xe2\x86\x90\xe2\x80\xa2\xe2\x99\xaa\xe2\x97\x99\xe2\x8c\x82");
 }
 
 TEST(ScreenWriter, CodePage850IsSentAsUtf8) {
     Shown s(10, 1);
     s.grid.set(0, 0, cell('\x84'));  // a umlaut
     s.grid.set(1, 0, cell('\xc4'));  // horizontal line
-    EXPECT_EQ(s.render(), "\x1b[1H\xc3\xa4\xe2\x94\x80");
+    EXPECT_EQ(s.render(), "\xc3\xa4\xe2\x94\x80");
 }
 
 TEST(ScreenWriter, CursorPlaceShapeAndVisibility) {
     Shown s(10, 3);
     s.cursor = {true, 3, 1, false};
-    EXPECT_EQ(s.render(), "\x1b[2;4H\x1b[?12l\x1b[?25h\x1b[3 q") << "insert: underline";
+    EXPECT_EQ(s.render(), "\n\x1b[4G\x1b[?12l\x1b[?25h\x1b[3 q") << "insert: underline";
     s.cursor.overtype = true;
     EXPECT_EQ(s.render(), "\x1b[1 q") << "overtype: block, no move";
     s.cursor.col = 4;
@@ -145,49 +159,51 @@ TEST(ScreenWriter, DrawingPutsTheVisibleCursorBack) {
     s.cursor = {true, 3, 1, false};
     s.render();
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(), "\x1b[1Hx\x1b[2;4H");
+    EXPECT_EQ(s.render(), "\x1b[Hx\n\x1b[4G");
 }
 
 // A cursor placed on the focus but hidden goes there (for screen readers) without being shown.
 TEST(ScreenWriter, APlacedHiddenCursorIsMovedButNotShown) {
     Shown s(10, 3);
     s.cursor = {false, 3, 1, false, true};
-    EXPECT_EQ(s.render(), "\x1b[2;4H");
+    EXPECT_EQ(s.render(), "\n\x1b[4G");
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(), "\x1b[1Hx\x1b[2;4H") << "back after drawing";
+    EXPECT_EQ(s.render(), "\x1b[Hx\n\x1b[4G") << "back after drawing";
     s.cursor = {true, 3, 1, false, false};
     EXPECT_EQ(s.render(), "\x1b[?12l\x1b[?25h\x1b[3 q") << "shown as the caret where it stands";
     s.cursor = {false, 5, 2, false, true};
-    EXPECT_EQ(s.render(), "\x1b[?25l\x1b[3;6H");
+    EXPECT_EQ(s.render(), "\x1b[?25l\n\x1b[6G");
     s.cursor = {};
     s.grid.set(0, 0, cell('y'));
-    EXPECT_EQ(s.render(), "\x1b[1Hy") << "a cursor placed nowhere stays where drawing left it";
+    EXPECT_EQ(s.render(), "\x1b[Hy") << "a cursor placed nowhere stays where drawing left it";
 }
 
 TEST(ScreenWriter, CursorOutsideTheGridIsKeptInside) {
     Shown s(10, 3);
     s.cursor = {true, 50, 9, false};
-    EXPECT_EQ(s.render(), "\x1b[3;10H\x1b[?12l\x1b[?25h\x1b[3 q");
+    EXPECT_EQ(s.render(), "\n\n\x1b[9C\x1b[?12l\x1b[?25h\x1b[3 q");
 }
 
 TEST(ScreenWriter, InvalidateRepaintsEverythingWithFullAttributes) {
     Shown s(3, 1);
+    s.grid.set(1, 0, cell('x'));
+    s.grid.clear_changes();
     s.writer.invalidate();
-    EXPECT_EQ(s.render(), "\x1b[1H" + kDefaultLook + "   \x1b[?25l");
+    EXPECT_EQ(s.render(), "\x1b[H" + kDefaultLook + " x \x1b[?25l") << "too few blanks to clear";
 }
 
 TEST(ScreenWriter, ResizedGridIsRepaintedWhole) {
     Shown s(3, 1);
     s.grid.resize(2, 2);
-    EXPECT_EQ(s.render(), "\x1b[1H  \x1b[2H  ");
+    EXPECT_EQ(s.render(), "\x1b[H\x1b[2J");
 }
 
 TEST(ScreenWriter, LinuxConsoleUsesEightColoursAndBold) {
     Shown s(3, 1, "linux");
-    EXPECT_EQ(s.first, "\x1b[1H\x1b[0;30;47m   \x1b[?25l\x1b[?1c");
+    EXPECT_EQ(s.first, "\x1b[0;30;47m\x1b[H\x1b[J\x1b[?25l\x1b[?1c");
     s.grid.set(0, 0, cell('a', Attr{Color::Yellow, Color::Blue, 0}));
     s.grid.set(1, 0, cell('b', Attr{Color::LightGray, Color::Red, 0}));
-    EXPECT_EQ(s.render(), "\x1b[1H\x1b[1;33;44ma\x1b[22;37;41mb");
+    EXPECT_EQ(s.render(), "\x1b[1;33;44ma\x1b[0;37;41mb");
     s.cursor = {true, 2, 0, true};
     EXPECT_EQ(s.render(), "\x1b[?25h\x1b[?0c\x1b[?6c") << "the cursor already stands behind b";
 }
@@ -199,6 +215,163 @@ TEST(ScreenWriter, KeyEchoOnAFullScreenIsSmall) {
     s.grid.set(10, 5, cell('k'));
     s.cursor.col = 11;
     EXPECT_EQ(s.render(), "k");  // the cursor stood on the cell and ends behind it
+}
+
+// Waiting after the last column, the cursor stays in its row but some terminals (tmux) hold it
+// past the margin: the column is set anew after any move.
+TEST(ScreenWriter, FromTheLastColumnTheColumnIsSetAnew) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"xterm-256color", "\x1b[9Ca\n\x1b[10Gb\n\x1b[5Gd    c"},
+        // the first drawing wrote every (reversed) blank, leaving the cursor at the bottom right;
+        // no hpa: the column from a carriage return
+        {"vt100", "\x1b[1;10Ha\n\r\x1b[9Cb\x1b[3;5Hd    c"},
+    };
+    for (const auto& [term, expected] : cases) {
+        Shown s(10, 4, term);
+        for (int row = 0; row < 3; ++row) s.grid.set(9, row, cell(static_cast<char>('a' + row)));
+        s.grid.set(4, 2, cell('d'));
+        EXPECT_EQ(s.render(), expected) << term;
+    }
+}
+
+struct JumpCase {
+    const char* term;
+    int from_col, from_row, to_col, to_row;
+    std::string expected;
+};
+
+// The visible cursor moved over a blank 80 x 25 screen: the cheapest move the description has.
+TEST(ScreenWriter, TheCheapestCursorMoveTheTerminalDeclares) {
+    const JumpCase cases[] = {
+        {"xterm-256color", 10, 5, 40, 5, "\x1b[41G"},  // hpa
+        {"vt100", 10, 5, 40, 5, "\x1b[30C"},           // no hpa: cuf
+        {"xterm-256color", 10, 5, 12, 5, "  "},        // the cells written again
+        {"xterm-256color", 10, 5, 0, 5, "\r"},
+        {"xterm-256color", 10, 5, 8, 5, "\b\b"},
+        {"xterm-256color", 40, 5, 33, 5, "\x1b[7D"},
+        {"xterm-256color", 10, 5, 10, 6, "\n"},
+        {"xterm-256color", 10, 5, 0, 7, "\n\n\r"},
+        {"xterm-256color", 10, 15, 10, 12, "\x1b[3A"},
+        {"xterm-256color", 10, 5, 10, 20, "\x1b[21d"},  // vpa
+        {"vt100", 10, 5, 10, 20, "\x1b[15B"},           // no vpa: cud
+        {"xterm-256color", 10, 5, 30, 20, "\x1b[21;31H"},
+        {"xterm-256color", 10, 5, 0, 0, "\x1b[H"},
+    };
+    for (const auto& c : cases) {
+        Shown s(80, 25, c.term);
+        s.cursor = {true, c.from_col, c.from_row, false};
+        s.render();
+        s.cursor.col = c.to_col;
+        s.cursor.row = c.to_row;
+        EXPECT_EQ(s.render(), c.expected)
+            << c.term << " from " << c.from_col << "," << c.from_row << " to " << c.to_col << "," << c.to_row;
+    }
+}
+
+const Attr kWhiteOnBlue{Color::White, Color::Blue, 0};
+
+struct ShortCase {
+    const char* what;
+    const char* term;
+    int from, to;  // the columns of row 1 that change, from dots in the default look
+    Cell to_cell;
+    std::string expected;  // from the cursor at the top left, and back there
+};
+
+// Runs repeated with rep, blanks erased with ech and el where the ground is right (bce, or the
+// plain ground without colours), each only where the description declares it.
+TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
+    const Cell x = cell('x');
+    const Cell white_blank = cell(' ', Attr{Color::Black, Color::White, 0});  // plain on vt100
+    const Cell blue_blank = cell(' ', kWhiteOnBlue);
+    const ShortCase cases[] = {
+        {"rep", "xterm-256color", 2, 21, x, "\n\x1b[3Gx\x1b[19b"},
+        {"no rep: written out", "linux", 2, 21, x, "\n\x1b[3G" + std::string(20, 'x')},
+        {"no rep on vt100", "vt100", 2, 21, x, "\n\x1b[2C" + std::string(20, 'x')},
+        {"ech", "linux", 2, 21, blue_blank, "\n\x1b[3G\x1b[1;37;44m\x1b[20X"},
+        {"no ech on vt100: written out", "vt100", 2, 9, white_blank, "\n\x1b[2C\x1b[0m        "},
+        {"el", "linux", 30, 79, blue_blank, "\n\x1b[31G\x1b[1;37;44m\x1b[K"},
+        {"el on vt100's plain ground", "vt100", 30, 79, white_blank, "\n\x1b[30C\x1b[0m\x1b[K"},
+        {"no bce: blanks written", "screen", 30, 79, blue_blank,
+         "\n\x1b[31G\x1b[1;37;44m" + std::string(50, ' ')},
+    };
+    for (const auto& c : cases) {
+        Shown s(80, 3, c.term);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 80; ++col) s.grid.set(col, row, cell('.'));
+        s.cursor = {false, 0, 0, false, true};
+        s.render();
+        for (int col = c.from; col <= c.to; ++col) s.grid.set(col, 1, c.to_cell);
+        EXPECT_EQ(s.render(), c.expected + "\x1b[H") << c.what;
+    }
+}
+
+// A frame's single lines in UTF-8: through the alternate character set where switching costs a
+// byte each way and the set works in UTF-8 (vt100), as UTF-8 where the set is lost in UTF-8
+// (linux declares U8) or switching costs more than it saves (xterm).
+TEST(ScreenWriter, SingleLinesInUtf8GoThroughTheAlternateSetWhereShorter) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"vt100", "\x0elqqqqk"},
+        {"linux", "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x90"},
+        {"xterm-256color", "\xe2\x94\x8c\xe2\x94\x80\x1b[3b\xe2\x94\x90"},
+    };
+    const char32_t frame[] = {U'\u250C', U'\u2500', U'\u2500', U'\u2500', U'\u2500', U'\u2510'};
+    for (const auto& [term, expected] : cases) {
+        Shown s(10, 2, term);
+        for (int col = 0; col < 6; ++col)
+            s.grid.set(col, 1, Cell{frame[col], Attr{Color::Black, Color::White, 0}});
+        const std::string out = s.render();
+        EXPECT_NE(out.find(expected), std::string::npos) << term << ": " << out;
+    }
+}
+
+struct ScrollCase {
+    const char* term;
+    int by;  // rows the text moves up (down when negative)
+    std::string expected;
+};
+
+// Rows 1 to 5 of 6 hold lines of text that scroll by one row: the terminal moves them by a
+// scroll region (csr with ind or ri), or by deleting and inserting lines (dl1, il1), and only the
+// row that comes in is drawn.
+TEST(ScreenWriter, RowsThatMovedAreScrolledWhereTheTerminalCan) {
+    const ScrollCase cases[] = {
+        {"xterm-256color", 1, "\x1b[2;6r\x1b[6H\n\x1b[1;6r\x1b[6Hline 6\x1b[K"},
+        {"xterm-256color", -1, "\x1b[2;6r\x1b[2H\x1bM\x1b[1;6r\x1b[2Hline 0\x1b[K"},
+        {"vt100", 1, "\x1b[2;6r\x1b[6H\n\x1b[1;6r\x1b[6Hline 6    "},  // reversed blanks: no el
+        {"ansi", 1, "\x1b[2H\x1b[M\x1b[6H\x1b[Lline 6    "},
+    };
+    const auto line = [](CellGrid& grid, int row, int number) {
+        const std::string text = "line " + std::to_string(number);
+        for (int col = 0; col < 10; ++col)
+            grid.set(col, row,
+                     cell(col < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(col)] : ' '));
+    };
+    for (const auto& c : cases) {
+        Shown s(10, 6, c.term);
+        for (int row = 1; row < 6; ++row) line(s.grid, row, row);
+        s.render();
+        for (int row = 1; row < 6; ++row) line(s.grid, row, row + c.by);
+        EXPECT_EQ(s.render(), c.expected) << c.term << " by " << c.by;
+    }
+}
+
+TEST(ScreenWriter, WithoutScrollingTheMovedRowsAreDrawnAgain) {
+    TerminalProfile profile = profile_of("xterm-256color");
+    profile.scroll_region = false;
+    profile.insert_line.clear();
+    profile.delete_line.clear();
+    CellGrid grid(10, 6);
+    ScreenWriter writer(profile);
+    std::string out;
+    for (int row = 0; row < 6; ++row) grid.set(0, row, cell(static_cast<char>('a' + row)));
+    writer.render(grid, {}, out);
+    grid.clear_changes();
+    for (int row = 0; row < 6; ++row) grid.set(0, row, cell(static_cast<char>('b' + row)));
+    out.clear();
+    writer.render(grid, {}, out);
+    EXPECT_EQ(out.find("r"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\x1b[M"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(TerminalSequences, EnterTurnsOnWhatRestoreTurnsOff) {
     EXPECT_EQ(enter_sequence(kXterm),
               "\x1b[22;0t\x1b[?1036s\x1b[?1036h\x1b[?1049h\x1b[22;0;0t\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?"
               "2004h\x1b[?"
-              "25l\x1b[0m\x1b[H\x1b[2J");
+              "25l");
     EXPECT_EQ(
         restore_sequence(kXterm),
         "\x1b[0m\x1b(B\x1b[0 q\x1b]22;xterm\a\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?12l\x1b[?"
@@ -129,7 +129,7 @@ TEST(TerminalProfile, FromTheTerminalsDescription) {
 
 TEST(TerminalProfile, EnterAndRestoreOnAVt100SendOnlyWhatItDeclares) {
     const TerminalProfile vt100 = profile_of("vt100");
-    EXPECT_EQ(enter_sequence(vt100), "\x1b[0m\x1b[H\x1b[J");
+    EXPECT_EQ(enter_sequence(vt100), "\x1b(B\x1b)0") << "the alternate set made ready";
     EXPECT_EQ(restore_sequence(vt100), "\x1b[0m\x0f\x1b[H\x1b[J");
 }
 

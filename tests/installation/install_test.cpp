@@ -10,7 +10,7 @@ namespace {
 
 TEST(Install, PutsTheEditorItsHelpManualsAndDocumentsIntoThePrefix) {
     test_support::Installation installation;
-    EXPECT_EQ(installation.files(), test_support::kInstalledFiles);
+    EXPECT_EQ(installation.files(), test_support::installed_files());
     const std::filesystem::perms exec =
         std::filesystem::perms::owner_exec | std::filesystem::perms::others_exec;
     EXPECT_EQ(std::filesystem::status(installation.editor()).permissions() & exec, exec);

@@ -20,7 +20,7 @@ struct ManualPage {
 
 const ManualPage kPages[] = {
     {"English",
-     "man/man1/morvex.1",
+     "man/man1/morvex.1.gz",
      {"NAME", "SYNOPSIS", "DESCRIPTION", "KEYS", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS",
       "SEE ALSO"},
      {"Ctrl+N",    "Ctrl+O",        "Ctrl+S",    "Ctrl+A", "F3",         "Alt+Backspace",
@@ -29,7 +29,7 @@ const ManualPage kPages[] = {
       "--version", "HELP",          "TERM",      "LC_ALL", "MORVEX.HLP", ".save",
       "65535",     "code page 850", "CR LF",     "UTF-8"}},
     {"German",
-     "man/de/man1/morvex.1",
+     "man/de/man1/morvex.1.gz",
      {"BEZEICHNUNG",
       "\x9A"
       "BERSICHT",

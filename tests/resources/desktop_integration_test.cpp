@@ -79,33 +79,68 @@ TEST(DesktopIcons, TheChecksumIsTheOnePngFilesUse) {
               0xAE426082u);
 }
 
-TEST(DesktopIcons, LargerPicturesRepeatEachPixelOfTheIcon) {
+TEST(DesktopIcons, LargerPicturesShowTheIconsPixelUnderEachPixel) {
     const Picture small = read_png(icon_picture(32));
     ASSERT_EQ(small.width, 32u);
     ASSERT_EQ(small.pixels.size(), 32u * 32u);
     EXPECT_EQ(small.pixels[0] >> 24, 0u);  // the corner is transparent
     EXPECT_TRUE(
         std::any_of(small.pixels.begin(), small.pixels.end(), [](auto p) { return p >> 24 == 0xFF; }));
-    for (int size : {64, 128}) {
+    for (int size : {48, 64, 128}) {
         const Picture large = read_png(icon_picture(size));
         ASSERT_EQ(large.width, static_cast<std::uint32_t>(size));
         ASSERT_EQ(large.pixels.size(), static_cast<std::size_t>(size * size));
-        const int scale = size / 32;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
                 ASSERT_EQ(large.pixels[static_cast<std::size_t>(y * size + x)],
-                          small.pixels[static_cast<std::size_t>((y / scale) * 32 + x / scale)])
+                          small.pixels[static_cast<std::size_t>((y * 32 / size) * 32 + x * 32 / size)])
                     << size << ": " << x << "," << y;
     }
 }
 
-TEST(DesktopEntry, TheLauncherEntryIsValid) {
-    if (!is_on_path("desktop-file-validate"))
-        GTEST_SKIP() << "desktop-file-validate is needed (Debian: desktop-file-utils)";
-    const ToolResult r =
-        run_tool("desktop-file-validate " + quoted(source_root() / "resources" / "morvex.desktop"));
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_EQ(r.output, "");
+TEST(DesktopIcons, TheSmallPictureMixesEachSquareOfFourPixels) {
+    const Picture small = read_png(icon_picture(32));
+    const Picture tiny = read_png(icon_picture(16));
+    ASSERT_EQ(small.pixels.size(), 32u * 32u);
+    ASSERT_EQ(tiny.width, 16u);
+    ASSERT_EQ(tiny.pixels.size(), 16u * 16u);
+    int uniform = 0;
+    for (std::size_t y = 0; y < 16; ++y)
+        for (std::size_t x = 0; x < 16; ++x) {
+            const std::uint32_t square[] = {
+                small.pixels[2 * y * 32 + 2 * x], small.pixels[2 * y * 32 + 2 * x + 1],
+                small.pixels[(2 * y + 1) * 32 + 2 * x], small.pixels[(2 * y + 1) * 32 + 2 * x + 1]};
+            const int opaque = static_cast<int>(std::count_if(std::begin(square), std::end(square),
+                                                              [](std::uint32_t p) { return p >> 24 != 0; }));
+            EXPECT_EQ(tiny.pixels[y * 16 + x] >> 24, 255u * opaque / 4) << x << "," << y;
+            if (std::count(std::begin(square), std::end(square), square[0]) == 4) {
+                EXPECT_EQ(tiny.pixels[y * 16 + x], square[0]) << x << "," << y;
+                ++uniform;
+            }
+        }
+    EXPECT_GT(uniform, 16) << "the picture has squares of one colour";
+}
+
+TEST(DesktopEntry, TheLauncherEntryAndTheMetainfoAreValid) {
+    const struct {
+        const char* program;
+        const char* command;
+        const char* file;
+        const char* package;
+    } cases[] = {
+        {"desktop-file-validate", "desktop-file-validate", "morvex.desktop", "desktop-file-utils"},
+        {"appstreamcli", "appstreamcli validate --no-net --no-color", "morvex.metainfo.xml", "appstream"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!is_on_path(c.program)) GTEST_SKIP() << c.program << " is needed (Debian: " << c.package << ")";
+        const ToolResult r =
+            run_tool(std::string(c.command) + " " + quoted(source_root() / "resources" / c.file));
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        // Neither errors nor warnings; appstreamcli also names its notes and says it succeeded.
+        for (const char* flagged : {"E: ", "W: ", "error", "warning"})
+            EXPECT_EQ(r.output.find(flagged), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

@@ -9,8 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
+
+#include "tests/support/temp_files.h"
 
 namespace test_files {
 
@@ -57,13 +61,21 @@ inline constexpr const char* kNoOtherUser =
 
 // Runs body in a child working in folder (given by its full path, as the body's paths are), as
 // the user nobody. Reports kNoOtherUser when the ids cannot be changed or that user cannot
-// enter the folder (as under a home only its owner may enter).
+// enter the folder (as under a home only its owner may enter). The help library beside the test
+// program may be out of that user's reach too; the child finds a copy through HELP.
 template <class Body>
 std::string run_as_nobody(const std::string& folder, Body body) {
+    namespace fs = std::filesystem;
+    const test_support::TempDir help;
+    std::error_code ignored;
+    fs::permissions(help.path(), fs::perms(0755), ignored);
+    fs::copy_file(fs::read_symlink("/proc/self/exe", ignored).parent_path() / "MORVEX.HLP",
+                  help / "MORVEX.HLP", ignored);
     return run_in_child([&] {
         if (::chdir(folder.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
             ::setuid(kNobody) != 0 || ::chdir(folder.c_str()) != 0)
             return std::string(kNoOtherUser);
+        ::setenv("HELP", help.path().c_str(), 1);
         return body();
     });
 }

@@ -7,19 +7,36 @@
 
 namespace test_support {
 
-const std::set<std::string> kInstalledFiles = {
+const std::set<std::string> kEditorFiles = {
     "bin/morvex",
+    "share/morvex/MORVEX.HLP",
+    "share/man/man1/morvex.1.gz",
+    "share/man/de/man1/morvex.1.gz",
+    "share/doc/morvex/README.md",
+    "share/doc/morvex/copyright",
+    "share/doc/morvex/changelog.gz",
+    "share/lintian/overrides/morvex",
+};
+
+const std::set<std::string> kWindowFiles = {
     "libexec/morvex/morvex-window",
     "share/applications/morvex.desktop",
+    "share/metainfo/morvex.metainfo.xml",
+    "share/icons/hicolor/16x16/apps/morvex.png",
     "share/icons/hicolor/32x32/apps/morvex.png",
+    "share/icons/hicolor/48x48/apps/morvex.png",
     "share/icons/hicolor/64x64/apps/morvex.png",
     "share/icons/hicolor/128x128/apps/morvex.png",
-    "share/morvex/MORVEX.HLP",
-    "share/man/man1/morvex.1",
-    "share/man/de/man1/morvex.1",
-    "share/doc/morvex/README.md",
-    "share/doc/morvex/LICENSE",
+    "share/doc/morvex-window/copyright",
+    "share/doc/morvex-window/changelog.gz",
+    "share/lintian/overrides/morvex-window",
 };
+
+std::set<std::string> installed_files() {
+    std::set<std::string> files = kEditorFiles;
+    files.insert(kWindowFiles.begin(), kWindowFiles.end());
+    return files;
+}
 
 Installation::Installation() : prefix_(root_ / "pre fix") {
     const ToolResult installed = run_tool(quoted(CMAKE_COMMAND) + " --install " + quoted(MORVEX_BUILD_DIR) +

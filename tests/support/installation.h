@@ -31,7 +31,10 @@ private:
 // The files below a folder, relative to it.
 std::set<std::string> files_below(const std::filesystem::path& folder);
 
-// What `cmake --install` puts below the prefix, relative to it.
-extern const std::set<std::string> kInstalledFiles;
+// What `cmake --install` puts below the prefix, relative to it: the terminal editor's files (the
+// package morvex), the desktop window program's (the package morvex-window), and both.
+extern const std::set<std::string> kEditorFiles;
+extern const std::set<std::string> kWindowFiles;
+std::set<std::string> installed_files();
 
 }  // namespace test_support

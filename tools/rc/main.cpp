@@ -1,7 +1,7 @@
 // The resource compiler: morvex.rc -> the stored resources as one C++ source.
 //   rc [-I dir]... script.rc -o resource_blob.cpp [--panels panels.txt] [--icon-png id size file]...
 // --panels writes the help panel numbers the help tables name, one per line; --icon-png writes
-// an icon as a PNG picture of size x size pixels (32, 64, 96 or 128).
+// an icon as a PNG picture of size x size pixels (16 to 128).
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -46,8 +46,7 @@ bool parse_options(int argc, char** argv, Options& options) {
             options.panels = argv[++i];
         else if (arg == "--icon-png" && i + 3 < argc) {
             const auto id = tools::option_number(argv[i + 1]), size = tools::option_number(argv[i + 2]);
-            if (!id || !size || *size % rc::kIconSize != 0 || *size == 0 || *size > 4 * rc::kIconSize)
-                return false;
+            if (!id || !size || *size < rc::kIconSize / 2 || *size > 4 * rc::kIconSize) return false;
             options.icon_pngs.push_back({*id, *size, argv[i + 3]});
             i += 3;
         } else if (!arg.empty() && arg[0] != '-' && options.script.empty())

@@ -74,33 +74,8 @@ void append_color(std::string& out, std::uint8_t index, unsigned base, Colors co
     }
 }
 
-}  // namespace
-
-Style style_for(const display::Attr& attr, Colors colors) {
-    const auto fg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.fg) & 15u);
-    const auto bg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.bg) & 15u);
-    Style style;
-    style.bold = (attr.flags & display::Bold) != 0;
-    style.underline = (attr.flags & display::Underline) != 0;
-    switch (colors) {
-        case Colors::Palette256:
-            style.fg = kVgaIn256[fg];
-            style.bg = kVgaIn256[bg];
-            break;
-        case Colors::Sixteen:
-            style.fg = static_cast<std::uint8_t>(kVgaToAnsi[fg & 7u] + (fg & 8u));
-            style.bg = static_cast<std::uint8_t>(kVgaToAnsi[bg & 7u] + (bg & 8u));
-            break;
-        case Colors::Eight:
-            return eight_colors(fg, bg, style);
-        case Colors::None:
-            return no_colors(fg, bg, style);
-    }
-    return style;
-}
-
-void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to, Colors colors) {
-    if (from && *from == to) return;
+// SGR naming what differs from `from`, or everything after a reset when `from` is unknown.
+void append_sgr(std::string& out, const std::optional<Style>& from, const Style& to, Colors colors) {
     out += "\x1b[";
     bool first = true;
     const auto separate = [&] {
@@ -132,6 +107,40 @@ void append_style_change(std::string& out, const std::optional<Style>& from, con
         append_color(out, to.bg, 40, colors);
     }
     out += 'm';
+}
+}  // namespace
+
+Style style_for(const display::Attr& attr, Colors colors) {
+    const auto fg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.fg) & 15u);
+    const auto bg = static_cast<std::uint8_t>(static_cast<unsigned>(attr.bg) & 15u);
+    Style style;
+    style.bold = (attr.flags & display::Bold) != 0;
+    style.underline = (attr.flags & display::Underline) != 0;
+    switch (colors) {
+        case Colors::Palette256:
+            style.fg = kVgaIn256[fg];
+            style.bg = kVgaIn256[bg];
+            break;
+        case Colors::Sixteen:
+            style.fg = static_cast<std::uint8_t>(kVgaToAnsi[fg & 7u] + (fg & 8u));
+            style.bg = static_cast<std::uint8_t>(kVgaToAnsi[bg & 7u] + (bg & 8u));
+            break;
+        case Colors::Eight:
+            return eight_colors(fg, bg, style);
+        case Colors::None:
+            return no_colors(fg, bg, style);
+    }
+    return style;
+}
+
+void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to, Colors colors) {
+    if (from && *from == to) return;
+    const std::size_t start = out.size();
+    append_sgr(out, from, to, colors);
+    if (!from) return;
+    std::string reset;
+    append_sgr(reset, std::nullopt, to, colors);
+    if (reset.size() < out.size() - start) out.replace(start, std::string::npos, reset);
 }
 
 }  // namespace pm::terminal

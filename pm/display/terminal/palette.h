@@ -28,8 +28,8 @@ struct Style {
 // reversed ground are bold, dark grey text is not.
 Style style_for(const display::Attr& attr, TerminalProfile::Colors colors);
 
-// Appends one SGR sequence that turns style `from` (nothing: unknown) into `to`, naming only
-// what changes; nothing when they are the same.
+// Appends one SGR sequence that turns style `from` (nothing: unknown) into `to`: the shorter of
+// naming only what changes and a reset naming what `to` has; nothing when they are the same.
 void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to,
                          TerminalProfile::Colors colors);
 

@@ -1,32 +1,91 @@
-// Output of changed cells: shadow comparison, short cursor moves, attribute changes.
+// Output of changed cells: shadow comparison, the cheapest cursor moves, repeated and erased
+// runs, attribute changes.
 #include "pm/display/terminal/screen_writer.h"
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "pm/display/glyphs.h"
 #include "pm/display/terminal/terminal_sequences.h"
+#include "pm/formats/cp850.h"
 
 namespace pm::terminal {
 namespace {
 
 using display::Cell;
 
-// Skipped cells up to this many are written again rather than jumped over.
-constexpr int kRewriteGap = 4;
+// What the terminal shows where it is not known: equal to no cell that is ever drawn.
+constexpr Cell kUnknown{0, display::Attr{display::Color::Black, display::Color::Black, 0x80}};
+// Line feeds and backspaces are sent one by one up to this many.
+constexpr int kMaxSteps = 4;
+// The cost of what the terminal cannot do.
+constexpr int kNever = 1 << 20;
+// Skipped cells up to this many may be written again rather than jumped over.
+constexpr int kRewriteGap = 8;
+
+// Glyphs the alternate character set draws as the very same characters: the single lines and
+// the medium shade.
+constexpr std::pair<char32_t, char> kSameInAlternateSet[] = {
+    {0x2500, 'q'}, {0x2502, 'x'}, {0x250C, 'l'}, {0x2510, 'k'}, {0x2514, 'm'}, {0x2518, 'j'},
+    {0x251C, 't'}, {0x2524, 'u'}, {0x252C, 'w'}, {0x2534, 'v'}, {0x253C, 'n'}, {0x2592, 'a'},
+};
+
+// In UTF-8, the glyphs that are shorter through the alternate character set, where switching
+// to it and back costs less than a character (SO and SI) and the terminal keeps it in UTF-8.
+GlyphTable shortest_glyphs(const TerminalProfile& profile) {
+    GlyphTable glyphs = glyph_table(profile);
+    if (profile.charset != TerminalProfile::Charset::Utf8 || !profile.acs_in_utf8 ||
+        profile.enter_acs.empty() || profile.enter_acs.size() + profile.leave_acs.size() > 2)
+        return glyphs;
+    for (OutputGlyph& glyph : glyphs) {
+        for (const auto& [ch, vt100] : kSameInAlternateSet) {
+            std::string utf8;
+            append_utf8(utf8, ch);
+            const char own = profile.acs[static_cast<unsigned char>(vt100)];
+            if (glyph.view() != utf8 || own == 0) continue;
+            glyph = OutputGlyph{};
+            glyph.bytes[0] = own;
+            glyph.size = 1;
+            glyph.line_drawing = true;
+        }
+    }
+    return glyphs;
+}
+
+int digits(int value) {
+    int n = 1;
+    for (; value >= 10; value /= 10) ++n;
+    return n;
+}
 
 void append_number(std::string& out, int value) {
-    std::array<char, 12> digits{};
-    auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    std::array<char, 12> text{};
+    auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
     (void)error;
-    out.append(digits.data(), end);
+    out.append(text.data(), end);
+}
+
+// CSI n and the final byte; n is left out where it is 1, the default.
+int csi_cost(int n) {
+    return 3 + (n == 1 ? 0 : digits(n));
+}
+
+void append_csi(std::string& out, int n, char final) {
+    out += "\x1b[";
+    if (n != 1) append_number(out, n);
+    out += final;
+}
+
+int size_of(const std::string& s) {
+    return s.empty() ? kNever : static_cast<int>(s.size());
 }
 
 }  // namespace
 
 ScreenWriter::ScreenWriter(const TerminalProfile& profile)
     : profile_(profile),
-      glyphs_(glyph_table(profile)),
+      glyphs_(shortest_glyphs(profile)),
       switches_charset_(
           std::any_of(glyphs_.begin(), glyphs_.end(), [](const auto& g) { return g.line_drawing; })) {}
 
@@ -34,7 +93,8 @@ void ScreenWriter::invalidate() {
     repaint_ = true;
     style_.reset();
     line_drawing_.reset();
-    col_ = row_ = -1;
+    col_ = row_ = wrap_row_ = -1;
+    at_margin_ = false;
     cursor_.reset();
 }
 
@@ -45,94 +105,454 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
     if (cols != cols_ || rows != rows_) {
         cols_ = cols;
         rows_ = rows;
-        shown_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), Cell{});
         repaint_ = true;
     }
     const bool repaint = repaint_;
     repaint_ = false;
     const std::size_t before = out.size();
+    if (repaint) {
+        shown_.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), kUnknown);
+        clear_screen(grid, out);
+    }
+    // Rows that moved are scrolled where the terminal can, then brought up to date whole.
+    std::optional<RowShift> shift;
+    if (!repaint && (profile_.scroll_region || !profile_.delete_line.empty()))
+        shift = find_row_shift(grid, shown_);
+    if (shift) scroll(*shift, out);
+    runs_.clear();
     for (int row = 0; row < rows; ++row) {
-        int first = 0;
-        int last = cols - 1;
-        if (!repaint) {
-            const auto changed = grid.changed(row);
-            if (!changed) continue;
-            first = std::max(changed->first, 0);
-            last = std::min(changed->second, cols - 1);
-        }
-        Cell* shown_row = shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols);
-        for (int col = first; col <= last; ++col) {
-            const Cell& cell = grid.at(col, row);
-            if (!repaint && shown_row[col] == cell) continue;
-            move_to(col, row, out);
-            draw(cell, out);
-            shown_row[col] = cell;
+        if (repaint || (shift && row >= shift->top && row <= shift->bottom)) {
+            collect_runs(grid, row, 0, cols - 1);
+        } else if (const auto changed = grid.changed(row)) {
+            collect_runs(grid, row, std::max(changed->first, 0), std::min(changed->second, cols - 1));
         }
     }
+    send_runs(out);
     const bool drew = out.size() != before;
     if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, out);
 }
 
-void ScreenWriter::move_to(int col, int row, std::string& out) {
-    if (row == row_ && col == col_) return;
-    if (row == row_ && col_ >= 0 && col > col_) {
-        const int gap = col - col_;
-        const Cell* shown_row =
-            shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
-        // A short gap of cells in the current attributes is cheaper written again than jumped.
-        const bool same_look = gap <= kRewriteGap && style_ &&
-                               std::all_of(shown_row + col_, shown_row + col,
-                                           [&](const Cell& c) { return terminal_style(c.attr) == *style_; });
-        if (same_look) {
-            for (int c = col_; c < col; ++c) draw(shown_row[c], out);
-            return;
-        }
-        if (profile_.cursor_forward) {
-            out += "\x1b[";
-            if (gap > 1) append_number(out, gap);
-            out += 'C';
-            col_ = col;
-            return;
-        }
-    }
-    out += "\x1b[";
-    append_number(out, row + 1);
-    if (col > 0) {
+void ScreenWriter::scroll(const RowShift& shift, std::string& out) {
+    const int lines = std::abs(shift.by);
+    const auto region = [&](int top, int bottom) {
+        out += "\x1b[";
+        append_number(out, top + 1);
         out += ';';
-        append_number(out, col + 1);
+        append_number(out, bottom + 1);
+        out += 'r';
+    };
+    const auto lines_at = [&](int row, const std::string& each) {
+        move_to(0, row, false, out);
+        for (int i = 0; i < lines; ++i) out += each;
+    };
+    col_ = row_ = wrap_row_ = -1;
+    at_margin_ = false;
+    if (profile_.scroll_region) {
+        region(shift.top, shift.bottom);  // which also puts the cursor home
+        lines_at(shift.by > 0 ? shift.bottom : shift.top,
+                 shift.by > 0 ? profile_.scroll_forward : profile_.scroll_reverse);
+        region(0, rows_ - 1);
+        col_ = row_ = -1;
+    } else if (shift.by > 0) {
+        lines_at(shift.top, profile_.delete_line);
+        lines_at(shift.bottom - lines + 1, profile_.insert_line);
+    } else {
+        lines_at(shift.bottom - lines + 1, profile_.delete_line);
+        lines_at(shift.top, profile_.insert_line);
     }
-    out += 'H';
+    const auto row_start = [&](int row) {
+        return shown_.begin() + static_cast<std::ptrdiff_t>(row) * static_cast<std::ptrdiff_t>(cols_);
+    };
+    if (shift.by > 0) {
+        std::copy(row_start(shift.top + lines), row_start(shift.bottom + 1), row_start(shift.top));
+        std::fill(row_start(shift.bottom + 1 - lines), row_start(shift.bottom + 1), kUnknown);
+    } else {
+        std::copy_backward(row_start(shift.top), row_start(shift.bottom + 1 - lines),
+                           row_start(shift.bottom + 1));
+        std::fill(row_start(shift.top), row_start(shift.top + lines), kUnknown);
+    }
+}
+
+bool ScreenWriter::erasable(const Cell& cell) const {
+    const Style style = terminal_style(look_of(cell));
+    if (style.reverse || style.underline) return false;
+    return profile_.colors == TerminalProfile::Colors::None || profile_.erase_with_background;
+}
+
+void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out) {
+    if (profile_.clear.empty()) return;
+    std::vector<std::pair<Cell, int>> blanks;
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) {
+            const Cell& cell = grid.at(col, row);
+            if (!is_blank(cell)) continue;
+            const auto known = std::find_if(blanks.begin(), blanks.end(),
+                                            [&](const auto& blank) { return blank.first == cell; });
+            if (known != blanks.end()) {
+                ++known->second;
+            } else if (erasable(cell)) {
+                blanks.emplace_back(cell, 1);
+            }
+        }
+    }
+    const auto most = std::max_element(blanks.begin(), blanks.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Fewer blanks than a row are cheaper written than a clear and its attributes.
+    if (most == blanks.end() || most->second < grid.cols()) return;
+    set_look(most->first, out);
+    out += profile_.clear;
+    col_ = row_ = 0;
+    wrap_row_ = -1;
+    at_margin_ = false;
+    std::fill(shown_.begin(), shown_.end(), most->first);
+}
+
+void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int first, int last) {
+    const Cell* shown = shown_row(row);
+    const Cell* wanted = &grid.at(0, row);
+    while (first <= last && wanted[first] == shown[first]) ++first;
+    while (last >= first && wanted[last] == shown[last]) --last;
+    if (first > last) return;
+
+    // Blanks to the end of the row are erased at once where that is shorter.
+    int erase_from = cols_;
+    const Cell& end = wanted[cols_ - 1];
+    if (!profile_.erase_line.empty() && is_blank(end) && erasable(end)) {
+        int from = cols_ - 1;
+        while (from > first && wanted[from - 1] == end) --from;
+        const int differing =
+            last < from ? 0
+                        : static_cast<int>(std::count_if(shown + from, shown + last + 1,
+                                                         [&](const Cell& c) { return !(c == end); }));
+        if (differing > static_cast<int>(profile_.erase_line.size())) erase_from = from;
+    }
+
+    const int stop = std::min(last, erase_from - 1);
+    for (int col = first; col <= stop;) {
+        const Cell& cell = wanted[col];
+        if (cell == shown[col]) {
+            ++col;
+            continue;
+        }
+        int count = 1;
+        while (col + count <= stop && wanted[col + count] == cell) ++count;
+        while (count > 1 && shown[col + count - 1] == cell) --count;
+        runs_.push_back({col, row, count, cell, false});
+        col += count;
+    }
+    if (erase_from < cols_) runs_.push_back({erase_from, row, cols_ - erase_from, end, true});
+}
+
+bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
+    const bool same_set = !switches_charset_ || glyph_of(a).line_drawing == glyph_of(b).line_drawing;
+    const display::Attr look_a = look_of(a), look_b = look_of(b);
+    return same_set && (look_a == look_b || terminal_style(look_a) == terminal_style(look_b));
+}
+
+void ScreenWriter::send_runs(std::string& out) {
+    if (runs_.empty()) return;
+    const Cursor start = cursor_state();
+    shown_before_ = shown_;
+    order_runs(Order::Rows);
+    best_.clear();
+    send_in_order(best_);
+    // In one look every order sends the same.
+    if (distinct_looks() == 1) {
+        out += best_;
+        return;
+    }
+    Cursor best_end = cursor_state();
+    for (const Order order : {Order::Looks, Order::RowEndsLast}) {
+        order_runs(order);
+        if (std::is_sorted(order_.begin(), order_.end())) continue;  // the rows' order again
+        std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
+        set_cursor_state(start);
+        trial_.clear();
+        send_in_order(trial_);
+        if (trial_.size() < best_.size()) {
+            std::swap(best_, trial_);
+            best_end = cursor_state();
+        }
+    }
+    set_cursor_state(best_end);
+    out += best_;
+}
+
+std::size_t ScreenWriter::distinct_looks() const {
+    std::size_t looks = 1;
+    for (std::size_t i = 1; i < runs_.size() && looks == 1; ++i)
+        if (!same_look(runs_[i].cell, runs_[0].cell)) ++looks;
+    return looks;
+}
+
+void ScreenWriter::order_runs(Order order) {
+    order_.clear();
+    taken_.assign(runs_.size(), false);
+    if (order != Order::Looks) {
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            const bool last_of_row = i + 1 == runs_.size() || runs_[i + 1].row != runs_[i].row;
+            const bool after_other_look =
+                i > 0 && runs_[i - 1].row == runs_[i].row && !same_look(runs_[i - 1].cell, runs_[i].cell);
+            if (order == Order::RowEndsLast && last_of_row && after_other_look) continue;
+            taken_[i] = true;
+            order_.push_back(i);
+        }
+    }
+    // What is left, look by look in the order each look first appears.
+    for (std::size_t first = 0; first < runs_.size(); ++first) {
+        if (taken_[first]) continue;
+        for (std::size_t i = first; i < runs_.size(); ++i) {
+            if (taken_[i] || !same_look(runs_[i].cell, runs_[first].cell)) continue;
+            taken_[i] = true;
+            order_.push_back(i);
+        }
+    }
+}
+
+void ScreenWriter::send_in_order(std::string& out) {
+    for (const std::size_t i : order_) {
+        const Run& run = runs_[i];
+        write_run(run, out);
+        Cell* shown = shown_row(run.row);
+        std::fill(shown + run.col, shown + run.col + run.count, run.cell);
+    }
+}
+
+ScreenWriter::Cursor ScreenWriter::cursor_state() const {
+    return {style_, line_drawing_, col_, row_, wrap_row_, at_margin_};
+}
+
+void ScreenWriter::set_cursor_state(const Cursor& state) {
+    style_ = state.style;
+    line_drawing_ = state.line_drawing;
+    col_ = state.col;
+    row_ = state.row;
+    wrap_row_ = state.wrap_row;
+    at_margin_ = state.at_margin;
+}
+
+void ScreenWriter::write_run(const Run& run, std::string& out) {
+    const Cell& cell = run.cell;
+    const int count = run.count;
+    if (run.to_row_end) {
+        move_to(run.col, run.row, false, out);
+        set_look(cell, out);
+        out += profile_.erase_line;
+        return;
+    }
+    const OutputGlyph& glyph = glyph_of(cell);
+    const int written = count * glyph.size;
+    // Some emulators misplace the cursor when a repeat ends in the last two columns: the run's
+    // cells there are written out.
+    const int repeats = profile_.repeat ? std::min(count - 1, cols_ - 3 - run.col) : 0;
+    const int repeated =
+        repeats > 0 ? glyph.size + csi_cost(repeats) + (count - 1 - repeats) * glyph.size : INT_MAX;
+    // Erasing leaves the cursor where it is; the move past the run is counted with it.
+    const int erased = profile_.erase_chars && count > 1 && is_blank(cell) && erasable(cell)
+                           ? csi_cost(count) + csi_cost(count)
+                           : INT_MAX;
+    if (erased < written && erased < repeated) {
+        move_to(run.col, run.row, false, out);
+        set_look(cell, out);
+        append_csi(out, count, 'X');
+        return;
+    }
+    move_to(run.col, run.row, true, out);
+    set_look(cell, out);
+    out += glyph.view();
+    int left = count - 1;
+    if (repeated < written) {
+        append_csi(out, repeats, 'b');
+        left -= repeats;
+    }
+    for (; left > 0; --left) out += glyph.view();
+    advance(count);
+}
+
+int ScreenWriter::rewrite_cost(int col, int row) const {
+    if (row != row_ || col <= col_ || col - col_ > kRewriteGap || !style_) return -1;
+    int cost = 0;
+    const Cell* shown = shown_row(row);
+    for (int c = col_; c < col; ++c) {
+        const OutputGlyph& glyph = glyph_of(shown[c]);
+        if (shown[c] == kUnknown || terminal_style(look_of(shown[c])) != *style_) return -1;
+        if (switches_charset_ && line_drawing_ != glyph.line_drawing) return -1;
+        cost += glyph.size;
+    }
+    return cost;
+}
+
+void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
+    if (writing && col == 0 && row == wrap_row_) {
+        col_ = 0;
+        row_ = row;
+        wrap_row_ = -1;
+        at_margin_ = false;
+        return;
+    }
+    if (row == row_ && col == col_ && !at_margin_) return;
+    enum class Way { Address, Home, Rewrite, Relative };
+    Way way = Way::Address;
+    int best = 3 + digits(row + 1) + (col > 0 ? 1 + digits(col + 1) : 0);
+    if (col == 0 && row == 0 && size_of(profile_.home) < best) {
+        way = Way::Home;
+        best = size_of(profile_.home);
+    }
+    if (const int rewrite = rewrite_cost(col, row); rewrite >= 0 && rewrite < best) {
+        way = Way::Rewrite;
+        best = rewrite;
+    }
+    // A relative move: first to the row, keeping the column, then along it.
+    enum class Vertical { None, Row, Down, Up, Feeds };
+    enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward };
+    Vertical vertical = Vertical::None;
+    Horizontal horizontal = Horizontal::None;
+    // Waiting at the margin, where some terminals hold the cursor past the last column, the
+    // column is set anew: by its address or a carriage return, after any move to the row.
+    const bool free = !at_margin_;
+    if (row_ >= 0 && col_ >= 0) {
+        int v_cost = kNever;
+        const auto try_vertical = [&](bool can, int cost, Vertical way_v) {
+            if (can && cost < v_cost) v_cost = cost, vertical = way_v;
+        };
+        const int down = row - row_;
+        try_vertical(down == 0, 0, Vertical::None);
+        try_vertical(profile_.row_address, csi_cost(row + 1), Vertical::Row);
+        try_vertical(down > 0 && profile_.cursor_down, csi_cost(down), Vertical::Down);
+        try_vertical(down < 0 && profile_.cursor_up, csi_cost(-down), Vertical::Up);
+        try_vertical(down > 0 && down <= kMaxSteps && !profile_.line_down.empty(),
+                     down * size_of(profile_.line_down), Vertical::Feeds);
+        int h_cost = kNever;
+        const auto try_horizontal = [&](bool can, int cost, Horizontal way_h) {
+            if (can && cost < h_cost) h_cost = cost, horizontal = way_h;
+        };
+        const int right = col - col_;
+        try_horizontal(free && right == 0, 0, Horizontal::None);
+        try_horizontal(profile_.column_address, csi_cost(col + 1), Horizontal::Column);
+        try_horizontal(free && right > 0 && profile_.cursor_forward, csi_cost(right), Horizontal::Forward);
+        try_horizontal(free && right < 0 && profile_.cursor_back, csi_cost(-right), Horizontal::Back);
+        try_horizontal(free && right < 0 && -right <= kMaxSteps && !profile_.backspace.empty(),
+                       -right * size_of(profile_.backspace), Horizontal::Backspaces);
+        try_horizontal(col == 0, size_of(profile_.carriage_return), Horizontal::Return);
+        try_horizontal(col > 0 && profile_.cursor_forward, size_of(profile_.carriage_return) + csi_cost(col),
+                       Horizontal::ReturnForward);
+        if (v_cost + h_cost < best) {
+            way = Way::Relative;
+            best = v_cost + h_cost;
+        }
+    }
+    switch (way) {
+        case Way::Address:
+            out += "\x1b[";
+            append_number(out, row + 1);
+            if (col > 0) {
+                out += ';';
+                append_number(out, col + 1);
+            }
+            out += 'H';
+            break;
+        case Way::Home:
+            out += profile_.home;
+            break;
+        case Way::Rewrite:
+            for (const Cell* c = shown_row(row) + col_; c != shown_row(row) + col; ++c)
+                out += glyph_of(*c).view();
+            break;
+        case Way::Relative:
+            switch (vertical) {
+                case Vertical::None:
+                    break;
+                case Vertical::Row:
+                    append_csi(out, row + 1, 'd');
+                    break;
+                case Vertical::Down:
+                    append_csi(out, row - row_, 'B');
+                    break;
+                case Vertical::Up:
+                    append_csi(out, row_ - row, 'A');
+                    break;
+                case Vertical::Feeds:
+                    for (int r = row_; r < row; ++r) out += profile_.line_down;
+                    break;
+            }
+            switch (horizontal) {
+                case Horizontal::None:
+                    break;
+                case Horizontal::Column:
+                    append_csi(out, col + 1, 'G');
+                    break;
+                case Horizontal::Forward:
+                    append_csi(out, col - col_, 'C');
+                    break;
+                case Horizontal::Back:
+                    append_csi(out, col_ - col, 'D');
+                    break;
+                case Horizontal::Backspaces:
+                    for (int c = col; c < col_; ++c) out += profile_.backspace;
+                    break;
+                case Horizontal::Return:
+                    out += profile_.carriage_return;
+                    break;
+                case Horizontal::ReturnForward:
+                    out += profile_.carriage_return;
+                    append_csi(out, col, 'C');
+                    break;
+            }
+            break;
+    }
     col_ = col;
     row_ = row;
+    wrap_row_ = -1;
+    at_margin_ = false;
 }
 
-Style ScreenWriter::terminal_style(const display::Attr& attr) const {
-    Style style = style_for(attr, profile_.colors);
-    style.bold = style.bold && profile_.bold;
-    style.underline = style.underline && profile_.underline;
-    style.reverse = style.reverse && profile_.reverse;
-    return style;
+display::Attr ScreenWriter::look_of(const Cell& cell) const {
+    return cell_glyph(glyphs_, profile_.charset, cell.ch).stand_in ? display::stand_in_look(cell.attr)
+                                                                   : cell.attr;
 }
 
-void ScreenWriter::draw(const Cell& cell, std::string& out) {
-    const CellGlyph shown = cell_glyph(glyphs_, profile_.charset, cell.ch);
-    const Style style = terminal_style(shown.stand_in ? display::stand_in_look(cell.attr) : cell.attr);
+const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
+    const std::size_t index = (static_cast<std::size_t>(attr.fg) & 15u) |
+                              (static_cast<std::size_t>(attr.bg) & 15u) << 4 |
+                              (static_cast<std::size_t>(attr.flags) & 3u) << 8;
+    std::optional<Style>& known = styles_[index];
+    if (!known) {
+        Style style = style_for(attr, profile_.colors);
+        style.bold = style.bold && profile_.bold;
+        style.underline = style.underline && profile_.underline;
+        style.reverse = style.reverse && profile_.reverse;
+        known = style;
+    }
+    return *known;
+}
+
+void ScreenWriter::set_look(const Cell& cell, std::string& out) {
+    const Style style = terminal_style(look_of(cell));
     append_style_change(out, style_, style, profile_.colors);
     style_ = style;
-    const OutputGlyph& glyph = shown.glyph;
+    const OutputGlyph& glyph = glyph_of(cell);
     if (switches_charset_ && line_drawing_ != glyph.line_drawing) {
         out += glyph.line_drawing ? profile_.enter_acs : profile_.leave_acs;
         line_drawing_ = glyph.line_drawing;
     }
-    out += glyph.view();
-    // After the last column the terminal waits to wrap; where the cursor is then is not certain.
-    col_ = col_ + 1 >= cols_ ? -1 : col_ + 1;
+}
+
+void ScreenWriter::advance(int cells) {
+    col_ += cells;
+    if (col_ < cols_) return;
+    wrap_row_ = profile_.wraps_at_margin && row_ + 1 < rows_ ? row_ + 1 : -1;
+    if (profile_.waits_at_margin) {
+        col_ = cols_ - 1;
+        at_margin_ = true;
+    } else {
+        col_ = row_ = -1;
+    }
 }
 
 void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out) {
     const bool was_visible = cursor_ && cursor_->visible;
     if (cursor.visible && cols > 0 && rows > 0) {
-        move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);
+        move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
         // Showing comes first: the description's string may reset the shape (Linux console).
         if (!was_visible) out += profile_.show_cursor;
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
@@ -141,7 +561,7 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
         if (was_visible || !cursor_) out += profile_.hide_cursor;
         // Screen readers follow the cursor even where it is hidden.
         if (cursor.placed && cols > 0 && rows > 0)
-            move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), out);
+            move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
     }
     cursor_ = cursor;
 }

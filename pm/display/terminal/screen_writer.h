@@ -1,6 +1,7 @@
 // Turns the changed cells of a grid and the cursor into the bytes that update the terminal.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,12 +9,14 @@
 #include "pm/display/display.h"
 #include "pm/display/terminal/glyph_table.h"
 #include "pm/display/terminal/palette.h"
+#include "pm/display/terminal/row_shift.h"
 #include "pm/display/terminal/terminal_profile.h"
 
 namespace pm::terminal {
 
-// Keeps a copy of what the terminal shows, so that only cells that really differ are sent,
-// with as few cursor moves and attribute changes as it can.
+// Keeps a copy of what the terminal shows, so that only cells that really differ are sent, in
+// as few bytes as the terminal's description allows: the cheapest cursor moves, attributes only
+// where they change, runs of one character repeated, blanks erased, rows that moved scrolled.
 class ScreenWriter {
 public:
     explicit ScreenWriter(const TerminalProfile& profile);
@@ -27,11 +30,72 @@ public:
     void invalidate();
 
 private:
-    void move_to(int col, int row, std::string& out);
-    void draw(const display::Cell& cell, std::string& out);
-    // The cell's look as this terminal can show it.
-    Style terminal_style(const display::Attr& attr) const;
+    // Cells of one row to bring up to date: `count` cells like `cell` from col on, or, erasing,
+    // blanks like `cell` from col to the end of the row.
+    struct Run {
+        int col;
+        int row;
+        int count;
+        display::Cell cell;
+        bool to_row_end;
+    };
+
+    // The bytes that draw a cell's character on this terminal.
+    // How a cell is drawn: its character's glyph, in the cell's look or a stand-in's own.
+    OutputGlyph glyph_of(const display::Cell& cell) const {
+        return cell_glyph(glyphs_, profile_.charset, cell.ch).glyph;
+    }
+    display::Attr look_of(const display::Cell& cell) const;
+    bool is_blank(const display::Cell& cell) const { return glyph_of(cell).view() == " "; }
+    // Blanks of this look can be erased instead of written.
+    bool erasable(const display::Cell& cell) const;
+    // Cells draw with the same attributes and character set.
+    bool same_look(const display::Cell& a, const display::Cell& b) const;
+    // Moves the rows the terminal shows as the shift says, by a scroll region or by deleting and
+    // inserting lines; the rows that come in are unknown.
+    void scroll(const RowShift& shift, std::string& out);
+    // Clears the whole screen in the look of its most common erasable blank, when it has one.
+    void clear_screen(const display::CellGrid& grid, std::string& out);
+    // The runs that bring a row's cells from first to last up to date.
+    void collect_runs(const display::CellGrid& grid, int row, int first, int last);
+    // What the terminal's attributes and cursor are, to try two ways of sending the same runs.
+    struct Cursor {
+        std::optional<Style> style;
+        std::optional<bool> line_drawing;
+        int col;
+        int row;
+        int wrap_row;
+        bool at_margin;
+    };
+    Cursor cursor_state() const;
+    void set_cursor_state(const Cursor& state);
+    // Sends the runs in the shortest of three orders: row by row; look by look (fewer attribute
+    // changes, more moves); row by row with each row's last run of another look (a column at
+    // the right margin) sent after the rest, look by look.
+    void send_runs(std::string& out);
+    enum class Order { Rows, Looks, RowEndsLast };
+    void order_runs(Order order);
+    std::size_t distinct_looks() const;
+    void send_in_order(std::string& out);
+    // Writes `count` cells like `cell` from (col, row) on, repeated or erased where shorter.
+    void write_run(const Run& run, std::string& out);
+    // Moves the cursor; `writing`: for a character, which may also land there by wrapping.
+    void move_to(int col, int row, bool writing, std::string& out);
+    // Bytes of writing the shown cells from the cursor up to col again; -1 when they are not in
+    // the current look.
+    int rewrite_cost(int col, int row) const;
+    void set_look(const display::Cell& cell, std::string& out);
+    // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
+    void advance(int cells);
+    // The cell's look as this terminal can show it, worked out once per colours and flags.
+    const Style& terminal_style(const display::Attr& attr) const;
     void place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out);
+    display::Cell* shown_row(int row) {
+        return shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
+    }
+    const display::Cell* shown_row(int row) const {
+        return shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
+    }
 
     TerminalProfile profile_;
     GlyphTable glyphs_;
@@ -44,6 +108,16 @@ private:
     std::optional<bool> line_drawing_;  // the alternate character set is on, nothing: unknown
     int col_ = -1;                      // the terminal's cursor, -1: unknown
     int row_ = -1;
+    int wrap_row_ = -1;       // after the last column: the row whose start the next character takes
+    bool at_margin_ = false;  // the cursor waits after the last column, at col_
+    std::vector<Run> runs_;
+    mutable std::array<std::optional<Style>, 16 * 16 * 4> styles_{};
+    // Scratch of send_runs, kept to reuse its memory.
+    std::vector<std::size_t> order_;
+    std::vector<bool> taken_;
+    std::vector<display::Cell> shown_before_;
+    std::string best_;
+    std::string trial_;
     std::optional<display::CursorState> cursor_;  // the cursor as last shown
 };
 

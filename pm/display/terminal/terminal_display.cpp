@@ -103,6 +103,7 @@ private:
     std::string out_;      // the bytes of one flush, kept to reuse its memory
     std::string pending_;  // control strings that go out with the next flush
     std::string title_;
+    bool title_unsent_ = false;
     std::optional<PointerShape> pointer_;       // the shape asked for
     std::optional<PointerShape> sent_pointer_;  // the shape the terminal shows
     DesktopClipboard desktop_clipboard_;
@@ -172,6 +173,9 @@ void TerminalDisplay::flush() {
     out_.clear();
     out_ += pending_;
     pending_.clear();
+    // Only the last of the titles set since the last flush is sent.
+    if (title_unsent_) out_ += title_sequence(profile_, title_);
+    title_unsent_ = false;
     if (pointer_ != sent_pointer_) {
         out_ += pointer_sequence(profile_, *pointer_);
         sent_pointer_ = pointer_;
@@ -184,7 +188,7 @@ void TerminalDisplay::flush() {
 void TerminalDisplay::set_title(std::string_view text) {
     if (text == title_) return;
     title_ = text;
-    pending_ += title_sequence(profile_, text);
+    title_unsent_ = true;
 }
 
 void TerminalDisplay::set_pointer(PointerShape shape, bool) {
@@ -228,9 +232,9 @@ void TerminalDisplay::take_signals(std::vector<InputEvent>& events) {
 }
 
 void TerminalDisplay::repaint() {
+    // The writer clears the screen or draws every cell itself.
     writer_.invalidate();
-    pending_ += profile_.clear;
-    if (!title_.empty()) pending_ += title_sequence(profile_, title_);
+    title_unsent_ = !title_.empty();
     if (sent_pointer_) pending_ += pointer_sequence(profile_, *sent_pointer_);
     flush();
 }

@@ -36,6 +36,36 @@ void read_acs(const TerminalDescription& d, TerminalProfile& profile) {
     }
     profile.enter_acs = d.enter_acs;
     profile.leave_acs = d.leave_acs;
+    profile.enable_acs = d.enable_acs;
+    profile.acs_in_utf8 = !d.acs_lost_in_utf8;
+}
+
+// Moves, erasing, repeating and scrolling where the description has them in the ANSI form.
+void read_moves(const TerminalDescription& d, TerminalProfile& profile) {
+    profile.cursor_back = d.back_sample == "\x1b[3D";
+    profile.cursor_up = d.up_sample == "\x1b[3A";
+    profile.cursor_down = d.down_sample == "\x1b[3B";
+    profile.column_address = d.column_sample == "\x1b[10G";
+    profile.row_address = d.row_sample == "\x1b[5d";
+    profile.home = d.home;
+    profile.carriage_return = d.line_start;
+    if (d.line_down == "\n") profile.line_down = d.line_down;
+    profile.backspace = d.backspace;
+    profile.wraps_at_margin = d.wraps_at_margin;
+    profile.waits_at_margin = d.waits_at_margin;
+    profile.erase_with_background = d.erase_in_background;
+    profile.erase_line = d.erase_line;
+    profile.erase_chars = d.erase_chars_sample == "\x1b[5X";
+    profile.repeat = d.repeat_sample == "x\x1b[4b";
+    profile.scroll_region = d.region_sample == "\x1b[3;10r" && !d.index.empty() && !d.reverse_index.empty();
+    if (profile.scroll_region) {
+        profile.scroll_forward = d.index;
+        profile.scroll_reverse = d.reverse_index;
+    }
+    if (!d.line_insert.empty() && !d.line_delete.empty()) {
+        profile.insert_line = d.line_insert;
+        profile.delete_line = d.line_delete;
+    }
 }
 
 struct KeyName {
@@ -136,6 +166,7 @@ TerminalProfile profile_for(const TerminalDescription& d) {
     const bool xterm = d.name.starts_with("xterm");
     profile.cursor_addressing = true;
     profile.cursor_forward = d.forward_sample == "\x1b[3C";
+    read_moves(d, profile);
     profile.colors = colors_of(d, xterm_like);
     profile.bold = d.bold == "\x1b[1m";
     profile.underline = d.underline == "\x1b[4m";

@@ -26,6 +26,34 @@ struct TerminalProfile {
 
     bool cursor_addressing = false;  // cup in the ANSI form (CSI row ; col H)
     bool cursor_forward = false;     // cuf in the ANSI form (CSI n C)
+    bool cursor_back = false;        // cub (CSI n D)
+    bool cursor_up = false;          // cuu (CSI n A)
+    bool cursor_down = false;        // cud (CSI n B)
+    bool column_address = false;     // hpa (CSI n G)
+    bool row_address = false;        // vpa (CSI n d)
+    // Single moves the description names; empty when it has none.
+    std::string home;             // to the top left
+    std::string carriage_return;  // to the row's first column
+    std::string line_down;        // one row down, same column (never scrolls: not used on the last row)
+    std::string backspace;        // one column left
+    // A character written after the last column of a row lands at the start of the next (am).
+    bool wraps_at_margin = false;
+    // After the last column the cursor stays in its row until the next character (xenl), so
+    // that moves to another row, and carriage return, still start from it.
+    bool waits_at_margin = false;
+    // Erasing: blanks take the current background only where the description says so (bce);
+    // without colours the terminal's plain ground is what erased cells show.
+    bool erase_with_background = false;
+    std::string erase_line;    // el: from the cursor to the end of its row
+    bool erase_chars = false;  // ech (CSI n X): n cells from the cursor, which stays
+    bool repeat = false;       // rep (CSI n b): the last character n times more
+    // Scrolling a region of rows: csr (CSI top ; bottom r) with ind and ri; else, where both are
+    // declared, by deleting and inserting lines (dl1, il1).
+    bool scroll_region = false;
+    std::string scroll_forward;
+    std::string scroll_reverse;
+    std::string insert_line;
+    std::string delete_line;
     Colors colors = Colors::None;
     bool bold = false;
     bool underline = false;
@@ -41,6 +69,8 @@ struct TerminalProfile {
     std::array<char, 128> acs{};
     std::string enter_acs;
     std::string leave_acs;
+    std::string enable_acs;    // sent once before the set is used (enacs)
+    bool acs_in_utf8 = false;  // the set works in a UTF-8 locale too (no U8)
     // The keys the description names, with their strings.
     struct Key {
         std::string bytes;

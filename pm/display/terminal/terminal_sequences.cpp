@@ -23,8 +23,7 @@ std::string enter_sequence(const TerminalProfile& profile) {
     if (profile.mouse) out += kMouseOn;
     if (profile.bracketed_paste) out += profile.paste_on;
     out += profile.hide_cursor;
-    out += "\x1b[0m";
-    out += profile.clear;
+    if (!profile.enter_acs.empty()) out += profile.enable_acs;
     return out;
 }
 

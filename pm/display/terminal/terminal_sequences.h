@@ -11,7 +11,8 @@
 namespace pm::terminal {
 
 // Title saved, Alt sending ESC (xterm), alternate screen, mouse reports (1000, 1002, 1006) and bracketed
-// paste on, cursor hidden, screen cleared.
+// paste on, cursor hidden, the alternate character set made ready (enacs). The screen writer's first drawing
+// clears the screen or covers it whole.
 std::string enter_sequence(const TerminalProfile& profile);
 
 // Everything enter_sequence and the display's drawing changed, back as it was: attributes,

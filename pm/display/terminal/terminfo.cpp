@@ -56,6 +56,26 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.colors = std::max(tigetnum(const_cast<char*>("colors")), 0);
     d.address_sample = expanded("cup", 4, 9);
     d.forward_sample = expanded("cuf", 3);
+    d.back_sample = expanded("cub", 3);
+    d.up_sample = expanded("cuu", 3);
+    d.down_sample = expanded("cud", 3);
+    d.column_sample = expanded("hpa", 9);
+    d.row_sample = expanded("vpa", 4);
+    d.erase_chars_sample = expanded("ech", 5);
+    d.repeat_sample = expanded("rep", 'x', 5);
+    d.region_sample = expanded("csr", 2, 9);
+    d.home = plain("home");
+    d.line_start = plain("cr");
+    d.line_down = plain("cud1");
+    d.backspace = plain("cub1");
+    d.erase_line = plain("el");
+    d.index = plain("ind");
+    d.reverse_index = plain("ri");
+    d.line_insert = plain("il1");
+    d.line_delete = plain("dl1");
+    d.erase_in_background = tigetflag(const_cast<char*>("bce")) > 0;
+    d.wraps_at_margin = tigetflag(const_cast<char*>("am")) > 0;
+    d.waits_at_margin = tigetflag(const_cast<char*>("xenl")) > 0;
     for (std::size_t i = 0; i < kColorSamples.size(); ++i) {
         d.foreground[i] = expanded("setaf", kColorSamples[i]);
         d.background[i] = expanded("setab", kColorSamples[i]);
@@ -71,6 +91,8 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.line_drawing = plain("acsc");
     d.enter_acs = plain("smacs");
     d.leave_acs = plain("rmacs");
+    d.enable_acs = plain("enacs");
+    d.acs_lost_in_utf8 = tigetnum(const_cast<char*>("U8")) > 0;
     d.mouse_key = plain("kmous");
     for (const std::string& name : key_capabilities())
         if (std::string key = plain(name.c_str()); !key.empty()) d.keys.emplace_back(name, std::move(key));

@@ -18,6 +18,27 @@ struct TerminalDescription {
     int colors = 0;
     std::string address_sample;  // cup for row 4, column 9
     std::string forward_sample;  // cuf for 3 columns
+    // Further moves and edits, expanded for sample values in the same way.
+    std::string back_sample;           // cub for 3 columns
+    std::string up_sample;             // cuu for 3 rows
+    std::string down_sample;           // cud for 3 rows
+    std::string column_sample;         // hpa for column 9
+    std::string row_sample;            // vpa for row 4
+    std::string erase_chars_sample;    // ech for 5 cells
+    std::string repeat_sample;         // rep of 'x' 5 times
+    std::string region_sample;         // csr for rows 2 to 9
+    std::string home;                  // home
+    std::string line_start;            // cr
+    std::string line_down;             // cud1
+    std::string backspace;             // cub1
+    std::string erase_line;            // el
+    std::string index;                 // ind
+    std::string reverse_index;         // ri
+    std::string line_insert;           // il1
+    std::string line_delete;           // dl1
+    bool erase_in_background = false;  // bce
+    bool wraps_at_margin = false;      // am
+    bool waits_at_margin = false;      // xenl
     // setaf and setab for the colours 1, 9 and 200.
     std::array<std::string, 3> foreground;
     std::array<std::string, 3> background;
@@ -27,12 +48,14 @@ struct TerminalDescription {
     std::string show_cursor;      // cnorm
     std::string clear;
     std::string bold;
-    std::string underline;     // smul
-    std::string reverse;       // rev
-    std::string line_drawing;  // acsc
-    std::string enter_acs;     // smacs
-    std::string leave_acs;     // rmacs
-    std::string mouse_key;     // kmous
+    std::string underline;          // smul
+    std::string reverse;            // rev
+    std::string line_drawing;       // acsc
+    std::string enter_acs;          // smacs
+    std::string leave_acs;          // rmacs
+    std::string enable_acs;         // enacs
+    bool acs_lost_in_utf8 = false;  // U8: in UTF-8 the terminal ignores the alternate set
+    std::string mouse_key;          // kmous
     // The key strings it names (kcuu1, kf5, kUP5, ...), by capability name.
     std::vector<std::pair<std::string, std::string>> keys;
     // Extended capabilities.
