@@ -49,12 +49,49 @@ static void SendCommand(USHORT usCommand) {
     WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(usCommand), MPVOID);
 }
 
+/* A name that no file has yet: a new document that Save writes under it. */
+static void StartNewFile(HWND hwndOwner, HWND hwndTitle) {
+    WinMessageBox(HWND_DESKTOP, hwndOwner, "Angegebene Datei ist nicht vorhanden.", "Neue Datei", 0,
+                  MB_INFOBOX);
+    fNamed = 1;
+    SetNamedTitle(hwndTitle);
+    usFileEncoding = LocaleEncoding();
+    fModified = 1;
+    FollowFileDirectory(hwndOwner);
+}
+
+/* Gives the edit control the file's text; the number of bytes it took. */
+static LONG ImportText(HWND hwndEditControl, PVOID pBuffer, LONG cbText, BOOL fLfOnly) {
+    IPT iptInsert = 0;
+
+    /* Line breaks typed into a Unix text file are lone LFs, as its own. */
+    WinSendMsg(hwndEditControl, MLM_FORMAT, MPFROMSHORT(fLfOnly ? MLFIE_NOTRANS : MLFIE_CFTEXT), MPVOID);
+    WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)cbText));
+    return LONGFROMMR(
+        WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText)));
+}
+
+/* The document is now the file's: its encoding and name, unchanged unless its text was recovered. */
+static void TakeLoadedFile(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl, USHORT usEncoding,
+                           BOOL fRecovered) {
+    usFileEncoding = usEncoding;
+    fNamed = 1;
+    SetNamedTitle(hwndTitle);
+    if (fRecovered) {
+        /* The recovered text is a change to the file, though the load itself cannot be undone. */
+        WinSendMsg(hwndEditControl, MLM_RESETUNDO, MPVOID, MPVOID);
+        fModified = 1;
+    } else {
+        WinPostMsg(hwndOwner, WM_MARKCLEAN, MPVOID, MPVOID);
+    }
+    FollowFileDirectory(hwndOwner);
+}
+
 void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
     PVOID pBuffer = NULL;
     LONG lResult;
     LONG cbText;
     LONG cbImported;
-    IPT iptInsert;
     USHORT usEncoding;
     BOOL fLfOnly;
     BOOL fRecovered;
@@ -67,13 +104,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
 
     switch (lResult) {
         case RC_NOFILE:
-            WinMessageBox(HWND_DESKTOP, hwndOwner, "Angegebene Datei ist nicht vorhanden.", "Neue Datei", 0,
-                          MB_INFOBOX);
-            fNamed = 1;
-            SetNamedTitle(hwndTitle);
-            usFileEncoding = LocaleEncoding();
-            fModified = 1;
-            FollowFileDirectory(hwndOwner);
+            StartNewFile(hwndOwner, hwndTitle);
             return;
         case RC_READERR:
             /* An existing file that cannot be read is never taken for a new one. */
@@ -103,12 +134,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
         ShowError(hwndOwner, "Speicher kann nicht angefordert werden.");
         return;
     }
-    /* Line breaks typed into a Unix text file are lone LFs, as its own. */
-    WinSendMsg(hwndEditControl, MLM_FORMAT, MPFROMSHORT(fLfOnly ? MLFIE_NOTRANS : MLFIE_CFTEXT), MPVOID);
-    WinSendMsg(hwndEditControl, MLM_SETIMPORTEXPORT, MPFROMP(pBuffer), MPFROMLONG((ULONG)cbText));
-    iptInsert = 0;
-    cbImported =
-        LONGFROMMR(WinSendMsg(hwndEditControl, MLM_IMPORT, MPFROMP(&iptInsert), MPFROMLONG((ULONG)cbText)));
+    cbImported = ImportText(hwndEditControl, pBuffer, cbText, fLfOnly);
     FreeFileBuffer(pBuffer);
     /* A text the edit control refused (its limit box is up) is never taken for the file's. */
     if (cbText > 0 && cbImported == 0) {
@@ -116,17 +142,7 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
         BusyPointerOff();
         return;
     }
-    usFileEncoding = usEncoding;
-    fNamed = 1;
-    SetNamedTitle(hwndTitle);
-    if (fRecovered) {
-        /* The recovered text is a change to the file, though the load itself cannot be undone. */
-        WinSendMsg(hwndEditControl, MLM_RESETUNDO, MPVOID, MPVOID);
-        fModified = 1;
-    } else {
-        WinPostMsg(hwndOwner, WM_MARKCLEAN, MPVOID, MPVOID);
-    }
-    FollowFileDirectory(hwndOwner);
+    TakeLoadedFile(hwndOwner, hwndTitle, hwndEditControl, usEncoding, fRecovered);
     BusyPointerOff();
 }
 

@@ -80,84 +80,104 @@ void add_pair(std::vector<Row>& rows, const std::string& label, const std::vecto
             {"  editor less one screen, run by run", differences(editor, baseline), difference_budget});
 }
 
-std::vector<Row> rows_of(const Results& results) {
-    using K = Budget::Kind;
-    const auto& ed = results.editor;
-    const auto& base = results.baseline;
+// The rows under construction, with the runs of both programs they sum up.
+struct RowTable {
+    const Results& results;
     std::vector<Row> rows;
-    const auto both = [&](const std::string& label, const RunValue& value,
-                          std::optional<Budget> editor_budget, std::optional<Budget> difference_budget,
-                          bool with_difference) {
-        add_pair(rows, label, per_run(ed, value), per_run(base, value), editor_budget, difference_budget,
-                 with_difference);
-    };
-    const auto both_keys = [&](const std::string& label, const KeyValue& value,
-                               std::optional<Budget> editor_budget, std::optional<Budget> difference_budget,
-                               bool with_difference) {
-        add_pair(rows, label, per_key(ed, value), per_key(base, value), editor_budget, difference_budget,
-                 with_difference);
-    };
 
-    both(
+    // A measure taken once in each run.
+    void run_measure(const std::string& label, const RunValue& value, std::optional<Budget> editor_budget,
+                     std::optional<Budget> difference_budget, bool with_difference) {
+        add_pair(rows, label, per_run(results.editor, value), per_run(results.baseline, value), editor_budget,
+                 difference_budget, with_difference);
+    }
+    // A measure taken for each key typed.
+    void key_measure(const std::string& label, const KeyValue& value, std::optional<Budget> editor_budget,
+                     std::optional<Budget> difference_budget, bool with_difference) {
+        add_pair(rows, label, per_key(results.editor, value), per_key(results.baseline, value), editor_budget,
+                 difference_budget, with_difference);
+    }
+};
+
+using K = Budget::Kind;
+
+void add_start_rows(RowTable& table) {
+    table.run_measure(
         "start to first screen (us)", [](const Run& r) { return r.start.first_screen_us; }, {},
         Budget{K::AtMost, 1000}, true);
-    both(
+    table.run_measure(
         "processor time to first wait (us)", [](const Run& r) { return r.start.cpu_us; }, {},
         Budget{K::AtMost, 1000}, true);
-    both(
+    table.run_measure(
         "waiting for a processor to first wait (us)", [](const Run& r) { return r.start.queued_us; }, {}, {},
         false);
-    both(
+    table.run_measure(
         "page faults to first wait", [](const Run& r) { return double(r.start.page_faults); }, {}, {}, true);
-    both(
+    table.run_measure(
         "writes to first wait", [](const Run& r) { return double(r.start.write_calls); }, {}, {}, false);
-    both(
+    table.run_measure(
         "first screen bytes", [](const Run& r) { return double(r.start.bytes); }, {}, {}, false);
-    both(
+    table.run_measure(
         "first screen reads", [](const Run& r) { return double(r.start.chunks); }, {}, {}, false);
+}
 
-    both_keys(
+void add_key_rows(RowTable& table) {
+    table.key_measure(
         "key to its cells on the terminal (us)", [](const KeySample& k) { return k.echo_us; }, {}, {}, false);
-    both_keys(
+    table.key_measure(
         "key processor time (us)", [](const KeySample& k) { return k.cpu_us; }, {}, Budget{K::Below, 100},
         true);
-    both_keys(
+    table.key_measure(
         "key waiting for a processor (us)", [](const KeySample& k) { return k.queued_us; }, {}, {}, false);
-    both_keys(
+    table.key_measure(
         "writes per key", [](const KeySample& k) { return double(k.write_calls); }, Budget{K::Exactly, 1}, {},
         false);
-    both_keys(
+    table.key_measure(
         "bytes per key", [](const KeySample& k) { return double(k.bytes); }, {}, {}, false);
-    rows.push_back({"key to status line refresh (ms)", {}, {}});
-    rows.push_back({"  editor", per_key(ed, [](const KeySample& k) { return k.status_ms; }), {}});
+    table.rows.push_back({"key to status line refresh (ms)", {}, {}});
+    table.rows.push_back(
+        {"  editor", per_key(table.results.editor, [](const KeySample& k) { return k.status_ms; }), {}});
+}
 
-    both(
+void add_idle_rows(RowTable& table) {
+    table.run_measure(
         "idle: bytes written", [](const Run& r) { return double(r.idle.bytes); }, Budget{K::Exactly, 0}, {},
         false);
-    both(
+    table.run_measure(
         "idle: writes", [](const Run& r) { return double(r.idle.write_calls); }, Budget{K::Exactly, 0}, {},
         false);
-    both(
+    table.run_measure(
         "idle: wake-ups", [](const Run& r) { return double(r.idle.wakeups); }, {}, {}, false);
-    both(
+    table.run_measure(
         "idle: processor time per wake-up (us)", [](const Run& r) { return r.idle.cpu_us_per_wakeup; }, {},
         Budget{K::Below, 10}, true);
+}
 
-    both(
+// The memory the programs held and how they ended.
+void add_end_rows(RowTable& table) {
+    table.run_measure(
         "peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); },
         Budget{K::AtMost, 5120}, {}, true);
-    both(
+    table.run_measure(
         "proportional set size at the end (KiB)", [](const Run& r) { return double(r.memory.pss_kib); },
         Budget{K::AtMost, 1536}, {}, true);
-    both(
+    table.run_measure(
         "resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); },
         {}, {}, false);
-    both(
+    table.run_measure(
         "resident file pages at the end (KiB)", [](const Run& r) { return double(r.memory.file_kib); }, {},
         {}, false);
-    both(
+    table.run_measure(
         "exit code", [](const Run& r) { return double(r.exit_status); }, Budget{K::Exactly, 0}, {}, false);
-    return rows;
+}
+
+std::vector<Row> rows_of(const Results& results) {
+    RowTable table{results, {}};
+    add_start_rows(table);
+    add_key_rows(table);
+    add_idle_rows(table);
+    add_end_rows(table);
+    return std::move(table.rows);
 }
 
 // Met when the 90th percentile keeps the budget, "median" when only the median does.

@@ -1,6 +1,7 @@
 // WC_ENTRYFIELD: a one-line field for typing text, with selection, clipboard, text limit and
 // horizontal scrolling (ES_AUTOSCROLL; without it the text stops at the field's width).
 #include <algorithm>
+#include <optional>
 
 #include "pm/controls/control_support.h"
 #include "pm/controls/controls.h"
@@ -167,19 +168,102 @@ bool on_key(Window& w, MPARAM mp1, MPARAM mp2) {
     return true;
 }
 
+void create(Window& w) {
+    auto data = std::make_unique<EntryData>();
+    data->edit.set_text(w.text);
+    w.text = data->edit.text();
+    w.data = std::move(data);
+}
+
+// A click places the cursor (Shift extends the selection) and starts selecting with the mouse;
+// a double click selects all.
+void on_button_down(Window& w, bool double_click, MPARAM mp1, MPARAM mp2) {
+    const HWND hwnd = w.handle;
+    if (!WinIsWindowEnabled(hwnd)) return;
+    if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
+    int col, row;
+    mouse_cell(hwnd, mp1, col, row);
+    EntryEdit& edit = data_of(w).edit;
+    if (double_click) {
+        edit.select_all();
+        offer_selection(w);
+    } else {
+        const bool extend = (SHORT2FROMMP(mp2) & KC_SHIFT) != 0;
+        edit.select(extend ? edit.anchor() : position_at(w, col), position_at(w, col));
+        data_of(w).dragging = true;
+        set_capture(hwnd);
+    }
+    repaint(hwnd);
+}
+
+void on_mouse_move(Window& w, MPARAM mp1) {
+    if (!data_of(w).dragging) return;
+    int col, row;
+    mouse_cell(w.handle, mp1, col, row);
+    EntryEdit& edit = data_of(w).edit;
+    edit.select(edit.anchor(), position_at(w, col));
+    offer_selection(w);
+    repaint(w.handle);
+}
+
+// The middle button pastes the primary selection where it points.
+void on_middle_button(Window& w, MPARAM mp1) {
+    const HWND hwnd = w.handle;
+    if (!WinIsWindowEnabled(hwnd)) return;
+    if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
+    const std::optional<std::string> text = primary_text();
+    if (!text || read_only(w)) return;
+    int col, row;
+    mouse_cell(hwnd, mp1, col, row);
+    data_of(w).edit.select(position_at(w, col), position_at(w, col));
+    type_text(w, *text);
+}
+
+// The EM_ requests; no answer for the others.
+std::optional<MRESULT> entry_message(Window& w, ULONG msg, MPARAM mp1) {
+    switch (msg) {
+        case EM_SETTEXTLIMIT:
+            if (data_of(w).edit.set_limit(SHORT1FROMMP(mp1))) text_changed(w);
+            return MRFROMLONG(TRUE);
+        case EM_QUERYCHANGED: {
+            const bool changed = data_of(w).changed;
+            data_of(w).changed = false;
+            return MRFROMLONG(changed);
+        }
+        case EM_SETSEL:
+            data_of(w).edit.select(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+            repaint(w.handle);
+            return MRFROMLONG(TRUE);
+        case EM_QUERYSEL:
+            return MRFROM2SHORT(static_cast<USHORT>(data_of(w).edit.selection_start()),
+                                static_cast<USHORT>(data_of(w).edit.selection_end()));
+        case EM_CUT:
+            cut(w);
+            return MRFROMLONG(TRUE);
+        case EM_COPY:
+            copy(w);
+            return MRFROMLONG(TRUE);
+        case EM_CLEAR:
+            apply(w, !read_only(w) && data_of(w).edit.erase_selection());
+            return MRFROMLONG(TRUE);
+        case EM_PASTE:
+            paste(w);
+            return MRFROMLONG(TRUE);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 MRESULT entry_field_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     Window* w = find_window(hwnd);
     if (!w) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (std::optional<MRESULT> answer = entry_message(*w, msg, mp1)) return *answer;
     switch (msg) {
-        case WM_CREATE: {
-            auto data = std::make_unique<EntryData>();
-            data->edit.set_text(w->text);
-            w->text = data->edit.text();
-            w->data = std::move(data);
+        case WM_CREATE:
+            create(*w);
             return MRFROMLONG(FALSE);
-        }
         case WM_TEXTCHANGED:
             // WinSetWindowText: the new text, within the limit.
             data_of(*w).edit.set_text(w->text);
@@ -199,76 +283,17 @@ MRESULT entry_field_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             type_text(*w, std::string_view(static_cast<const char*>(PVOIDFROMMP(mp1)), ULONGFROMMP(mp2)));
             return MRFROMLONG(TRUE);
         case WM_BUTTON1DOWN:
-        case WM_BUTTON1DBLCLK: {
-            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-            if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
-            int col, row;
-            mouse_cell(hwnd, mp1, col, row);
-            EntryEdit& edit = data_of(*w).edit;
-            if (msg == WM_BUTTON1DBLCLK) {
-                edit.select_all();
-                offer_selection(*w);
-            } else {
-                const bool extend = (SHORT2FROMMP(mp2) & KC_SHIFT) != 0;
-                edit.select(extend ? edit.anchor() : position_at(*w, col), position_at(*w, col));
-                data_of(*w).dragging = true;
-                set_capture(hwnd);
-            }
-            repaint(hwnd);
+        case WM_BUTTON1DBLCLK:
+            on_button_down(*w, msg == WM_BUTTON1DBLCLK, mp1, mp2);
             return MRFROMLONG(TRUE);
-        }
         case WM_MOUSEMOVE:
-            if (data_of(*w).dragging) {
-                int col, row;
-                mouse_cell(hwnd, mp1, col, row);
-                EntryEdit& edit = data_of(*w).edit;
-                edit.select(edit.anchor(), position_at(*w, col));
-                offer_selection(*w);
-                repaint(hwnd);
-            }
+            on_mouse_move(*w, mp1);
             break;
-        case WM_BUTTON3DOWN: {  // pastes the primary selection where it points
-            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-            if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
-            const std::optional<std::string> text = primary_text();
-            if (!text || read_only(*w)) return MRFROMLONG(TRUE);
-            int col, row;
-            mouse_cell(hwnd, mp1, col, row);
-            data_of(*w).edit.select(position_at(*w, col), position_at(*w, col));
-            type_text(*w, *text);
+        case WM_BUTTON3DOWN:
+            on_middle_button(*w, mp1);
             return MRFROMLONG(TRUE);
-        }
         case WM_BUTTON1UP:
             if (!end_drag(hwnd, data_of(*w).dragging)) break;
-            return MRFROMLONG(TRUE);
-        case EM_SETTEXTLIMIT:
-            if (data_of(*w).edit.set_limit(SHORT1FROMMP(mp1))) text_changed(*w);
-            return MRFROMLONG(TRUE);
-        case EM_QUERYCHANGED: {
-            const bool changed = data_of(*w).changed;
-            data_of(*w).changed = false;
-            return MRFROMLONG(changed);
-        }
-        case EM_SETSEL:
-            data_of(*w).edit.select(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-            repaint(hwnd);
-            return MRFROMLONG(TRUE);
-        case EM_QUERYSEL: {
-            const EntryEdit& edit = data_of(*w).edit;
-            return MRFROM2SHORT(static_cast<USHORT>(edit.selection_start()),
-                                static_cast<USHORT>(edit.selection_end()));
-        }
-        case EM_CUT:
-            cut(*w);
-            return MRFROMLONG(TRUE);
-        case EM_COPY:
-            copy(*w);
-            return MRFROMLONG(TRUE);
-        case EM_CLEAR:
-            apply(*w, !read_only(*w) && data_of(*w).edit.erase_selection());
-            return MRFROMLONG(TRUE);
-        case EM_PASTE:
-            paste(*w);
             return MRFROMLONG(TRUE);
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

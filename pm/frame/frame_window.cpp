@@ -75,6 +75,32 @@ void frame_mouse(HWND frame, ULONG msg, MPARAM mp1) {
     if (is_sizing_hit(hit)) begin_mouse_tracking(frame, hit, col, row);
 }
 
+void frame_activated(HWND frame, bool active) {
+    repaint_title_row(frame);
+    if (active)
+        show_title(frame);
+    else if (is_keyboard_tracking(frame))
+        end_tracking(frame);  // another window took the keyboard
+}
+
+// The frame's new text goes to its title bar and, by show_title, to the terminal.
+void title_changed(HWND frame) {
+    const Window* w = find_window(frame);
+    if (HWND title_bar = WinWindowFromID(frame, FID_TITLEBAR); title_bar && w)
+        WinSetWindowText(title_bar, w->text.c_str());
+    repaint_title_row(frame);
+    show_title(frame);
+}
+
+// The frame hands the focus on to its client, except to an icon or while it is moved or sized
+// by keyboard.
+void frame_focus_changed(HWND frame, bool gained, HWND other) {
+    if (gained && frame_state(frame) != FrameState::Minimized && !is_keyboard_tracking(frame))
+        if (HWND client = client_of(frame); client && WinIsWindowVisible(client))
+            WinSetFocus(HWND_DESKTOP, client);
+    if (!gained) tracking_focus_lost(frame, other);
+}
+
 MRESULT to_client(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (HWND client = client_of(frame)) return WinSendMsg(client, msg, mp1, mp2);
     return WinDefWindowProc(frame, msg, mp1, mp2);
@@ -101,28 +127,13 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
             paint_frame(frame);
             return nullptr;
         case WM_ACTIVATE:
-            repaint_title_row(frame);
-            if (SHORT1FROMMP(mp1))
-                show_title(frame);
-            else if (is_keyboard_tracking(frame))
-                end_tracking(frame);  // another window took the keyboard
+            frame_activated(frame, SHORT1FROMMP(mp1));
             return nullptr;
-        case WM_TEXTCHANGED: {
-            const Window* w = find_window(frame);
-            if (HWND title_bar = WinWindowFromID(frame, FID_TITLEBAR); title_bar && w)
-                WinSetWindowText(title_bar, w->text.c_str());
-            repaint_title_row(frame);
-            show_title(frame);
+        case WM_TEXTCHANGED:
+            title_changed(frame);
             return nullptr;
-        }
         case WM_SETFOCUS:
-            // The frame hands the focus on to its client, except to an icon or while it is moved
-            // or sized by keyboard.
-            if (SHORT1FROMMP(mp2) && frame_state(frame) != FrameState::Minimized &&
-                !is_keyboard_tracking(frame))
-                if (HWND client = client_of(frame); client && WinIsWindowVisible(client))
-                    WinSetFocus(HWND_DESKTOP, client);
-            if (!SHORT1FROMMP(mp2)) tracking_focus_lost(frame, HWNDFROMMP(mp1));
+            frame_focus_changed(frame, SHORT1FROMMP(mp2), HWNDFROMMP(mp1));
             return nullptr;
         case WM_CHAR:
             if (frame_key(frame, mp1, mp2)) return MRFROMLONG(TRUE);

@@ -226,19 +226,18 @@ void take_window_text(EditWindow& e) {
     notify(e, MLN_CHANGE);
 }
 
-MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
+// MLM_FORMAT: the transfer form, which is also the line end that typed line breaks take.
+MRESULT set_format(EditWindow& e, ULONG format) {
+    if (format != MLFIE_CFTEXT && format != MLFIE_NOTRANS) return yes_no(false);
+    e.format = format == MLFIE_CFTEXT ? TransferFormat::CfText : TransferFormat::NoTrans;
+    e.model.set_new_line_end(new_line_end(e.format));
+    return yes_no(true);
+}
+
+// The requests about lines, positions and the selection; no answer for the others.
+std::optional<MRESULT> position_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const TextBuffer& text = e.model.text();
     switch (msg) {
-        case MLM_SETTEXTLIMIT:
-            return set_text_limit(e, LONGFROMMP(mp1));
-        case MLM_QUERYTEXTLIMIT:
-            return number(e.model.limit());
-        case MLM_SETLIMITUNIT:
-            return set_limit_unit(e, LONGFROMMP(mp1));
-        case MLM_QUERYTEXTLENGTH:
-            return number(text.size());
-        case MLM_QUERYFORMATTEXTLENGTH:
-            return format_text_length(e, LONGFROMMP(mp1), LONGFROMMP(mp2));
         case MLM_QUERYLINECOUNT:
             return number(text.line_count());
         case MLM_LINEFROMCHAR:
@@ -260,13 +259,28 @@ MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return number(text.line_start(std::min(e.view.first_line(), text.line_count() - 1)));
         case MLM_SETFIRSTCHAR:
             return set_first_char(e, LONGFROMMP(mp1));
-        case MLM_FORMAT: {
-            const ULONG format = ULONGFROMMP(mp1);
-            if (format != MLFIE_CFTEXT && format != MLFIE_NOTRANS) return yes_no(false);
-            e.format = format == MLFIE_CFTEXT ? TransferFormat::CfText : TransferFormat::NoTrans;
-            e.model.set_new_line_end(new_line_end(e.format));
-            return yes_no(true);
-        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// The requests about the text itself: its limit and length, transfer, changes, undo, the
+// clipboard and search.
+MRESULT text_message(EditWindow& e, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    const TextBuffer& text = e.model.text();
+    switch (msg) {
+        case MLM_SETTEXTLIMIT:
+            return set_text_limit(e, LONGFROMMP(mp1));
+        case MLM_QUERYTEXTLIMIT:
+            return number(e.model.limit());
+        case MLM_SETLIMITUNIT:
+            return set_limit_unit(e, LONGFROMMP(mp1));
+        case MLM_QUERYTEXTLENGTH:
+            return number(text.size());
+        case MLM_QUERYFORMATTEXTLENGTH:
+            return format_text_length(e, LONGFROMMP(mp1), LONGFROMMP(mp2));
+        case MLM_FORMAT:
+            return set_format(e, ULONGFROMMP(mp1));
         case MLM_SETIMPORTEXPORT:
             e.transfer_buffer = static_cast<char*>(PVOIDFROMMP(mp1));
             e.transfer_size = e.transfer_buffer ? ULONGFROMMP(mp2) : 0;
@@ -374,6 +388,7 @@ MRESULT mle_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (!e) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg >= MLM_SETTEXTLIMIT && msg <= MLM_SETLIMITUNIT) {
         if (std::optional<MRESULT> answer = look_message(*e, msg, mp1)) return *answer;
+        if (std::optional<MRESULT> answer = position_message(*e, msg, mp1, mp2)) return *answer;
         return text_message(*e, msg, mp1, mp2);
     }
     switch (msg) {

@@ -93,28 +93,20 @@ struct ToolResult {
     std::string output;
 };
 
-// Runs the tool with the arguments, gives it `input` on standard input (or an empty one) and
-// collects its standard output when asked; standard error goes nowhere. A tool still running
-// at the time limit is killed and has failed.
-ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std::string_view input,
-                    bool capture, std::chrono::milliseconds time_limit) {
-    std::array<int, 2> in_pipe{};
-    std::array<int, 2> out_pipe{};
-    if (::pipe2(in_pipe.data(), O_CLOEXEC) != 0) return {};
-    Fd in_read(in_pipe[0]), in_write(in_pipe[1]);
-    if (::pipe2(out_pipe.data(), O_CLOEXEC) != 0) return {};
-    Fd out_read(out_pipe[0]), out_write(out_pipe[1]);
-
+// Starts the tool in a session of its own, which can never reach the program's terminal, with
+// `input` as its standard input and `output` as its standard output (nowhere when it is -1);
+// standard error goes nowhere.
+std::optional<pid_t> spawn_tool(const std::string& tool, std::vector<std::string>& args, int input,
+                                int output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in_read.get(), STDIN_FILENO);
-    if (capture) {
-        posix_spawn_file_actions_adddup2(&actions, out_write.get(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    if (output >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     } else {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    // The tool gets its own session: it must never reach the program's terminal.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
@@ -127,61 +119,86 @@ ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std:
     const int spawned = ::posix_spawn(&pid, tool.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    in_read.reset();
-    out_write.reset();
-    if (spawned != 0) return {};
+    if (spawned != 0) return std::nullopt;
+    return pid;
+}
 
-    const auto deadline = Clock::now() + time_limit;
-    bool timed_out = false;
-    std::optional<SigpipeBlocked> no_sigpipe(std::in_place);
-    while (!input.empty() && !timed_out) {
-        pollfd pfd{in_write.get(), POLLOUT, 0};
+// Writes the input into the pipe until all is written or the tool stops reading; true when the
+// deadline came first.
+bool write_input(int fd, std::string_view input, Clock::time_point deadline) {
+    const SigpipeBlocked no_sigpipe;
+    while (!input.empty()) {
+        pollfd pfd{fd, POLLOUT, 0};
         if (::poll(&pfd, 1, remaining_ms(deadline)) <= 0) {
-            timed_out = remaining_ms(deadline) == 0;
-            if (!timed_out && errno == EINTR) continue;
-            break;
+            if (remaining_ms(deadline) == 0) return true;
+            if (errno == EINTR) continue;
+            return false;
         }
-        const ssize_t n = ::write(in_write.get(), input.data(), input.size());
+        const ssize_t n = ::write(fd, input.data(), input.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) return false;
         input.remove_prefix(static_cast<std::size_t>(n));
     }
-    in_write.reset();
-    no_sigpipe.reset();
+    return false;
+}
 
-    ToolResult result;
-    if (capture) {
-        std::array<char, 4096> chunk{};
-        while (!timed_out) {
-            pollfd pfd{out_read.get(), POLLIN, 0};
-            const int ready = ::poll(&pfd, 1, remaining_ms(deadline));
-            if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0) {
-                timed_out = true;
-                break;
-            }
-            const ssize_t n = ::read(out_read.get(), chunk.data(), chunk.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            if (result.output.size() < kPasteLimit)
-                result.output.append(chunk.data(), static_cast<std::size_t>(n));
-        }
+// Reads the pipe to its end, keeping up to the paste limit; true when the deadline came first.
+bool read_output(int fd, Clock::time_point deadline, std::string& output) {
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        pollfd pfd{fd, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, remaining_ms(deadline));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return true;
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        if (output.size() < kPasteLimit) output.append(chunk.data(), static_cast<std::size_t>(n));
     }
-    out_read.reset();
+}
 
+// The tool's wait status once it has ended; a tool still running at the deadline, or when the
+// deadline came already, is killed and gives none.
+std::optional<int> wait_for_tool(pid_t pid, Clock::time_point deadline, bool timed_out) {
     int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
-        if (done < 0 && errno != EINTR) return {};
+        if (done == pid) return status;
+        if (done < 0 && errno != EINTR) return std::nullopt;
         if (timed_out || remaining_ms(deadline) == 0) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            return {};
+            return std::nullopt;
         }
         ::poll(nullptr, 0, 5);  // the tool is finishing: look again shortly
     }
-    result.ok = !timed_out && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs the tool with the arguments, gives it `input` on standard input (or an empty one) and
+// collects its standard output when asked; standard error goes nowhere. A tool still running
+// at the time limit is killed and has failed.
+ToolResult run_tool(const std::string& tool, std::vector<std::string> args, std::string_view input,
+                    bool capture, std::chrono::milliseconds time_limit) {
+    std::array<int, 2> in_pipe{};
+    std::array<int, 2> out_pipe{};
+    if (::pipe2(in_pipe.data(), O_CLOEXEC) != 0) return {};
+    Fd in_read(in_pipe[0]), in_write(in_pipe[1]);
+    if (::pipe2(out_pipe.data(), O_CLOEXEC) != 0) return {};
+    Fd out_read(out_pipe[0]), out_write(out_pipe[1]);
+    const std::optional<pid_t> pid = spawn_tool(tool, args, in_read.get(), capture ? out_write.get() : -1);
+    in_read.reset();
+    out_write.reset();
+    if (!pid) return {};
+
+    const auto deadline = Clock::now() + time_limit;
+    bool timed_out = write_input(in_write.get(), input, deadline);
+    in_write.reset();
+    ToolResult result;
+    if (capture && !timed_out) timed_out = read_output(out_read.get(), deadline, result.output);
+    out_read.reset();
+    const std::optional<int> status = wait_for_tool(*pid, deadline, timed_out);
+    if (!status) return {};
+    result.ok = !timed_out && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     return result;
 }
 

@@ -198,6 +198,76 @@ std::optional<KeyEvent> code_key(int code, std::uint16_t modifiers) {
     return std::nullopt;
 }
 
+// The parameters of a CSI sequence: a private marker (< = > ?) and up to eight numbers.
+struct CsiParameters {
+    char prefix = 0;
+    std::array<int, 8> values{};
+    std::size_t count = 0;
+
+    int first() const { return count > 0 ? values[0] : 0; }
+    // The modifiers of xterm's second parameter.
+    std::uint16_t modifiers() const { return count > 1 ? modifier_flags(values[1]) : 0; }
+};
+
+// Reads the marker and the parameter bytes from i on, no further than the longest sequence;
+// i is left at the first byte after them.
+CsiParameters read_csi_parameters(std::string_view bytes, std::size_t& i) {
+    CsiParameters params;
+    if (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?') params.prefix = bytes[i++];
+    bool digits = false;
+    while (i < bytes.size() && i < InputParser::kLongestSequence && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
+        const char c = bytes[i++];
+        if (c >= '0' && c <= '9') {
+            if (params.count < params.values.size())
+                params.values[params.count] = std::min(params.values[params.count] * 10 + (c - '0'), 99999);
+            digits = true;
+        } else if (c == ';' || c == ':') {
+            ++params.count;
+            digits = false;
+        }
+    }
+    if (digits || params.count > 0) ++params.count;
+    params.count = std::min(params.count, params.values.size());
+    return params;
+}
+
+// CSI n ~ with xterm's modifier parameter, rxvt's CSI n $, ^, @ (Shift, Ctrl, Ctrl+Shift) and
+// xterm's CSI 27 ; mod ; code ~.
+std::optional<KeyEvent> tilde_sequence_key(char final, const CsiParameters& params) {
+    if (final == '~' && params.first() == 27 && params.count >= 3)
+        return code_key(params.values[2], params.modifiers());
+    std::uint16_t flags = params.modifiers();
+    if (final == '$') flags = KC_SHIFT;
+    if (final == '^') flags = KC_CTRL;
+    if (final == '@') flags = KC_CTRL | KC_SHIFT;
+    if (auto key = tilde_key(params.first())) return virtual_key(key->vk, flags | key->shift);
+    return std::nullopt;
+}
+
+// The key of a CSI sequence without a private marker, by its final byte.
+std::optional<KeyEvent> csi_key(char final, const CsiParameters& params) {
+    const std::uint16_t modifiers = params.modifiers();
+    switch (final) {
+        case '~':
+        case '$':
+        case '^':
+        case '@':
+            return tilde_sequence_key(final, params);
+        case 'Z':
+            return virtual_key(VK_BACKTAB, KC_SHIFT | modifiers);
+        case 'u':
+            return code_key(params.first(), modifiers);
+        case 'E':
+        case 'G':
+            return keypad_five(modifiers);
+        default:
+            break;
+    }
+    if (auto vk = letter_key(final)) return virtual_key(*vk, modifiers);
+    if (auto arrow = rxvt_cursor_key(final)) return virtual_key(*arrow, KC_SHIFT);
+    return std::nullopt;
+}
+
 // The characters of the keypad in application mode (SS3 j ... y, X).
 std::optional<std::uint8_t> keypad_char(char final) {
     constexpr std::string_view kKeypad = "*+,-./0123456789";
@@ -433,25 +503,9 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
         used = 2;
         return Parse::Done;
     }
-    char prefix = 0;
-    if (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?') prefix = bytes[i++];
-    std::array<int, 8> params{};
-    std::size_t count = 0;
-    bool digits = false;
-    while (i < bytes.size() && i < kLongestSequence && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
-        const char c = bytes[i++];
-        if (c >= '0' && c <= '9') {
-            if (count < params.size()) params[count] = std::min(params[count] * 10 + (c - '0'), 99999);
-            digits = true;
-        } else if (c == ';' || c == ':') {
-            ++count;
-            digits = false;
-        }
-    }
-    if (digits || count > 0) ++count;
-    count = std::min(count, params.size());
+    const CsiParameters params = read_csi_parameters(bytes, i);
     // rxvt ends modified keys with '$' (shift), which is otherwise an intermediate byte.
-    const bool rxvt_shift = i < bytes.size() && bytes[i] == '$' && prefix == 0 && count > 0;
+    const bool rxvt_shift = i < bytes.size() && bytes[i] == '$' && params.prefix == 0 && params.count > 0;
     while (!rxvt_shift && i < bytes.size() && i < kLongestSequence && bytes[i] >= 0x20 && bytes[i] <= 0x2F)
         ++i;
     if (i >= kLongestSequence) return overlong(i, used);
@@ -463,7 +517,8 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
     }
     used = i + 1;
 
-    if (final == 'M' && prefix == 0 && count == 0 && i == 2) {  // X10 mouse: three raw bytes follow
+    // X10 mouse: ESC [ M and three raw bytes.
+    if (final == 'M' && params.prefix == 0 && params.count == 0 && i == 2) {
         if (bytes.size() < 6) return Parse::Incomplete;
         const auto raw = [&](std::size_t at) {
             return static_cast<int>(static_cast<std::uint8_t>(bytes[at])) - 32;
@@ -472,54 +527,18 @@ InputParser::Parse InputParser::parse_csi(std::string_view bytes, std::size_t& u
         used = 6;
         return Parse::Done;
     }
-    if (prefix == '<') {
-        if ((final == 'M' || final == 'm') && count >= 3)
-            mouse_report(params[0], params[1] - 1, params[2] - 1, final == 'm', out);
+    if (params.prefix == '<') {
+        if ((final == 'M' || final == 'm') && params.count >= 3)
+            mouse_report(params.values[0], params.values[1] - 1, params.values[2] - 1, final == 'm', out);
         return Parse::Done;
     }
-    if (prefix != 0) return Parse::Done;  // answers to queries never made
-
-    const int first = count > 0 ? params[0] : 0;
-    const std::uint16_t modifiers = count > 1 ? modifier_flags(params[1]) : 0;
-    switch (final) {
-        case '~':
-        case '$':
-        case '^':
-        case '@': {
-            if (final == '~' && first == 200) {
-                in_paste_ = true;
-                paste_.clear();
-                return Parse::Done;
-            }
-            if (final == '~' && first == 27 && count >= 3) {
-                if (auto key = code_key(params[2], modifiers)) out.push_back(*key);
-                return Parse::Done;
-            }
-            std::uint16_t flags = modifiers;
-            if (final == '$') flags = KC_SHIFT;
-            if (final == '^') flags = KC_CTRL;
-            if (final == '@') flags = KC_CTRL | KC_SHIFT;
-            if (auto key = tilde_key(first)) out.push_back(virtual_key(key->vk, flags | key->shift));
-            return Parse::Done;
-        }
-        case 'Z':
-            out.push_back(virtual_key(VK_BACKTAB, KC_SHIFT | modifiers));
-            return Parse::Done;
-        case 'u':
-            if (auto key = code_key(first, modifiers)) out.push_back(*key);
-            return Parse::Done;
-        case 'E':
-        case 'G':
-            out.push_back(keypad_five(modifiers));
-            return Parse::Done;
-        default:
-            break;
+    if (params.prefix != 0) return Parse::Done;   // answers to queries never made
+    if (final == '~' && params.first() == 200) {  // the start of a bracketed paste
+        in_paste_ = true;
+        paste_.clear();
+        return Parse::Done;
     }
-    if (auto vk = letter_key(final)) {
-        out.push_back(virtual_key(*vk, modifiers));
-    } else if (auto arrow = rxvt_cursor_key(final)) {
-        out.push_back(virtual_key(*arrow, KC_SHIFT));
-    }
+    if (auto key = csi_key(final, params)) out.push_back(*key);
     return Parse::Done;
 }
 
