@@ -82,6 +82,7 @@ int MorvexMain(int argc, char** argv) {
     CreateHelpInstance();
     hwndFrameWindow = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flFrameCreateFlags, "Edit", NULL, 0, 0,
                                          ID_MAINWND, &hwndClientWindow);
+    SetFileEncoding(usFileEncoding); /* the edit control's limit counts as the file will */
     WinStartTimer(hab, hwndClientWindow, ID_STATUSTIMER, StatusTickInterval());
     if (argc > 1 && AcceptFileName(argv[1])) {
         strcpy(szFileName, argv[1]);

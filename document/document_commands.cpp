@@ -49,13 +49,25 @@ static void SendCommand(USHORT usCommand) {
     WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(usCommand), MPVOID);
 }
 
+/* Has the edit control's limit count what a file in the encoding holds: the bytes of UTF-8, else
+   characters, one byte each. */
+static void CountLimitFor(HWND hwndEditControl, USHORT usEncoding) {
+    const BOOL fUtf8 = usEncoding == ENCODING_UTF8 || usEncoding == ENCODING_UTF8BOM;
+    WinSendMsg(hwndEditControl, MLM_SETLIMITUNIT, MPFROMSHORT(fUtf8 ? MLLU_UTF8 : MLLU_CHARACTERS), MPVOID);
+}
+
+void SetFileEncoding(USHORT usEncoding) {
+    usFileEncoding = usEncoding;
+    CountLimitFor(hwndEdit, usEncoding);
+}
+
 /* A name that no file has yet: a new document that Save writes under it. */
 static void StartNewFile(HWND hwndOwner, HWND hwndTitle) {
     WinMessageBox(HWND_DESKTOP, hwndOwner, "Angegebene Datei ist nicht vorhanden.", "Neue Datei", 0,
                   MB_INFOBOX);
     fNamed = 1;
     SetNamedTitle(hwndTitle);
-    usFileEncoding = LocaleEncoding();
+    SetFileEncoding(LocaleEncoding());
     fModified = 1;
     FollowFileDirectory(hwndOwner);
 }
@@ -134,10 +146,12 @@ void LoadDocument(HWND hwndOwner, HWND hwndTitle, HWND hwndEditControl) {
         ShowError(hwndOwner, "Speicher kann nicht angefordert werden.");
         return;
     }
+    CountLimitFor(hwndEditControl, usEncoding);
     cbImported = ImportText(hwndEditControl, pBuffer, cbText, fLfOnly);
     FreeFileBuffer(pBuffer);
     /* A text the edit control refused (its limit box is up) is never taken for the file's. */
     if (cbText > 0 && cbImported == 0) {
+        CountLimitFor(hwndEditControl, usFileEncoding);
         WinSetWindowText(hwndTitle, TITLE_BASE);
         BusyPointerOff();
         return;
@@ -168,7 +182,7 @@ void NewDocument(void) {
     iptLength = LONGFROMMR(WinSendMsg(hwndEdit, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
     WinSendMsg(hwndEdit, MLM_DELETE, MPFROMLONG(0), MPFROMLONG((ULONG)iptLength));
     WinSendMsg(hwndEdit, MLM_FORMAT, MPFROMSHORT(MLFIE_CFTEXT), MPVOID); /* a new document's CR LF */
-    usFileEncoding = LocaleEncoding();
+    SetFileEncoding(LocaleEncoding());
     fNamed = 0;
     ForgetRecoveryFile(); /* it belongs to the text just given up */
     WinSetWindowText(hwndFrame, TITLE_BASE);
@@ -262,7 +276,7 @@ void SaveDocument(void) {
     WinSendMsg(hwndEdit, MLM_EXPORT, MPFROMP(&iptExport), MPFROMP(&cbExport));
     lResult = EncodeFileText(usFileEncoding, &pBuffer, cbText);
     if (lResult == RC_UNSAVABLE && ConfirmUtf8()) {
-        usFileEncoding = ENCODING_UTF8; /* from now on */
+        SetFileEncoding(ENCODING_UTF8); /* from now on */
         lResult = EncodeFileText(usFileEncoding, &pBuffer, cbText);
     }
     if (lResult >= 0) {

@@ -259,21 +259,20 @@ TEST(FileEncoding, NewAndAsciiDocumentsTakeTheLocalesEncoding) {
     }
 }
 
-TEST(FileEncoding, TheLimitIsOnTheUtf8BytesWritten) {
+TEST(FileEncoding, TheLimitCountsTheUtf8BytesAsTheyAreTyped) {
     test_support::TempDir dir;
     const std::string umlauts = utf8(u8"ä");
     std::string bytes;
     for (int i = 0; i < 32767; ++i) bytes += umlauts;  // 65534 bytes, 32767 characters
     const std::string name = dir.write("voll.txt", bytes);
     ScriptedUser user;
-    user.type("x");  // 65535 bytes: written
+    user.type("x");  // 65535 bytes: the limit
     user.ctrl('s');
-    user.type("ü");  // 65537 bytes: not written
-    user.ctrl('s');
+    user.type("ü");  // two bytes more: refused as it is typed
     user.expectBox("Datei ist zu groß -- 64K Grenze überschritten.", "Fehler").answer(MBID_OK);
     user.wait(200);
-    user.expectScreenText(0, app_test::kStatusRow, "*");
-    app_test::quit_without_saving(user);
+    user.expectScreenText(0, app_test::kStatusRow, " ");  // nothing changed since the save
+    user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex", name}), 0);
     EXPECT_EQ(read_file(name), "x" + bytes);
 }
