@@ -133,10 +133,11 @@ bool key_string(std::string_view bytes) {
 }
 
 void read_keys(const TerminalDescription& d, TerminalProfile& profile) {
-    for (const auto& [cap, bytes] : d.keys) {
+    for (const auto& entry : d.keys) {
+        const auto& [cap, bytes] = entry;
         auto key = key_of(cap);
         if (!key || !key_string(bytes)) continue;
-        const auto named = [&](const TerminalProfile::Key& k) { return k.bytes == bytes; };
+        const auto named = [&](const TerminalProfile::Key& k) { return k.bytes == entry.second; };
         if (std::any_of(profile.keys.begin(), profile.keys.end(), named)) continue;
         key->bytes = bytes;
         profile.keys.push_back(std::move(*key));
