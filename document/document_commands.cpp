@@ -29,18 +29,21 @@ BOOL AcceptFileName(PCSZ pszName) {
     return FALSE;
 }
 
-/* "MORVEX -- " and the file name; a name too long for the title shows its end after "...". */
+/* "MORVEX -- " and the file name; a name too long for the title shows its end after "...",
+   from the first whole character that fits. */
 static void SetNamedTitle(HWND hwndTitle) {
     char szTitle[TITLE_MAX + 1];
     size_t cchRoom = TITLE_MAX - strlen(TITLE_PREFIX);
     size_t cchName = strlen(szFileName);
+    PCSZ pszEnd = szFileName;
 
     strcpy(szTitle, TITLE_PREFIX);
     if (cchName <= cchRoom) {
         strcat(szTitle, szFileName);
     } else {
+        while (pszEnd < szFileName + cchName - (cchRoom - 3)) pszEnd = WinNextChar(hab, 0, 0, pszEnd);
         strcat(szTitle, "...");
-        strcat(szTitle, szFileName + cchName - (cchRoom - 3));
+        strcat(szTitle, pszEnd);
     }
     WinSetWindowText(hwndTitle, szTitle);
 }

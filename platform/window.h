@@ -434,6 +434,10 @@ BOOL WinSetWindowPtr(HWND hwnd, LONG index, PVOID p);
 PVOID WinQueryWindowPtr(HWND hwnd, LONG index);
 #define QWL_USER 0
 
+// Characters of window texts: the one after psz (a byte, or a stand-in), psz itself at the NUL.
+// idcp and idcc are 0: window texts have one code page.
+PSZ WinNextChar(HAB hab, ULONG idcp, ULONG idcc, PCSZ psz);
+
 // Timers
 ULONG WinStartTimer(HAB hab, HWND hwnd, ULONG idTimer, ULONG dtTimeout);
 BOOL WinStopTimer(HAB hab, HWND hwnd, ULONG idTimer);

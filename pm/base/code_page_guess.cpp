@@ -26,6 +26,10 @@ bool is_ascii_letter(unsigned char byte) {
     return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z';
 }
 
+bool is_small_letter(char32_t ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 0xDF && ch <= 0xFF && ch != 0xF7);
+}
+
 // A byte's score in a set; a control character gives nothing (the caller rules the set out).
 struct Reading {
     bool possible = true;
@@ -59,6 +63,14 @@ private:
         return kind == Kind::GermanLetter || kind == Kind::Letter || kind == Kind::RareLetter;
     }
 
+    // Whether the letter at i goes on into the byte after it: a small letter before a capital
+    // ends the word ("äZitat" is a quote before a word, not an umlaut in it).
+    bool word_goes_on_after(std::size_t i) const {
+        if (!letter_at(i + 1)) return false;
+        const unsigned char next = byte_at(i + 1);
+        return !(next >= 'A' && next <= 'Z' && is_small_letter(eight_bit_char(set_, byte_at(i))));
+    }
+
     bool same_three_from(std::size_t first) const {
         return first + 2 < bytes_.size() && bytes_[first] == bytes_[first + 1] &&
                bytes_[first] == bytes_[first + 2];
@@ -71,7 +83,7 @@ private:
 
     int score_at(std::size_t i, bool& possible) const {
         const bool before = i > 0 && letter_at(i - 1);
-        const bool after = letter_at(i + 1);
+        const bool after = word_goes_on_after(i);
         switch (kind_at(i)) {
             case Kind::Control:
                 possible = false;
@@ -83,7 +95,7 @@ private:
             case Kind::RareLetter:
                 return before || after ? 1 : -1;
             case Kind::Sign:
-                return before && after ? -2 : 1;
+                return before && after ? -2 : before || after ? 2 : 1;
             case Kind::Box:
                 return before || after ? -2 : 1;
             case Kind::RareSign:

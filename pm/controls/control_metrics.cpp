@@ -1,16 +1,27 @@
 // Line breaking of control texts.
 #include "pm/controls/control_metrics.h"
 
+#include "pm/formats/stand_in.h"
+
 namespace pm {
 
 namespace {
 
+// The bytes of the first `count` characters of the text (a stand-in is one), or all of it.
+std::size_t bytes_of_chars(std::string_view text, std::size_t count) {
+    std::size_t bytes = 0;
+    for (; count > 0 && bytes < text.size(); --count)
+        bytes += program_char_at(text.substr(bytes), StandInUse::Names).length;
+    return bytes;
+}
+
 void wrap_paragraph(std::string_view text, std::size_t width, std::vector<std::string_view>& lines) {
     while (true) {
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        if (text.size() <= width) break;
-        std::size_t cut = text.rfind(' ', width);
-        if (cut == std::string_view::npos || cut == 0) cut = width;  // a word longer than the line
+        const std::size_t fits = bytes_of_chars(text, width);
+        if (fits >= text.size()) break;
+        std::size_t cut = text.rfind(' ', fits);
+        if (cut == std::string_view::npos || cut == 0) cut = fits;  // a word longer than the line
         std::string_view line = text.substr(0, cut);
         while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
         lines.push_back(line);
@@ -21,6 +32,10 @@ void wrap_paragraph(std::string_view text, std::size_t width, std::vector<std::s
 }
 
 }  // namespace
+
+int text_width(std::string_view cp850) {
+    return static_cast<int>(program_char_count(cp850, StandInUse::Names));
+}
 
 std::vector<std::string_view> wrap_text(std::string_view cp850, int width) {
     std::vector<std::string_view> lines;

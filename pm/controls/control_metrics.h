@@ -14,8 +14,11 @@ inline int push_button_width(std::string_view label) {
     return label_width(label) + 2;
 }
 
-// A text broken into lines of at most `width` columns: at its line feeds, then at blanks, and
-// inside words longer than a line. Blanks at a break are dropped.
+// Columns a text takes as it stands, without mnemonics (a stand-in takes one).
+int text_width(std::string_view cp850);
+
+// A text broken into lines of at most `width` columns (a stand-in takes one): at its line feeds,
+// then at blanks, and inside words longer than a line. Blanks at a break are dropped.
 std::vector<std::string_view> wrap_text(std::string_view cp850, int width);
 
 }  // namespace pm

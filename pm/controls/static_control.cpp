@@ -38,8 +38,7 @@ void draw_text(Painter& painter, const Window& w) {
     if (w.style & DT_WORDBREAK) {
         int row = 0;
         for (std::string_view line : wrap_text(w.text, painter.cols())) {
-            painter.text(aligned_col(w, painter.cols(), static_cast<int>(line.size())), row++, line,
-                         theme::kDialog);
+            painter.text(aligned_col(w, painter.cols(), text_width(line)), row++, line, theme::kDialog);
         }
         return;
     }

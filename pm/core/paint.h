@@ -21,6 +21,8 @@ public:
     // Program text (code page 850 with stand-ins, each drawn as its character) from (col, row)
     // on; stops at the window's right edge.
     void text(int col, int row, std::string_view text, display::Attr attr);
+    // Program text centred by its characters in a row; from column 0 when it is wider.
+    void centred_text(int row, std::string_view text, display::Attr attr);
     void fill(int col, int row, int cols, int rows, std::uint8_t ch, display::Attr attr);
     // Text with "~" mnemonics: the marked character is underlined, the "~" not shown.
     // Returns the number of columns drawn.

@@ -1,4 +1,6 @@
 // The painter: draws into the screen cells a window owns.
+#include <algorithm>
+
 #include "pm/core/paint.h"
 #include "pm/core/state.h"
 #include "pm/formats/cp850.h"
@@ -27,6 +29,11 @@ void Painter::text(int col, int row, std::string_view text, display::Attr attr) 
         put_char(col++, row, next.ch, attr);
         text.remove_prefix(next.length);
     }
+}
+
+void Painter::centred_text(int row, std::string_view text, display::Attr attr) {
+    const int length = static_cast<int>(program_char_count(text, StandInUse::Names));
+    this->text(std::max(0, (area_.cols - length) / 2), row, text, attr);
 }
 
 void Painter::fill(int col, int row, int cols, int rows, std::uint8_t ch, display::Attr attr) {

@@ -83,7 +83,7 @@ MessageBoxLayout layout_message_box(std::string_view text, std::string_view titl
     const int wrap_cols = std::max(10, std::min(kMessageBoxTextCols, screen_cols - text_col - kMarginCols));
     const auto lines = wrap_text(text, wrap_cols);
     int text_cols = 1;
-    for (std::string_view line : lines) text_cols = std::max(text_cols, static_cast<int>(line.size()));
+    for (std::string_view line : lines) text_cols = std::max(text_cols, text_width(line));
 
     // Buttons of one width, roomy where the screen allows, else as narrow as their labels.
     const int count = static_cast<int>(buttons.size());
@@ -98,7 +98,7 @@ MessageBoxLayout layout_message_box(std::string_view text, std::string_view titl
     }
 
     layout.cols = std::max({text_col + text_cols + kMarginCols, buttons_width + 2 * kMarginCols,
-                            static_cast<int>(title.size()) + kTitleBarExtra});
+                            text_width(title) + kTitleBarExtra});
     layout.cols = std::min(layout.cols, std::max(1, screen_cols));
     // A blank row above the text, one between text and buttons, one below the buttons; the
     // title bar takes a row of the screen as well.

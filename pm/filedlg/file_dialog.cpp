@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/window.h"
+#include "pm/controls/control_metrics.h"
 #include "pm/dialog/dialog_manager.h"
 #include "pm/filedlg/file_dialog_layout.h"
 #include "pm/filedlg/file_names.h"
@@ -110,13 +111,16 @@ void show_error(const FileDialog& d, const std::string& text) {
     WinSetFocus(HWND_DESKTOP, d.field);
 }
 
-// "Verzeichnis: C:\home\anna", shortened at the front to fit its row.
+// "Verzeichnis: C:\home\anna", shortened at the front, between characters, to fit its row.
 std::string directory_line(const FileDialog& d) {
     const std::string line = kDirectoryPrefix;
     const std::size_t room =
         static_cast<std::size_t>(std::max<int>(4, d.directory_label_cols - static_cast<int>(line.size())));
-    if (d.directory.size() <= room) return line + d.directory;
-    return line + "..." + d.directory.substr(d.directory.size() - (room - 3));
+    const auto length = static_cast<std::size_t>(text_width(d.directory));
+    if (length <= room) return line + d.directory;
+    PCSZ end = d.directory.c_str();
+    for (std::size_t i = 0; i < length - (room - 3); ++i) end = WinNextChar(0, 0, 0, end);
+    return line + "..." + end;
 }
 
 // Shows a directory in the lists; a directory that cannot be read is reported and left alone.

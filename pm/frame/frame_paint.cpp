@@ -55,9 +55,8 @@ void paint_icon(Painter& p, HWND frame, const FrameData& data) {
     }
     const Window* w = find_window(frame);
     if (!w || rows < 1) return;
-    const std::string_view title = std::string_view(w->text).substr(0, static_cast<std::size_t>(cols));
     const Attr attr = frame_looks_active(frame) ? theme::kTitleActive : theme::kDesktop;
-    p.text((cols - static_cast<int>(title.size())) / 2, rows - 1, title, attr);
+    p.centred_text(rows - 1, w->text, attr);
 }
 
 }  // namespace

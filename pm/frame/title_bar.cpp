@@ -18,9 +18,7 @@ void paint_title(HWND hwnd) {
         const display::Attr attr =
             frame_looks_active(WinQueryWindow(hwnd, QW_PARENT)) ? theme::kTitleActive : theme::kTitleInactive;
         p->fill(0, 0, p->cols(), p->rows(), ' ', attr);
-        const std::string_view title =
-            std::string_view(w->text).substr(0, static_cast<std::size_t>(p->cols()));
-        p->text((p->cols() - static_cast<int>(title.size())) / 2, 0, title, attr);
+        p->centred_text(0, w->text, attr);
     }
     WinEndPaint(hps);
 }

@@ -77,9 +77,16 @@ void end_mode(HWND bar, bool restore_focus) {
         WinShowWindow(sub, FALSE);
     }
     if (capture() == bar) set_capture(0);
-    if (!restore_focus) return;
     const HWND owner = WinQueryWindow(bar, QW_OWNER);
-    WinSetFocus(HWND_DESKTOP, find_window(focus) && !is_menu_window(focus) ? focus : owner);
+    const HWND back = find_window(focus) && !is_menu_window(focus) ? focus : owner;
+    if (restore_focus) {
+        WinSetFocus(HWND_DESKTOP, back);
+        return;
+    }
+    // The focus went to another window (a message box): the frame, activated again, gives it
+    // back to the window that had it before menu mode, not to the bar.
+    if (Window* frame = find_window(top_level_of(bar)); frame && is_menu_window(frame->last_focus))
+        frame->last_focus = back;
 }
 
 // Shows the pull-down of a bar item, after telling the bar's owner with WM_INITMENU so that the

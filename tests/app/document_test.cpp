@@ -4,6 +4,7 @@
 
 #include "app/editor_state.h"
 #include "tests/app/app_fixture.h"
+#include "tests/base/utf8_text.h"
 
 namespace {
 
@@ -120,6 +121,21 @@ TEST(Title, LongNameShowsItsEndAfterDots) {
     user.expectTitle("MORVEX -- ..." + name.substr(name.size() - 46));
     user.press(VK_F3);
     EXPECT_EQ(user.run({"morvex", name}), 0);
+}
+
+TEST(Title, LongNameIsShortenedBetweenCharactersNeverInsideAStandIn) {
+    test_support::TempDir dir;
+    // The end of the name that fits after "..." starts inside the stand-in of the euro sign.
+    const std::string end = std::string(39, 'n') + ".txt";
+    dir.write(test_files::utf8(u8"€") + end, "x");
+    ScriptedUser user;
+    user.expectTitle("MORVEX -- ..." + end);
+    user.press(VK_F3);
+    EXPECT_EQ(user.run({"morvex", dir.path().string() +
+                                      "/\xCF"
+                                      "20AC" +
+                                      end}),
+              0);
 }
 
 TEST(Title, MinimisingShowsTheBareNameAndRestoringTheFileName) {

@@ -89,6 +89,20 @@ TEST(ExitQuestion, ShutdownAsksTooAndCancelRefusesIt) {
     EXPECT_EQ(user.run({"morvex"}), 0);
 }
 
+TEST(ExitQuestion, ShutdownWithAMenuOpenAsksToo) {
+    ScriptedUser user;
+    user.type("x");
+    user.alt('e');
+    user.expectScreenContains("Widerrufen");
+    user.shutdown();
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_CANCEL);
+    user.type("y");  // the text has the keyboard again
+    user.check([](test_support::Screen&) { EXPECT_EQ(app_test::editor_text(), "xy"); });
+    user.press(VK_F3);
+    user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO);
+    EXPECT_EQ(user.run({"morvex"}), 0);
+}
+
 TEST(ExitQuestion, HangUpWithChangesKeepsTheTextInARecoveryFile) {
     test_support::TempDir dir;
     const std::string name = dir.write("brief.txt", "alt");

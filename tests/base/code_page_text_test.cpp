@@ -142,6 +142,9 @@ TEST(CodePageText, TheCodePageIsUtf8OrTheEightBitSetTheBytesReadBestIn) {
          CODEPAGE_WINDOWS_1252},
         {"windows-1252 in a latin-1 locale", "\x84Gr\xFC\xDF\x65\x93", CODEPAGE_ISO8859_1,
          CODEPAGE_WINDOWS_1252},
+        {"windows-1252 quotes round a word", "\x84Zitat\x93 kostet 5\x80", 0, CODEPAGE_WINDOWS_1252},
+        {"windows-1252 quotes round a name", "\x84Hallo\x93", 0, CODEPAGE_WINDOWS_1252},
+        {"code page 850 umlaut starting a word", "\x84rger im B\x81ro", 0, CODEPAGE_850},
         {"code page 850 in a latin-1 locale", "K\x94ln", CODEPAGE_ISO8859_1, CODEPAGE_850},
         {"control bytes only code page 850 reads", "\x81\x8D\x8F\x90\x9D", 0, CODEPAGE_850},
     };

@@ -38,6 +38,29 @@ TEST(ControlMetrics, TextsWrapAtBlanksAndLineFeeds) {
         {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
         {"ab  cd", 3, {"ab", "cd"}},
         {"", 10, {""}},
+        // A stand-in is one character: "€€€ Ł" and "€€€" in code page 850 with stand-ins.
+        {"\xCF"
+         "20AC\xCF"
+         "20AC\xCF"
+         "20AC \xCF"
+         "0141",
+         4,
+         {"\xCF"
+          "20AC\xCF"
+          "20AC\xCF"
+          "20AC",
+          "\xCF"
+          "0141"}},
+        {"\xCF"
+         "20AC\xCF"
+         "20AC\xCF"
+         "20AC",
+         2,
+         {"\xCF"
+          "20AC\xCF"
+          "20AC",
+          "\xCF"
+          "20AC"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -78,6 +78,20 @@ TEST(MessageBoxLayout, ALongTextWrapsAndTheBoxGrowsDown) {
     EXPECT_EQ(l.buttons[0].row, 5);
 }
 
+TEST(MessageBoxLayout, StandInsAreOneColumnEach) {
+    std::string euros;
+    for (int i = 0; i < 50; ++i)
+        euros +=
+            "\xCF"
+            "20AC";
+    const auto buttons = pm::message_box_buttons(MB_OK);
+    const pm::MessageBoxLayout l = pm::layout_message_box(euros, "T", true, buttons, 80, 25);
+    EXPECT_EQ(l.text.rows, 1);
+    EXPECT_EQ(l.text.cols, 50);
+    const std::string title = euros.substr(0, 40 * 5);
+    EXPECT_EQ(pm::layout_message_box("kurz", title, false, buttons, 80, 25).cols, 46);
+}
+
 TEST(MessageBoxLayout, TheBoxIsWideEnoughForItsTitle) {
     const auto buttons = pm::message_box_buttons(MB_OK);
     const std::string title(50, 't');

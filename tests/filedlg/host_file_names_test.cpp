@@ -121,4 +121,23 @@ TEST_F(HostFileNames, ACurrentDirectoryCodePage850CannotShowIsShownWithStandIns)
     EXPECT_EQ(fd.szFullFile, scratch.dos_name("¤65E5¤672C\\x.txt"));
 }
 
+// A directory too long for its row shows its end after "...", cut between characters: the line
+// goes on with whole characters whichever way its stand-ins fall.
+TEST_F(HostFileNames, ALongCurrentDirectoryIsShortenedBetweenItsCharacters) {
+    for (const char* end : {"", "a", "ab", "abc", "abcd"}) {
+        std::string japanese;
+        for (int i = 0; i < 60; ++i) japanese += utf8(u8"日");
+        const std::string directory = scratch.path(japanese + end);
+        std::filesystem::create_directories(directory);
+        ASSERT_EQ(::chdir(directory.c_str()), 0);
+        ScriptedUser user;
+        user.expectDialog("Öffnen")
+            .expectScreenContains("Verzeichnis: ...¤65E5¤65E5")
+            .expectScreenContains(std::string("¤65E5") + end + "  ");
+        user.press(VK_ESC);
+        run(user, FDS_OPEN_DIALOG);
+        EXPECT_EQ(fd.lReturn, DID_CANCEL) << end;
+    }
+}
+
 }  // namespace

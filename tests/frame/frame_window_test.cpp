@@ -50,6 +50,19 @@ TEST_F(FrameWindow, TitleBarAndTerminalTitleFollowTheFrameText) {
     EXPECT_NE(row(0).find("MORVEX -- C:\\home\\brief.txt"), std::string::npos);
 }
 
+TEST_F(FrameWindow, TitleWithCharactersCodePage850LacksIsCentredByItsCharacters) {
+    create();
+    WinSetWindowText(frame_,
+                     "\xCF"
+                     "20ACuro");  // "€uro": one stand-in, four characters
+    drain();
+    EXPECT_EQ(cell(36, 0).ch, U'\u20AC');
+    EXPECT_EQ(cell(39, 0).ch, U'o');
+    WinPostMsg(frame_, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    drain();
+    EXPECT_EQ(cell(4, 24).ch, U'\u20AC') << "the title under the icon";
+}
+
 TEST_F(FrameWindow, MinimiseAndRestoreTellTheClientWithTheirFlags) {
     create();
     place(0, 0, 80, 25);
