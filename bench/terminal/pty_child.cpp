@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -25,12 +26,17 @@ int ms_until(Clock::time_point deadline) {
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
-// The caller's environment with the terminal type the programs are measured on.
+// The caller's environment with the terminal type the programs are measured on, without what
+// names the caller's own terminal (its xterm, its multiplexer).
 std::vector<std::string> child_environment(const std::string& term) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view name(*entry);
-        if (name.starts_with("TERM=") || name.starts_with("LINES=") || name.starts_with("COLUMNS=")) continue;
+        constexpr std::string_view kLeftOut[] = {
+            "TERM=", "LINES=", "COLUMNS=", "XTERM_VERSION=", "TMUX=", "STY="};
+        if (std::any_of(std::begin(kLeftOut), std::end(kLeftOut),
+                        [&](auto left) { return name.starts_with(left); }))
+            continue;
         env.emplace_back(name);
     }
     env.emplace_back("TERM=" + term);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/key_codes.h"
@@ -28,10 +29,11 @@ struct Shot {
     CursorState cursor;
 };
 
-// The profile with every shortening taken away: cursor addressing, forward moves and
-// attribute changes only.
+// The profile with every shortening taken away: cursor addressing, forward moves, attribute
+// changes and UTF-8 only.
 TerminalProfile plain(TerminalProfile profile) {
     profile.repeat = profile.erase_chars = profile.erase_with_background = false;
+    profile.acs_in_utf8 = false;
     profile.column_address = profile.row_address = false;
     profile.cursor_back = profile.cursor_up = profile.cursor_down = false;
     profile.scroll_region = false;
@@ -129,8 +131,18 @@ std::vector<Shot> editor_screens() {
 TEST(ScreenWriterReplay, ShortenedOutputShowsWhatThePlainOutputShows) {
     const std::vector<Shot> shots = editor_screens();
     ASSERT_GE(shots.size(), 15u);
-    for (const char* term : {"xterm-256color", "linux", "vt100", "tmux-256color", "ansi"}) {
-        const TerminalProfile profile = display_tests::profile_of(term);
+    // xterm itself repeats characters of several bytes too.
+    TerminalProfile xterm = display_tests::profile_of("xterm-256color");
+    pm::terminal::apply_environment(xterm, "xterm-256color", {.xterm_version = true});
+    const std::pair<const char*, TerminalProfile> terminals[] = {
+        {"xterm-256color", display_tests::profile_of("xterm-256color")},
+        {"xterm itself", xterm},
+        {"linux", display_tests::profile_of("linux")},
+        {"vt100", display_tests::profile_of("vt100")},
+        {"tmux-256color", display_tests::profile_of("tmux-256color")},
+        {"ansi", display_tests::profile_of("ansi")},
+    };
+    for (const auto& [term, profile] : terminals) {
         Replay shortened(profile);
         Replay plain_replay(plain(profile));
         for (const Shot& shot : shots) {

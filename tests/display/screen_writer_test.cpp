@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "pm/display/glyphs.h"
 #include "tests/display/terminal_types.h"
 
@@ -13,14 +15,24 @@ namespace {
 using namespace pm::display;
 using display_tests::profile_of;
 using pm::terminal::ScreenWriter;
+using pm::terminal::TerminalEnvironment;
 using pm::terminal::TerminalProfile;
+using Charset = TerminalProfile::Charset;
 
 const std::string kDefaultLook = "\x1b[0;38;5;16;48;5;248m";  // black on light grey
+
+// The terminal type's profile in the environment.
+TerminalProfile profile_in(const char* term, const TerminalEnvironment& environment) {
+    TerminalProfile profile = profile_of(term);
+    pm::terminal::apply_environment(profile, term, environment);
+    return profile;
+}
 
 // A grid already shown once, its changes cleared.
 struct Shown {
     explicit Shown(int cols, int rows, std::string_view term = "xterm-256color")
-        : grid(cols, rows), writer(profile_of(term)) {
+        : Shown(cols, rows, profile_of(term)) {}
+    Shown(int cols, int rows, const TerminalProfile& profile) : grid(cols, rows), writer(profile) {
         writer.render(grid, cursor, first);
         grid.clear_changes();
     }
@@ -276,12 +288,26 @@ struct ShortCase {
     int from, to;  // the columns of row 1 that change, from dots in the default look
     Cell to_cell;
     std::string expected;  // from the cursor at the top left, and back there
+    TerminalEnvironment environment = {};
 };
 
+std::string times(int n, std::string_view text) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
 // Runs repeated with rep, blanks erased with ech and el where the ground is right (bce, or the
-// plain ground without colours), each only where the description declares it.
+// plain ground without colours), each only where the description declares it. A character of
+// several bytes is repeated only in xterm itself; a line goes through the alternate set with
+// its byte repeated where that is shorter.
 TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const Cell x = cell('x');
+    const Cell umlaut = cell('\x84');  // ä
+    const Cell line = cell('\xc4');    // ─
+    const TerminalEnvironment xterm{.xterm_version = true};
+    const TerminalEnvironment xterm_in_tmux{.tmux_session = true, .xterm_version = true};
+    const TerminalEnvironment latin1{.charset = Charset::Latin1};
     const Cell white_blank = cell(' ', Attr{Color::Black, Color::White, 0});  // plain on vt100
     const Cell blue_blank = cell(' ', kWhiteOnBlue);
     const ShortCase cases[] = {
@@ -294,9 +320,20 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
         {"el on vt100's plain ground", "vt100", 30, 79, white_blank, "\n\x1b[30C\x1b[0m\x1b[K"},
         {"no bce: blanks written", "screen", 30, 79, blue_blank,
          "\n\x1b[31G\x1b[1;37;44m" + std::string(50, ' ')},
+        {"UTF-8 not repeated", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G" + times(20, "\xc3\xa4")},
+        {"UTF-8 repeated in xterm", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G\xc3\xa4\x1b[19b", xterm},
+        {"UTF-8 not repeated in tmux", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G" + times(20, "\xc3\xa4"),
+         xterm_in_tmux},
+        {"a byte of Latin-1 repeated", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G\xe4\x1b[19b", latin1},
+        {"line: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b\x1b(B"},
+        {"line in xterm: UTF-8", "xterm-256color", 2, 21, line, "\n\x1b[3G\xe2\x94\x80\x1b[19b", xterm},
+        {"line in tmux: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b\x1b(B",
+         xterm_in_tmux},
+        {"line in Latin-1: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b", latin1},
+        {"line, set lost in UTF-8 (U8)", "linux", 2, 21, line, "\n\x1b[3G" + times(20, "\xe2\x94\x80")},
     };
     for (const auto& c : cases) {
-        Shown s(80, 3, c.term);
+        Shown s(80, 3, profile_in(c.term, c.environment));
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 80; ++col) s.grid.set(col, row, cell('.'));
         s.cursor = {false, 0, 0, false, true};
@@ -307,17 +344,19 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
 }
 
 // A frame's single lines in UTF-8: through the alternate character set where switching costs a
-// byte each way and the set works in UTF-8 (vt100), as UTF-8 where the set is lost in UTF-8
-// (linux declares U8) or switching costs more than it saves (xterm).
+// byte each way and the set works in UTF-8 (vt100), or where the line's bytes saved pay for
+// switching (xterm-256color); as UTF-8 where the set is lost in UTF-8 (linux declares U8) or
+// repeating the UTF-8 line is shorter (xterm itself).
 TEST(ScreenWriter, SingleLinesInUtf8GoThroughTheAlternateSetWhereShorter) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"vt100", "\x0elqqqqk"},
-        {"linux", "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x90"},
-        {"xterm-256color", "\xe2\x94\x8c\xe2\x94\x80\x1b[3b\xe2\x94\x90"},
+    const std::tuple<const char*, TerminalEnvironment, std::string> cases[] = {
+        {"vt100", {}, "\x0elqqqqk"},
+        {"linux", {}, "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x90"},
+        {"xterm-256color", {}, "\xe2\x94\x8c\x1b(0qqqqk\x1b(B"},
+        {"xterm-256color", {.xterm_version = true}, "\xe2\x94\x8c\xe2\x94\x80\x1b[3b\xe2\x94\x90"},
     };
     const char32_t frame[] = {U'\u250C', U'\u2500', U'\u2500', U'\u2500', U'\u2500', U'\u2510'};
-    for (const auto& [term, expected] : cases) {
-        Shown s(10, 2, term);
+    for (const auto& [term, environment, expected] : cases) {
+        Shown s(10, 2, profile_in(term, environment));
         for (int col = 0; col < 6; ++col)
             s.grid.set(col, 1, Cell{frame[col], Attr{Color::Black, Color::White, 0}});
         const std::string out = s.render();

@@ -127,6 +127,40 @@ TEST(TerminalProfile, FromTheTerminalsDescription) {
     EXPECT_EQ(kTmux.title_start, "\x1b]0;") << "tmux's own title string";
 }
 
+struct EnvironmentCase {
+    const char* term;
+    TerminalEnvironment environment;
+    bool repeats_multibyte;
+    bool mouse;
+    Colors colors;
+};
+
+// What the environment corrects: rep of a character of several bytes only in xterm itself
+// (XTERM_VERSION), with no multiplexer between (TMUX, STY) that may repeat only one byte; no
+// mouse inside GNU screen with its own terminal type; no colours with NO_COLOR.
+TEST(TerminalProfile, TheEnvironmentCorrectsTheDescription) {
+    const EnvironmentCase cases[] = {
+        {"xterm-256color", {}, false, true, Colors::Palette256},  // what many terminals claim to be
+        {"xterm-256color", {.xterm_version = true}, true, true, Colors::Palette256},
+        {"xterm-256color", {.tmux_session = true, .xterm_version = true}, false, true, Colors::Palette256},
+        {"xterm-256color", {.screen_session = true, .xterm_version = true}, false, false, Colors::Palette256},
+        {"screen", {.screen_session = true}, false, false, Colors::Eight},
+        {"tmux-256color", {.screen_session = true}, false, true, Colors::Palette256},  // tmux in screen
+        {"linux", {.xterm_version = true}, false, true, Colors::Eight},                // no rep declared
+        {"xterm-256color", {.no_color = true, .xterm_version = true}, true, true, Colors::None},
+    };
+    for (const auto& c : cases) {
+        TerminalProfile p = profile_of(c.term);
+        apply_environment(p, c.term, c.environment);
+        EXPECT_EQ(p.repeat_multibyte, c.repeats_multibyte) << c.term;
+        EXPECT_EQ(p.mouse, c.mouse) << c.term;
+        EXPECT_EQ(p.colors, c.colors) << c.term;
+    }
+    TerminalProfile latin1 = kXterm;
+    apply_environment(latin1, "xterm-256color", {.charset = TerminalProfile::Charset::Latin1});
+    EXPECT_EQ(latin1.charset, TerminalProfile::Charset::Latin1);
+}
+
 TEST(TerminalProfile, EnterAndRestoreOnAVt100SendOnlyWhatItDeclares) {
     const TerminalProfile vt100 = profile_of("vt100");
     EXPECT_EQ(enter_sequence(vt100), "\x1b(B\x1b)0") << "the alternate set made ready";

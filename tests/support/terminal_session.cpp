@@ -101,6 +101,8 @@ void TerminalSession::launch(const std::function<void()>& child) {
         ::setenv("TERM", term_.c_str(), 1);
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
+        // The emulated terminal is neither the caller's xterm nor inside its multiplexer.
+        for (const char* name : {"XTERM_VERSION", "TMUX", "STY"}) ::unsetenv(name);
         for (auto& entry : environment_) ::putenv(entry.data());
         if (!working_directory_.empty() && ::chdir(working_directory_.c_str()) != 0) ::_exit(126);
         child();

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/terminal/editor_screen.h"
 #include "tests/terminal/editor_session.h"
@@ -61,6 +64,43 @@ TEST(TerminalTypes, EachGetsWhatItsDescriptionDeclares) {
         editor->send_keys("\x1bOR");
         EXPECT_EQ(editor->exit_status(), 0) << c.term << "\n" << editor->dump();
         EXPECT_EQ(test_support::modes_left_on(editor.terminal()), "") << c.term;
+    }
+}
+
+// Some byte of a character of several bytes (UTF-8) is followed by a repeat (CSI n b).
+bool repeats_multibyte(const std::string& raw) {
+    for (std::size_t at = raw.find("\x1b["); at != std::string::npos; at = raw.find("\x1b[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < raw.size() && raw[end] >= '0' && raw[end] <= '9') ++end;
+        if (at > 0 && end > at + 2 && end < raw.size() && raw[end] == 'b' &&
+            static_cast<unsigned char>(raw[at - 1]) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+// On xterm-256color the frame's lines and the scroll bars are repeated in UTF-8 only in xterm
+// itself, never through a multiplexer that may repeat only a character of one byte; the
+// screen is the same either way.
+TEST(TerminalTypes, CharactersOfSeveralBytesAreRepeatedOnlyInXtermItself) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, false},
+        {{"XTERM_VERSION=XTerm(390)"}, true},
+        {{"XTERM_VERSION=XTerm(390)", "TMUX=/tmp/tmux-1000/default,4242,0"}, false},
+        {{"XTERM_VERSION=XTerm(390)", "STY=4242.pts-1.rechner"}, false},
+    };
+    std::string first_screen;
+    for (const auto& [environment, repeats] : cases) {
+        TerminalOptions options;
+        options.term = "xterm-256color";
+        options.environment = environment;
+        terminal_tests::EditorSession editor({}, options);
+        ASSERT_TRUE(editor->screen_contains("Zeile: 1")) << editor->dump();
+        EXPECT_EQ(repeats_multibyte(editor->raw_output()), repeats) << environment.size();
+        if (first_screen.empty()) first_screen = editor->dump();
+        EXPECT_EQ(editor->dump(), first_screen) << environment.size();
+        editor->send_keys("\x1bOR");
+        EXPECT_EQ(editor->exit_status(), 0) << editor->dump();
     }
 }
 

@@ -31,24 +31,43 @@ constexpr std::pair<char32_t, char> kSameInAlternateSet[] = {
     {0x251C, 't'}, {0x2524, 'u'}, {0x252C, 'w'}, {0x2534, 'v'}, {0x253C, 'n'}, {0x2592, 'a'},
 };
 
-// In UTF-8, the glyphs that are shorter through the alternate character set, where switching
-// to it and back costs less than a character (SO and SI) and the terminal keeps it in UTF-8.
+// The glyphs the alternate character set draws as the very same characters on this terminal,
+// with its byte for each: an ASCII byte, as UTF-8 has no other of one byte. None where the set
+// is lost in UTF-8.
+std::vector<std::pair<char32_t, char>> same_in_alternate_set(const TerminalProfile& profile) {
+    std::vector<std::pair<char32_t, char>> glyphs;
+    if (profile.charset != TerminalProfile::Charset::Utf8 || !profile.acs_in_utf8 ||
+        profile.enter_acs.empty())
+        return glyphs;
+    for (const auto& [ch, vt100] : kSameInAlternateSet) {
+        const char own = profile.acs[static_cast<unsigned char>(vt100)];
+        if (own > 0 && static_cast<unsigned char>(own) < 0x80) glyphs.emplace_back(ch, own);
+    }
+    return glyphs;
+}
+
+// Switching to the alternate character set and back costs less than a character (SO and SI).
+bool cheap_switch(const TerminalProfile& profile) {
+    return profile.enter_acs.size() + profile.leave_acs.size() <= 2;
+}
+
+OutputGlyph line_drawing_glyph(char own) {
+    OutputGlyph glyph;
+    glyph.bytes[0] = own;
+    glyph.size = 1;
+    glyph.line_drawing = true;
+    return glyph;
+}
+
+// In UTF-8, where switching is cheap, the glyphs the alternate character set draws in a byte.
 GlyphTable shortest_glyphs(const TerminalProfile& profile) {
     GlyphTable glyphs = glyph_table(profile);
-    if (profile.charset != TerminalProfile::Charset::Utf8 || !profile.acs_in_utf8 ||
-        profile.enter_acs.empty() || profile.enter_acs.size() + profile.leave_acs.size() > 2)
-        return glyphs;
-    for (OutputGlyph& glyph : glyphs) {
-        for (const auto& [ch, vt100] : kSameInAlternateSet) {
-            std::string utf8;
-            append_utf8(utf8, ch);
-            const char own = profile.acs[static_cast<unsigned char>(vt100)];
-            if (glyph.view() != utf8 || own == 0) continue;
-            glyph = OutputGlyph{};
-            glyph.bytes[0] = own;
-            glyph.size = 1;
-            glyph.line_drawing = true;
-        }
+    if (!cheap_switch(profile)) return glyphs;
+    for (const auto& [ch, own] : same_in_alternate_set(profile)) {
+        std::string utf8;
+        append_utf8(utf8, ch);
+        for (OutputGlyph& glyph : glyphs)
+            if (glyph.view() == utf8) glyph = line_drawing_glyph(own);
     }
     return glyphs;
 }
@@ -87,12 +106,25 @@ ScreenWriter::ScreenWriter(const TerminalProfile& profile)
     : profile_(profile),
       glyphs_(shortest_glyphs(profile)),
       switches_charset_(
-          std::any_of(glyphs_.begin(), glyphs_.end(), [](const auto& g) { return g.line_drawing; })) {}
+          std::any_of(glyphs_.begin(), glyphs_.end(), [](const auto& g) { return g.line_drawing; })),
+      alternate_runs_(cheap_switch(profile) ? std::vector<std::pair<char32_t, char>>{}
+                                            : same_in_alternate_set(profile)),
+      line_drawing_(unknown_charset()) {}
+
+std::optional<bool> ScreenWriter::unknown_charset() const {
+    return switches_charset_ ? std::nullopt : std::optional<bool>(false);
+}
+
+char ScreenWriter::alternate_byte(char32_t ch) const {
+    for (const auto& [glyph, own] : alternate_runs_)
+        if (glyph == ch) return own;
+    return 0;
+}
 
 void ScreenWriter::invalidate() {
     repaint_ = true;
     style_.reset();
-    line_drawing_.reset();
+    line_drawing_ = unknown_charset();
     col_ = row_ = wrap_row_ = -1;
     at_margin_ = false;
     cursor_.reset();
@@ -199,7 +231,7 @@ void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out)
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     // Fewer blanks than a row are cheaper written than a clear and its attributes.
     if (most == blanks.end() || most->second < grid.cols()) return;
-    set_look(most->first, out);
+    set_look(most->first, false, out);
     out += profile_.clear;
     col_ = row_ = 0;
     wrap_row_ = -1;
@@ -316,6 +348,11 @@ void ScreenWriter::send_in_order(std::string& out) {
         Cell* shown = shown_row(run.row);
         std::fill(shown + run.col, shown + run.col + run.count, run.cell);
     }
+    // The alternate set that only runs went into is left at the end, as its cost counted.
+    if (!switches_charset_ && line_drawing_ == true) {
+        out += profile_.leave_acs;
+        line_drawing_ = false;
+    }
 }
 
 ScreenWriter::Cursor ScreenWriter::cursor_state() const {
@@ -331,41 +368,56 @@ void ScreenWriter::set_cursor_state(const Cursor& state) {
     at_margin_ = state.at_margin;
 }
 
+ScreenWriter::WrittenRun ScreenWriter::written_run(const Run& run, const OutputGlyph& glyph) const {
+    const int written = run.count * glyph.size;
+    // Only a character of one byte is repeated everywhere rep is declared. Some emulators
+    // misplace the cursor when a repeat ends in the last two columns: the run's cells there are
+    // written out.
+    const bool repeatable = profile_.repeat && (glyph.size == 1 || profile_.repeat_multibyte);
+    const int repeats = repeatable ? std::min(run.count - 1, cols_ - 3 - run.col) : 0;
+    if (repeats <= 0) return {written, 0};
+    const int repeated = glyph.size + csi_cost(repeats) + (run.count - 1 - repeats) * glyph.size;
+    return repeated < written ? WrittenRun{repeated, repeats} : WrittenRun{written, 0};
+}
+
 void ScreenWriter::write_run(const Run& run, std::string& out) {
     const Cell& cell = run.cell;
     const int count = run.count;
     if (run.to_row_end) {
         move_to(run.col, run.row, false, out);
-        set_look(cell, out);
+        set_look(cell, false, out);
         out += profile_.erase_line;
         return;
     }
-    const OutputGlyph& glyph = glyph_of(cell);
-    const int written = count * glyph.size;
-    // Some emulators misplace the cursor when a repeat ends in the last two columns: the run's
-    // cells there are written out.
-    const int repeats = profile_.repeat ? std::min(count - 1, cols_ - 3 - run.col) : 0;
-    const int repeated =
-        repeats > 0 ? glyph.size + csi_cost(repeats) + (count - 1 - repeats) * glyph.size : INT_MAX;
+    OutputGlyph glyph = glyph_of(cell);
+    WrittenRun form = written_run(run, glyph);
+    // A line through the alternate set, its byte repeated, where that and switching there and
+    // back are shorter.
+    if (const char own = alternate_byte(cell.ch)) {
+        const OutputGlyph alternate = line_drawing_glyph(own);
+        WrittenRun through = written_run(run, alternate);
+        if (line_drawing_ != true)
+            through.bytes += static_cast<int>(profile_.enter_acs.size() + profile_.leave_acs.size());
+        if (through.bytes < form.bytes) {
+            glyph = alternate;
+            form = through;
+        }
+    }
     // Erasing leaves the cursor where it is; the move past the run is counted with it.
     const int erased = profile_.erase_chars && count > 1 && is_blank(cell) && erasable(cell)
                            ? csi_cost(count) + csi_cost(count)
                            : INT_MAX;
-    if (erased < written && erased < repeated) {
+    if (erased < form.bytes) {
         move_to(run.col, run.row, false, out);
-        set_look(cell, out);
+        set_look(cell, false, out);
         append_csi(out, count, 'X');
         return;
     }
     move_to(run.col, run.row, true, out);
-    set_look(cell, out);
+    set_look(cell, glyph.line_drawing, out);
     out += glyph.view();
-    int left = count - 1;
-    if (repeated < written) {
-        append_csi(out, repeats, 'b');
-        left -= repeats;
-    }
-    for (; left > 0; --left) out += glyph.view();
+    if (form.repeats > 0) append_csi(out, form.repeats, 'b');
+    for (int left = count - 1 - form.repeats; left > 0; --left) out += glyph.view();
     advance(count);
 }
 
@@ -376,7 +428,7 @@ int ScreenWriter::rewrite_cost(int col, int row) const {
     for (int c = col_; c < col; ++c) {
         const OutputGlyph& glyph = glyph_of(shown[c]);
         if (shown[c] == kUnknown || terminal_style(look_of(shown[c])) != *style_) return -1;
-        if (switches_charset_ && line_drawing_ != glyph.line_drawing) return -1;
+        if (line_drawing_ != glyph.line_drawing) return -1;
         cost += glyph.size;
     }
     return cost;
@@ -526,14 +578,13 @@ const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
     return *known;
 }
 
-void ScreenWriter::set_look(const Cell& cell, std::string& out) {
+void ScreenWriter::set_look(const Cell& cell, bool line_drawing, std::string& out) {
     const Style style = terminal_style(look_of(cell));
     append_style_change(out, style_, style, profile_.colors);
     style_ = style;
-    const OutputGlyph& glyph = glyph_of(cell);
-    if (switches_charset_ && line_drawing_ != glyph.line_drawing) {
-        out += glyph.line_drawing ? profile_.enter_acs : profile_.leave_acs;
-        line_drawing_ = glyph.line_drawing;
+    if (line_drawing_ != line_drawing) {
+        out += line_drawing ? profile_.enter_acs : profile_.leave_acs;
+        line_drawing_ = line_drawing;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pm/display/display.h"
@@ -77,14 +78,28 @@ private:
     void order_runs(Order order);
     std::size_t distinct_looks() const;
     void send_in_order(std::string& out);
-    // Writes `count` cells like `cell` from (col, row) on, repeated or erased where shorter.
+    // Writes `count` cells like `cell` from (col, row) on, repeated, through the alternate
+    // character set or erased where shorter.
     void write_run(const Run& run, std::string& out);
+    // The bytes of writing a run's cells in a glyph, with the repeats (rep) that make them fewest.
+    struct WrittenRun {
+        int bytes;
+        int repeats;
+    };
+    WrittenRun written_run(const Run& run, const OutputGlyph& glyph) const;
+    // The byte that draws the character in the alternate character set where a run of it may
+    // go there; 0 where it may not.
+    char alternate_byte(char32_t ch) const;
+    // The character set taken where the terminal's is not known: outside the alternate set where
+    // only runs go into it, as each render leaves it.
+    std::optional<bool> unknown_charset() const;
     // Moves the cursor; `writing`: for a character, which may also land there by wrapping.
     void move_to(int col, int row, bool writing, std::string& out);
     // Bytes of writing the shown cells from the cursor up to col again; -1 when they are not in
     // the current look.
     int rewrite_cost(int col, int row) const;
-    void set_look(const display::Cell& cell, std::string& out);
+    // The cell's attributes, in the alternate character set or outside it.
+    void set_look(const display::Cell& cell, bool line_drawing, std::string& out);
     // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
     void advance(int cells);
     // The cell's look as this terminal can show it, worked out once per colours and flags.
@@ -99,7 +114,10 @@ private:
 
     TerminalProfile profile_;
     GlyphTable glyphs_;
-    bool switches_charset_;             // some glyphs are drawn in the alternate character set
+    bool switches_charset_;  // some glyphs are drawn in the alternate character set
+    // The glyphs whose runs go through the alternate set where shorter (switching to it costs
+    // more than a byte), with their bytes there.
+    std::vector<std::pair<char32_t, char>> alternate_runs_;
     std::vector<display::Cell> shown_;  // what the terminal shows, row by row
     int cols_ = 0;
     int rows_ = 0;

@@ -318,6 +318,12 @@ std::vector<InputEvent> TerminalDisplay::wait_input(std::optional<std::uint64_t>
     }
 }
 
+// The variable is set and not empty.
+bool set_in_environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 }  // namespace
 
 std::unique_ptr<Display> open_terminal_display() {
@@ -343,16 +349,13 @@ std::unique_ptr<Display> open_terminal_display() {
         }
         std::exit(1);
     }
-    profile.charset = locale_charset();
-    // GNU screen (STY names its session, whatever TERM it sets) holds back a lone ESC while its
-    // window reports the mouse, until the next key comes with it as Alt and that key: there Esc
-    // goes before the mouse. A tmux started inside screen (its own TERM) reads the keys itself.
-    if (const char* session = std::getenv("STY");
-        session && *session && !std::string_view(term).starts_with("tmux"))
-        profile.mouse = false;
-    // NO_COLOR set and not empty: only the attributes of the terminals without colours.
-    if (const char* no_color = std::getenv("NO_COLOR"); no_color && *no_color)
-        profile.colors = TerminalProfile::Colors::None;
+    TerminalEnvironment environment;
+    environment.charset = locale_charset();
+    environment.no_color = set_in_environment("NO_COLOR");
+    environment.screen_session = set_in_environment("STY");
+    environment.tmux_session = set_in_environment("TMUX");
+    environment.xterm_version = set_in_environment("XTERM_VERSION");
+    apply_environment(profile, term, environment);
     return std::make_unique<TerminalDisplay>(STDIN_FILENO, out_fd, own, profile);
 }
 

@@ -47,6 +47,9 @@ struct TerminalProfile {
     std::string erase_line;    // el: from the cursor to the end of its row
     bool erase_chars = false;  // ech (CSI n X): n cells from the cursor, which stays
     bool repeat = false;       // rep (CSI n b): the last character n times more
+    // rep also repeats a character of several bytes (UTF-8); many terminals and tmux repeat
+    // only a character sent as one byte.
+    bool repeat_multibyte = false;
     // Scrolling a region of rows: csr (CSI top ; bottom r) with ind and ri; else, where both are
     // declared, by deleting and inserting lines (dl1, il1).
     bool scroll_region = false;
@@ -102,5 +105,20 @@ TerminalProfile profile_for(const TerminalDescription& description);
 
 // The terminal type's name belongs to an emulator of the xterm family.
 bool xterm_family(std::string_view term);
+
+// What the environment tells of the terminal beyond its description.
+struct TerminalEnvironment {
+    TerminalProfile::Charset charset = TerminalProfile::Charset::Utf8;  // the locale's
+    bool no_color = false;                                              // NO_COLOR set and not empty
+    bool screen_session = false;  // STY: the program runs in a window of GNU screen
+    bool tmux_session = false;    // TMUX: the program runs in a pane of tmux
+    bool xterm_version = false;   // XTERM_VERSION: xterm itself runs the program
+};
+
+// The profile of the terminal type `term` as the environment corrects it: the locale's
+// character set, colours, mouse reports inside screen, and rep of multi-byte characters, which
+// only xterm itself is known to repeat (a multiplexer between it and the program may not).
+void apply_environment(TerminalProfile& profile, std::string_view term,
+                       const TerminalEnvironment& environment);
 
 }  // namespace pm::terminal
