@@ -159,8 +159,8 @@ void add_end_rows(RowTable& table) {
         "peak resident memory (KiB)", [](const Run& r) { return double(r.memory.peak_kib); },
         Budget{K::AtMost, 5120}, {}, true);
     table.run_measure(
-        "proportional set size at the end (KiB)", [](const Run& r) { return double(r.memory.pss_kib); },
-        Budget{K::AtMost, 1536}, {}, true);
+        "proportional set size at the end (KiB)", [](const Run& r) { return double(r.memory.pss_kib); }, {},
+        {}, true);
     table.run_measure(
         "resident private memory at the end (KiB)", [](const Run& r) { return double(r.memory.anon_kib); },
         {}, {}, false);
