@@ -30,9 +30,9 @@ struct Shot {
 };
 
 // The profile with every shortening taken away: cursor addressing, forward moves, attribute
-// changes and UTF-8 only.
+// changes and UTF-8 only, full blocks as themselves.
 TerminalProfile plain(TerminalProfile profile) {
-    profile.repeat = profile.erase_chars = profile.erase_with_background = false;
+    profile.repeat = profile.erase_chars = profile.erase_with_background = profile.blocks_as_blanks = false;
     profile.acs_in_utf8 = false;
     profile.column_address = profile.row_address = false;
     profile.cursor_back = profile.cursor_up = profile.cursor_down = false;

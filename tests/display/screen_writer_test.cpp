@@ -300,7 +300,8 @@ std::string times(int n, std::string_view text) {
 // Runs repeated with rep, blanks erased with ech and el where the ground is right (bce, or the
 // plain ground without colours), each only where the description declares it. A character of
 // several bytes is repeated only in xterm itself; a line goes through the alternate set with
-// its byte repeated where that is shorter.
+// its byte repeated where that is shorter. A full block is a blank on its colour where the
+// terminal has that colour as a ground and shows the block neither bold nor underlined.
 TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const Cell x = cell('x');
     const Cell umlaut = cell('\x84');  // ä
@@ -310,6 +311,11 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const TerminalEnvironment latin1{.charset = Charset::Latin1};
     const Cell white_blank = cell(' ', Attr{Color::Black, Color::White, 0});  // plain on vt100
     const Cell blue_blank = cell(' ', kWhiteOnBlue);
+    const Cell black_block = cell('\xdb', Attr{Color::Black, Color::LightGray, 0});
+    const Cell white_block = cell('\xdb', Attr{Color::White, Color::Blue, 0});
+    const Cell yellow_block = cell('\xdb', Attr{Color::Yellow, Color::Blue, 0});
+    const Cell plain_block = cell('\xdb', Attr{Color::LightGray, Color::Black, 0});   // vt100: plain
+    const Cell reversed_block = cell('\xdb', Attr{Color::LightGray, Color::Red, 0});  // vt100: reversed
     const ShortCase cases[] = {
         {"rep", "xterm-256color", 2, 21, x, "\n\x1b[3Gx\x1b[19b"},
         {"no rep: written out", "linux", 2, 21, x, "\n\x1b[3G" + std::string(20, 'x')},
@@ -331,6 +337,19 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
          xterm_in_tmux},
         {"line in Latin-1: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b", latin1},
         {"line, set lost in UTF-8 (U8)", "linux", 2, 21, line, "\n\x1b[3G" + times(20, "\xe2\x94\x80")},
+        {"block: blank on its colour", "xterm-256color", 2, 21, black_block,
+         "\n\x1b[3G\x1b[38;5;248;48;5;16m \x1b[19b"},
+        {"white block: bright ground", "xterm", 2, 21, white_block, "\n\x1b[3G\x1b[34;107m \x1b[19b"},
+        {"block on the console: erased", "linux", 2, 21, black_block, "\n\x1b[3G\x1b[37;40m\x1b[20X"},
+        {"white block on the console: no bright ground", "linux", 2, 21, white_block,
+         "\n\x1b[3G\x1b[1;37;44m" + times(20, "\xe2\x96\x88")},
+        {"yellow block on screen: no bright ground", "screen", 2, 21, yellow_block,
+         "\n\x1b[3G\x1b[1;33;44m" + times(20, "\xe2\x96\x88")},
+        {"plain block on vt100: reversed blank", "vt100", 2, 21, plain_block,
+         "\n\x1b[2C\x1b[22m" + std::string(20, ' ')},
+        {"reversed block on vt100: plain blank", "vt100", 2, 21, reversed_block,
+         "\n\x1b[2C\x1b[0m" + std::string(20, ' ')},
+        {"bold block on vt100: itself", "vt100", 2, 21, black_block, "\n\x1b[2C" + times(20, "\xe2\x96\x88")},
     };
     for (const auto& c : cases) {
         Shown s(80, 3, profile_in(c.term, c.environment));

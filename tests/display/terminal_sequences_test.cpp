@@ -130,6 +130,7 @@ TEST(TerminalProfile, FromTheTerminalsDescription) {
 struct EnvironmentCase {
     const char* term;
     TerminalEnvironment environment;
+    bool repeats;
     bool repeats_multibyte;
     bool mouse;
     Colors colors;
@@ -137,21 +138,33 @@ struct EnvironmentCase {
 
 // What the environment corrects: rep of a character of several bytes only in xterm itself
 // (XTERM_VERSION), with no multiplexer between (TMUX, STY) that may repeat only one byte; no
-// mouse inside GNU screen with its own terminal type; no colours with NO_COLOR.
+// rep and no mouse inside GNU screen, whatever the TERM of its window; no colours with NO_COLOR.
 TEST(TerminalProfile, TheEnvironmentCorrectsTheDescription) {
     const EnvironmentCase cases[] = {
-        {"xterm-256color", {}, false, true, Colors::Palette256},  // what many terminals claim to be
-        {"xterm-256color", {.xterm_version = true}, true, true, Colors::Palette256},
-        {"xterm-256color", {.tmux_session = true, .xterm_version = true}, false, true, Colors::Palette256},
-        {"xterm-256color", {.screen_session = true, .xterm_version = true}, false, false, Colors::Palette256},
-        {"screen", {.screen_session = true}, false, false, Colors::Eight},
-        {"tmux-256color", {.screen_session = true}, false, true, Colors::Palette256},  // tmux in screen
-        {"linux", {.xterm_version = true}, false, true, Colors::Eight},                // no rep declared
-        {"xterm-256color", {.no_color = true, .xterm_version = true}, true, true, Colors::None},
+        {"xterm-256color", {}, true, false, true, Colors::Palette256},  // what many terminals claim to be
+        {"xterm-256color", {.xterm_version = true}, true, true, true, Colors::Palette256},
+        {"xterm-256color",
+         {.tmux_session = true, .xterm_version = true},
+         true,
+         false,
+         true,
+         Colors::Palette256},
+        {"xterm-256color",
+         {.screen_session = true, .xterm_version = true},
+         false,
+         false,
+         false,
+         Colors::Palette256},
+        {"screen", {.screen_session = true}, false, false, false, Colors::Eight},
+        {"tmux-256color", {.screen_session = true}, false, false, true, Colors::Palette256},  // tmux in
+                                                                                              // screen
+        {"linux", {.xterm_version = true}, false, false, true, Colors::Eight},  // no rep declared
+        {"xterm-256color", {.no_color = true, .xterm_version = true}, true, true, true, Colors::None},
     };
     for (const auto& c : cases) {
         TerminalProfile p = profile_of(c.term);
         apply_environment(p, c.term, c.environment);
+        EXPECT_EQ(p.repeat, c.repeats) << c.term;
         EXPECT_EQ(p.repeat_multibyte, c.repeats_multibyte) << c.term;
         EXPECT_EQ(p.mouse, c.mouse) << c.term;
         EXPECT_EQ(p.colors, c.colors) << c.term;

@@ -49,6 +49,8 @@ std::string EmulatedTerminal::look(int col, int row) const {
     if (cell.attrs.reverse) std::swap(fg, bg);
     const std::string underline = cell.attrs.underline ? " underline" : "";
     if (ch == U' ') return "blank on " + bg + underline;
+    // A full block fills its cell with its colour, as a blank does with its ground.
+    if (ch == U'\u2588' && !cell.attrs.bold && !cell.attrs.underline) return "blank on " + fg;
     std::string text;
     pm::append_utf8(text, ch);
     return text + " " + fg + " on " + bg + (cell.attrs.bold ? " bold" : "") + underline;

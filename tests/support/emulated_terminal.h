@@ -21,7 +21,7 @@ public:
     void resize(int cols, int rows);
     // What a cell shows, as text that is equal for cells that look the same: its character and
     // colours as seen (reverse applied), bold and underline; for a blank only its ground and
-    // underline.
+    // underline, as for a full block neither bold nor underlined only its colour.
     std::string look(int col, int row) const;
     // Where the cursor stands: column, row.
     std::pair<int, int> cursor() const;

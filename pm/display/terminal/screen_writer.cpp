@@ -100,6 +100,17 @@ int size_of(const std::string& s) {
     return s.empty() ? kNever : static_cast<int>(s.size());
 }
 
+// The index of a look among those a terminal tells apart: colours, bold and underline.
+std::size_t look_index(const display::Attr& attr) {
+    return (static_cast<std::size_t>(attr.fg) & 15u) | (static_cast<std::size_t>(attr.bg) & 15u) << 4 |
+           (static_cast<std::size_t>(attr.flags) & 3u) << 8;
+}
+
+constexpr char32_t kFullBlock = 0x2588;
+// Without colours, what fills a cell: the terminal's own text colour or its ground.
+constexpr int kOwnText = 256;
+constexpr int kOwnGround = 257;
+
 }  // namespace
 
 ScreenWriter::ScreenWriter(const TerminalProfile& profile)
@@ -109,7 +120,42 @@ ScreenWriter::ScreenWriter(const TerminalProfile& profile)
           std::any_of(glyphs_.begin(), glyphs_.end(), [](const auto& g) { return g.line_drawing; })),
       alternate_runs_(cheap_switch(profile) ? std::vector<std::pair<char32_t, char>>{}
                                             : same_in_alternate_set(profile)),
-      line_drawing_(unknown_charset()) {}
+      line_drawing_(unknown_charset()) {
+    for (std::size_t index = 0; index < block_blanks_.size(); ++index) {
+        const display::Attr look{static_cast<display::Color>(index & 15u),
+                                 static_cast<display::Color>(index >> 4 & 15u),
+                                 static_cast<std::uint8_t>(index >> 8)};
+        block_blanks_[index] = blank_like_block(look);
+    }
+}
+
+std::optional<display::Attr> ScreenWriter::blank_like_block(const display::Attr& block) const {
+    if (!profile_.blocks_as_blanks) return std::nullopt;
+    const bool mono = profile_.colors == TerminalProfile::Colors::None;
+    const Style drawn = terminal_style(block);
+    // Bold may brighten the block's colour and underline a blank: such looks stay as they are.
+    if (drawn.bold || drawn.underline) return std::nullopt;
+    const int fill = mono ? (drawn.reverse ? kOwnGround : kOwnText) : (drawn.reverse ? drawn.bg : drawn.fg);
+    // The ground that shows the block's colour, with the block's ground as its text (the look
+    // reversed) or else light grey text, which no terminal shows bold.
+    for (const display::Color text : {block.bg, display::Color::LightGray}) {
+        for (unsigned step = 0; step < 16; ++step) {
+            const display::Attr blank{
+                text, static_cast<display::Color>((static_cast<unsigned>(block.fg) + step) & 15u), 0};
+            const Style style = terminal_style(blank);
+            if (style.bold || style.underline) continue;
+            const int ground =
+                mono ? (style.reverse ? kOwnText : kOwnGround) : (style.reverse ? style.fg : style.bg);
+            if (ground == fill) return blank;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::optional<display::Attr>& ScreenWriter::blank_of_block(const Cell& cell) const {
+    static const std::optional<display::Attr> none;
+    return cell.ch == kFullBlock ? block_blanks_[look_index(cell.attr)] : none;
+}
 
 std::optional<bool> ScreenWriter::unknown_charset() const {
     return switches_charset_ ? std::nullopt : std::optional<bool>(false);
@@ -559,15 +605,13 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
 }
 
 display::Attr ScreenWriter::look_of(const Cell& cell) const {
+    if (const auto& blank = blank_of_block(cell)) return *blank;
     return cell_glyph(glyphs_, profile_.charset, cell.ch).stand_in ? display::stand_in_look(cell.attr)
                                                                    : cell.attr;
 }
 
 const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
-    const std::size_t index = (static_cast<std::size_t>(attr.fg) & 15u) |
-                              (static_cast<std::size_t>(attr.bg) & 15u) << 4 |
-                              (static_cast<std::size_t>(attr.flags) & 3u) << 8;
-    std::optional<Style>& known = styles_[index];
+    std::optional<Style>& known = styles_[look_index(attr)];
     if (!known) {
         Style style = style_for(attr, profile_.colors);
         style.bold = style.bold && profile_.bold;

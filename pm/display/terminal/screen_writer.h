@@ -41,12 +41,16 @@ private:
         bool to_row_end;
     };
 
-    // The bytes that draw a cell's character on this terminal.
-    // How a cell is drawn: its character's glyph, in the cell's look or a stand-in's own.
+    // How a cell is drawn: its character's glyph, in the cell's look or a stand-in's own; a
+    // full block as the blank it looks like, where the terminal has one.
     OutputGlyph glyph_of(const display::Cell& cell) const {
-        return cell_glyph(glyphs_, profile_.charset, cell.ch).glyph;
+        return cell_glyph(glyphs_, profile_.charset, blank_of_block(cell) ? U' ' : cell.ch).glyph;
     }
     display::Attr look_of(const display::Cell& cell) const;
+    // A full block fills its cell with its colour: the look of a blank that shows the same, where
+    // the terminal has that colour as a ground; nothing for any other cell.
+    const std::optional<display::Attr>& blank_of_block(const display::Cell& cell) const;
+    std::optional<display::Attr> blank_like_block(const display::Attr& block) const;
     bool is_blank(const display::Cell& cell) const { return glyph_of(cell).view() == " "; }
     // Blanks of this look can be erased instead of written.
     bool erasable(const display::Cell& cell) const;
@@ -130,6 +134,7 @@ private:
     bool at_margin_ = false;  // the cursor waits after the last column, at col_
     std::vector<Run> runs_;
     mutable std::array<std::optional<Style>, 16 * 16 * 4> styles_{};
+    std::array<std::optional<display::Attr>, 16 * 16 * 4> block_blanks_{};  // by look, as styles_
     // Scratch of send_runs, kept to reuse its memory.
     std::vector<std::size_t> order_;
     std::vector<bool> taken_;

@@ -207,9 +207,10 @@ void apply_environment(TerminalProfile& profile, std::string_view term,
                        const TerminalEnvironment& environment) {
     profile.charset = environment.charset;
     // GNU screen holds back a lone ESC while its window reports the mouse, until the next key
-    // comes with it as Alt and that key: there Esc goes before the mouse. A tmux started inside
-    // screen (its own TERM) reads the keys itself.
-    if (environment.screen_session && !term.starts_with("tmux")) profile.mouse = false;
+    // comes with it as Alt and that key: there Esc goes before the mouse. Nor does it repeat a
+    // character (rep), whatever TERM its windows are given. A tmux started inside screen (its
+    // own TERM) reads the keys and repeats itself.
+    if (environment.screen_session && !term.starts_with("tmux")) profile.mouse = profile.repeat = false;
     if (environment.no_color) profile.colors = TerminalProfile::Colors::None;
     profile.repeat_multibyte = profile.repeat && environment.xterm_version && !environment.tmux_session &&
                                !environment.screen_session;

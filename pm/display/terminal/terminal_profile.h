@@ -50,6 +50,8 @@ struct TerminalProfile {
     // rep also repeats a character of several bytes (UTF-8); many terminals and tmux repeat
     // only a character sent as one byte.
     bool repeat_multibyte = false;
+    // A full block is sent as a blank of its colour where the terminal has it as a ground.
+    bool blocks_as_blanks = true;
     // Scrolling a region of rows: csr (CSI top ; bottom r) with ind and ri; else, where both are
     // declared, by deleting and inserting lines (dl1, il1).
     bool scroll_region = false;
