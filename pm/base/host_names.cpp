@@ -5,22 +5,20 @@
 #include <cstdint>
 #include <optional>
 
-#include "pm/formats/cp850.h"
-
 namespace pm {
 namespace {
+
+bool single_byte(Charset charset) {
+    return charset == Charset::Latin1 || charset == Charset::Latin9;
+}
 
 // The set names are in: the locale's, read once; UTF-8 unless it is an 8-bit set of ours.
 Charset names_charset() {
     static const Charset charset = [] {
         const Charset locale = locale_charset();
-        return locale == Charset::Latin1 || locale == Charset::Latin9 ? locale : Charset::Utf8;
+        return single_byte(locale) ? locale : Charset::Utf8;
     }();
     return charset;
-}
-
-bool single_byte(Charset charset) {
-    return charset == Charset::Latin1 || charset == Charset::Latin9;
 }
 
 }  // namespace
@@ -39,12 +37,10 @@ std::string host_name_of(std::string_view name, Charset charset) {
         const std::optional<std::uint8_t> byte =
             next.ch < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(next.ch))
                            : single_byte_of(charset, next.ch);
-        if (is_raw_byte_char(next.ch))
-            host += static_cast<char>(next.ch - kRawByteBase);
-        else if (byte)
+        if (byte)
             host += static_cast<char>(*byte);
         else
-            append_utf8(host, next.ch);
+            append_host_utf8(host, next.ch);
     }
     return host;
 }
