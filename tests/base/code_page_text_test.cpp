@@ -11,21 +11,24 @@ namespace {
 
 using test_files::utf8;
 
-// The program's form of text in the code page, or the error.
-APIRET to_program(ULONG code_page, const std::string& text, std::string& out) {
+using Conversion = APIRET (*)(ULONG, const void*, ULONG, PVOID, ULONG, PULONG);
+
+// The converted text, asking for its length first as a caller does, or the error.
+APIRET converted(Conversion convert, ULONG code_page, const std::string& in, std::string& out) {
     ULONG length = 4711;
-    const APIRET rc = DosTextToProgram(code_page, text.data(), ULONG(text.size()), nullptr, 0, &length);
+    const APIRET rc = convert(code_page, in.data(), ULONG(in.size()), nullptr, 0, &length);
     if (rc != NO_ERROR) return rc;
     out.assign(length, '#');
-    return DosTextToProgram(code_page, text.data(), ULONG(text.size()), out.data(), length, &length);
+    return convert(code_page, in.data(), ULONG(in.size()), out.data(), length, &length);
+}
+
+// The program's form of text in the code page, or the error.
+APIRET to_program(ULONG code_page, const std::string& text, std::string& out) {
+    return converted(DosTextToProgram, code_page, text, out);
 }
 
 APIRET to_text(ULONG code_page, const std::string& program, std::string& out) {
-    ULONG length = 4711;
-    const APIRET rc = DosProgramToText(code_page, program.data(), ULONG(program.size()), nullptr, 0, &length);
-    if (rc != NO_ERROR) return rc;
-    out.assign(length, '#');
-    return DosProgramToText(code_page, program.data(), ULONG(program.size()), out.data(), length, &length);
+    return converted(DosProgramToText, code_page, program, out);
 }
 
 // The plain literals are code page 850: the program's form, with "¤" and four digits standing
