@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/sample_document/random.h"
+
 namespace sample_document {
 namespace {
 
@@ -25,22 +27,6 @@ constexpr std::string_view kWords =
     "Flussufer Sommerfest";
 
 constexpr std::size_t kLongestFinalWord = 15;
-
-// splitmix64: small, fast and the same on every machine.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
-
-private:
-    std::uint64_t state_;
-};
 
 // The words, and those of each length that can end a line, so that any length can be filled
 // exactly.

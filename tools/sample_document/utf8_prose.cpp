@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/sample_document/prose.h"
+#include "tools/sample_document/random.h"
+
 namespace sample_document {
 namespace {
 
@@ -14,17 +17,6 @@ constexpr std::u8string_view kWords =
     u8"und der die das mit für aus bei über Grüße Straße schön Käse Brötchen Bäckerei natürlich morgen "
     u8"„Hallo“ „bitte“ ‚gern‘ – — … 5 € 120 € 3,50 € Łódź Kraków Gdańsk Dvořák Plzeň Škoda Žilina Brașov "
     u8"Œuvre naïve ≈ ≤ → ½ ™ • ° ™ Straßenbahn Überraschung Fußgängerzone 😀 🚲 Ärger Öl Übung Tschüß";
-
-constexpr std::size_t kShortestLine = 45;
-constexpr std::size_t kLongestLine = 75;
-
-// splitmix64, as for the code page 850 sample.
-std::uint64_t next_random(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 std::vector<std::string> words() {
     std::vector<std::string> out;
@@ -48,24 +40,24 @@ std::size_t characters(std::string_view text) {
 
 std::string utf8_prose(std::uint64_t seed) {
     const std::vector<std::string> vocabulary = words();
+    Random random(seed);
     std::string document;
-    document.reserve(kUtf8DocumentBytes);
+    document.reserve(kDocumentBytes);
     for (;;) {
-        const std::size_t target = kShortestLine + next_random(seed) % (kLongestLine - kShortestLine + 1);
+        const std::size_t target = kShortestLine + random.below(kLongestLine - kShortestLine + 1);
         std::string line;
         while (characters(line) < target) {
             if (!line.empty()) line += ' ';
-            line += vocabulary[next_random(seed) % vocabulary.size()];
+            line += vocabulary[random.below(vocabulary.size())];
         }
         line += ".\n";
-        if (document.size() + line.size() > kUtf8DocumentBytes) break;
+        if (document.size() + line.size() > kDocumentBytes) break;
         document += line;
     }
     // The last line filled up to the size, and without a line end.
     document.pop_back();
-    document.append(kUtf8DocumentBytes - document.size(), '.');
-    if (document.size() != kUtf8DocumentBytes)
-        throw std::logic_error("the document came out at the wrong size");
+    document.append(kDocumentBytes - document.size(), '.');
+    if (document.size() != kDocumentBytes) throw std::logic_error("the document came out at the wrong size");
     return document;
 }
 

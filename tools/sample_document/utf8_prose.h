@@ -2,15 +2,12 @@
 // full-size UTF-8 sample document.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace sample_document {
 
-// The editor's largest file, lines of 45 to 75 characters ending in LF.
-inline constexpr std::size_t kUtf8DocumentBytes = 65535;
-
+// As large as the code page 850 sample, its lines as long in characters, ending in LF.
 // The same seed always gives the same bytes.
 std::string utf8_prose(std::uint64_t seed);
 
