@@ -74,7 +74,6 @@ int MorvexMain(int argc, char** argv) {
     QMSG qmsg;
 
     ResetEditorState();
-    usFileEncoding = LocaleEncoding(); /* the first document is a new one */
     RecordCurrentDrive();
     hab = WinInitialize(0);
     hmq = WinCreateMsgQueue(hab, 0);
@@ -82,7 +81,7 @@ int MorvexMain(int argc, char** argv) {
     CreateHelpInstance();
     hwndFrameWindow = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flFrameCreateFlags, "Edit", NULL, 0, 0,
                                          ID_MAINWND, &hwndClientWindow);
-    SetFileEncoding(usFileEncoding); /* the edit control's limit counts as the file will */
+    SetFileEncoding(LocaleEncoding()); /* the first document is a new one */
     WinStartTimer(hab, hwndClientWindow, ID_STATUSTIMER, StatusTickInterval());
     if (argc > 1 && AcceptFileName(argv[1])) {
         strcpy(szFileName, argv[1]);

@@ -17,6 +17,13 @@ namespace {
 
 using test_support::ScriptedUser;
 
+// A dialog or box the user opens and closes again by keys.
+struct ModalCase {
+    const char* what;
+    std::function<void(ScriptedUser&)> open;
+    std::function<void(ScriptedUser&)> close;
+};
+
 TEST(ModalResize, FindDialogStaysOnTopWithTheKeysAfterTheTerminalGrows) {
     ScriptedUser user;
     user.ctrl('f');
@@ -95,12 +102,7 @@ TEST(ModalResize, FrameMovedByKeyboardKeepsTheKeysThroughATerminalSizeChange) {
 // After the terminal shrinks and grows again, a message box and a dialog stand where they stood:
 // the box centred over the editor, the dialog at its template place.
 TEST(ModalResize, BoxesAndDialogsReturnToTheirPlaceAfterTheTerminalShrinksAndGrows) {
-    struct Case {
-        const char* what;
-        std::function<void(ScriptedUser&)> open;
-        std::function<void(ScriptedUser&)> close;
-    };
-    const Case cases[] = {
+    const ModalCase cases[] = {
         {"Find dialog", [](ScriptedUser& user) { user.type("a").ctrl('f').expectDialog("Suchen"); },
          [](ScriptedUser& user) {
              user.press(VK_ESC).press(VK_F3);
@@ -113,7 +115,7 @@ TEST(ModalResize, BoxesAndDialogsReturnToTheirPlaceAfterTheTerminalShrinksAndGro
          },
          [](ScriptedUser& user) { user.expectBox("Datei vor dem Verlassen sichern?").answer(MBID_NO); }},
     };
-    for (const Case& c : cases) {
+    for (const ModalCase& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedUser user(100, 30);
         pm::CellRect before;
@@ -135,10 +137,6 @@ TEST(ModalResize, BoxesAndDialogsReturnToTheirPlaceAfterTheTerminalShrinksAndGro
         EXPECT_EQ(user.run({"morvex"}), 0);
     }
 }
-
-}  // namespace
-
-namespace {
 
 // Small screens: a pull-down taller than the screen scrolls to its highlighted item, and a
 // dialog or box is moved fully onto the screen, and back to its own place when the screen grows.
@@ -177,12 +175,7 @@ TEST(SmallScreens, APulldownTallerThanTheScreenScrollsToTheHighlightedItem) {
 // corner where it does not), and goes to its own place when the screen grows; one the user
 // moved stays where the user put it.
 TEST(SmallScreens, ADialogOpenedOnASmallScreenGoesToItsOwnPlaceWhenTheScreenGrows) {
-    struct Case {
-        const char* what;
-        std::function<void(ScriptedUser&)> open;
-        std::function<void(ScriptedUser&)> close;
-    };
-    const Case cases[] = {
+    const ModalCase cases[] = {
         {"Find dialog", [](ScriptedUser& user) { user.ctrl('f').expectScreenContains("Suchbegriff:"); },
          [](ScriptedUser& user) { user.press(VK_ESC); }},
         {"exit question",
@@ -190,7 +183,7 @@ TEST(SmallScreens, ADialogOpenedOnASmallScreenGoesToItsOwnPlaceWhenTheScreenGrow
          [](ScriptedUser& user) { user.press(VK_ESC); }},
     };
     const auto place = [] { return pm::screen_cells(pm::testing::top_level_windows().front()); };
-    for (const Case& c : cases) {
+    for (const ModalCase& c : cases) {
         for (const auto& [cols, rows] : {std::pair{20, 6}, std::pair{40, 12}}) {
             SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(cols) + " x " + std::to_string(rows));
             ScriptedUser user;
