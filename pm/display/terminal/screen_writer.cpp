@@ -322,9 +322,10 @@ void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int firs
 }
 
 bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
-    const bool same_set = !switches_charset_ || glyph_of(a).line_drawing == glyph_of(b).line_drawing;
-    const display::Attr look_a = look_of(a), look_b = look_of(b);
-    return same_set && (look_a == look_b || terminal_style(look_a) == terminal_style(look_b));
+    const Drawn drawn_a = drawn(a), drawn_b = drawn(b);
+    const bool same_set = !switches_charset_ || drawn_a.glyph.line_drawing == drawn_b.glyph.line_drawing;
+    return same_set &&
+           (drawn_a.look == drawn_b.look || terminal_style(drawn_a.look) == terminal_style(drawn_b.look));
 }
 
 void ScreenWriter::send_runs(std::string& out) {
@@ -472,10 +473,11 @@ int ScreenWriter::rewrite_cost(int col, int row) const {
     int cost = 0;
     const Cell* shown = shown_row(row);
     for (int c = col_; c < col; ++c) {
-        const OutputGlyph& glyph = glyph_of(shown[c]);
-        if (shown[c] == kUnknown || terminal_style(look_of(shown[c])) != *style_) return -1;
-        if (line_drawing_ != glyph.line_drawing) return -1;
-        cost += glyph.size;
+        if (shown[c] == kUnknown) return -1;
+        const Drawn cell = drawn(shown[c]);
+        if (terminal_style(cell.look) != *style_) return -1;
+        if (line_drawing_ != cell.glyph.line_drawing) return -1;
+        cost += cell.glyph.size;
     }
     return cost;
 }
@@ -604,10 +606,11 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
     at_margin_ = false;
 }
 
-display::Attr ScreenWriter::look_of(const Cell& cell) const {
-    if (const auto& blank = blank_of_block(cell)) return *blank;
-    return cell_glyph(glyphs_, profile_.charset, cell.ch).stand_in ? display::stand_in_look(cell.attr)
-                                                                   : cell.attr;
+ScreenWriter::Drawn ScreenWriter::drawn(const Cell& cell) const {
+    if (const auto& blank = blank_of_block(cell))
+        return {cell_glyph(glyphs_, profile_.charset, U' ').glyph, *blank};
+    const CellGlyph shown = cell_glyph(glyphs_, profile_.charset, cell.ch);
+    return {shown.glyph, shown.stand_in ? display::stand_in_look(cell.attr) : cell.attr};
 }
 
 const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
