@@ -51,14 +51,6 @@ bool cheap_switch(const TerminalProfile& profile) {
     return profile.enter_acs.size() + profile.leave_acs.size() <= 2;
 }
 
-OutputGlyph line_drawing_glyph(char own) {
-    OutputGlyph glyph;
-    glyph.bytes[0] = own;
-    glyph.size = 1;
-    glyph.line_drawing = true;
-    return glyph;
-}
-
 // In UTF-8, where switching is cheap, the glyphs the alternate character set draws in a byte.
 GlyphTable shortest_glyphs(const TerminalProfile& profile) {
     GlyphTable glyphs = glyph_table(profile);
@@ -67,7 +59,7 @@ GlyphTable shortest_glyphs(const TerminalProfile& profile) {
         std::string utf8;
         append_utf8(utf8, ch);
         for (OutputGlyph& glyph : glyphs)
-            if (glyph.view() == utf8) glyph = line_drawing_glyph(own);
+            if (glyph.view() == utf8) glyph = one_byte_glyph(own, true);
     }
     return glyphs;
 }
@@ -441,7 +433,7 @@ void ScreenWriter::write_run(const Run& run, std::string& out) {
     // A line through the alternate set, its byte repeated, where that and switching there and
     // back are shorter.
     if (const char own = alternate_byte(cell.ch)) {
-        const OutputGlyph alternate = line_drawing_glyph(own);
+        const OutputGlyph alternate = one_byte_glyph(own, true);
         WrittenRun through = written_run(run, alternate);
         if (line_drawing_ != true)
             through.bytes += static_cast<int>(profile_.enter_acs.size() + profile_.leave_acs.size());
