@@ -1,6 +1,8 @@
 // Text between the program and the terminal's character set.
 #include "pm/display/terminal/charset.h"
 
+#include <cstdint>
+
 #include "pm/display/clipboard_text.h"
 #include "pm/display/terminal/cp850.h"
 #include "pm/formats/stand_in.h"

@@ -2,8 +2,6 @@
 // -15, ASCII, or UTF-8.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 

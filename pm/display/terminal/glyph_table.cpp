@@ -29,26 +29,27 @@ constexpr std::array<Fallback, 40> kFallbacks = {{
     {0x2191, '-', '^'}, {0x2193, '.', 'v'}, {0x2022, '~', '*'}, {0x00B0, 'f', 'o'}, {0x00B1, 'g', '#'},
 }};
 
-OutputGlyph single(char byte, bool line_drawing = false) {
+OutputGlyph single_byte_glyph(const TerminalProfile& profile, char32_t ch, bool line_drawing) {
+    if (auto byte = single_byte_of(profile.charset, ch)) return one_byte_glyph(static_cast<char>(*byte));
+    for (const auto& fallback : kFallbacks) {
+        if (fallback.glyph != ch) continue;
+        const auto vt100 = static_cast<unsigned char>(fallback.vt100);
+        if (line_drawing && vt100 != 0 && profile.acs[vt100] != 0)
+            return one_byte_glyph(profile.acs[vt100], true);
+        return one_byte_glyph(fallback.ascii);
+    }
+    return one_byte_glyph('?');
+}
+
+}  // namespace
+
+OutputGlyph one_byte_glyph(char byte, bool line_drawing) {
     OutputGlyph glyph;
     glyph.bytes[0] = byte;
     glyph.size = 1;
     glyph.line_drawing = line_drawing;
     return glyph;
 }
-
-OutputGlyph single_byte_glyph(const TerminalProfile& profile, char32_t ch, bool line_drawing) {
-    if (auto byte = single_byte_of(profile.charset, ch)) return single(static_cast<char>(*byte));
-    for (const auto& fallback : kFallbacks) {
-        if (fallback.glyph != ch) continue;
-        const auto vt100 = static_cast<unsigned char>(fallback.vt100);
-        if (line_drawing && vt100 != 0 && profile.acs[vt100] != 0) return single(profile.acs[vt100], true);
-        return single(fallback.ascii);
-    }
-    return single('?');
-}
-
-}  // namespace
 
 GlyphTable glyph_table(const TerminalProfile& profile) {
     GlyphTable table{};

@@ -21,6 +21,9 @@ struct OutputGlyph {
 };
 using GlyphTable = std::array<OutputGlyph, 256>;
 
+// A glyph of one byte, of the alternate character set where line_drawing.
+OutputGlyph one_byte_glyph(char byte, bool line_drawing = false);
+
 // The glyphs of the code page 850 bytes for the profile's character set and alternate
 // character set.
 GlyphTable glyph_table(const TerminalProfile& profile);

@@ -51,14 +51,6 @@ bool cheap_switch(const TerminalProfile& profile) {
     return profile.enter_acs.size() + profile.leave_acs.size() <= 2;
 }
 
-OutputGlyph line_drawing_glyph(char own) {
-    OutputGlyph glyph;
-    glyph.bytes[0] = own;
-    glyph.size = 1;
-    glyph.line_drawing = true;
-    return glyph;
-}
-
 // In UTF-8, where switching is cheap, the glyphs the alternate character set draws in a byte.
 GlyphTable shortest_glyphs(const TerminalProfile& profile) {
     GlyphTable glyphs = glyph_table(profile);
@@ -67,7 +59,7 @@ GlyphTable shortest_glyphs(const TerminalProfile& profile) {
         std::string utf8;
         append_utf8(utf8, ch);
         for (OutputGlyph& glyph : glyphs)
-            if (glyph.view() == utf8) glyph = line_drawing_glyph(own);
+            if (glyph.view() == utf8) glyph = one_byte_glyph(own, true);
     }
     return glyphs;
 }
@@ -322,9 +314,10 @@ void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int firs
 }
 
 bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
-    const bool same_set = !switches_charset_ || glyph_of(a).line_drawing == glyph_of(b).line_drawing;
-    const display::Attr look_a = look_of(a), look_b = look_of(b);
-    return same_set && (look_a == look_b || terminal_style(look_a) == terminal_style(look_b));
+    const Drawn drawn_a = drawn(a), drawn_b = drawn(b);
+    const bool same_set = !switches_charset_ || drawn_a.glyph.line_drawing == drawn_b.glyph.line_drawing;
+    return same_set &&
+           (drawn_a.look == drawn_b.look || terminal_style(drawn_a.look) == terminal_style(drawn_b.look));
 }
 
 void ScreenWriter::send_runs(std::string& out) {
@@ -440,7 +433,7 @@ void ScreenWriter::write_run(const Run& run, std::string& out) {
     // A line through the alternate set, its byte repeated, where that and switching there and
     // back are shorter.
     if (const char own = alternate_byte(cell.ch)) {
-        const OutputGlyph alternate = line_drawing_glyph(own);
+        const OutputGlyph alternate = one_byte_glyph(own, true);
         WrittenRun through = written_run(run, alternate);
         if (line_drawing_ != true)
             through.bytes += static_cast<int>(profile_.enter_acs.size() + profile_.leave_acs.size());
@@ -472,10 +465,11 @@ int ScreenWriter::rewrite_cost(int col, int row) const {
     int cost = 0;
     const Cell* shown = shown_row(row);
     for (int c = col_; c < col; ++c) {
-        const OutputGlyph& glyph = glyph_of(shown[c]);
-        if (shown[c] == kUnknown || terminal_style(look_of(shown[c])) != *style_) return -1;
-        if (line_drawing_ != glyph.line_drawing) return -1;
-        cost += glyph.size;
+        if (shown[c] == kUnknown) return -1;
+        const Drawn cell = drawn(shown[c]);
+        if (terminal_style(cell.look) != *style_) return -1;
+        if (line_drawing_ != cell.glyph.line_drawing) return -1;
+        cost += cell.glyph.size;
     }
     return cost;
 }
@@ -604,10 +598,11 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
     at_margin_ = false;
 }
 
-display::Attr ScreenWriter::look_of(const Cell& cell) const {
-    if (const auto& blank = blank_of_block(cell)) return *blank;
-    return cell_glyph(glyphs_, profile_.charset, cell.ch).stand_in ? display::stand_in_look(cell.attr)
-                                                                   : cell.attr;
+ScreenWriter::Drawn ScreenWriter::drawn(const Cell& cell) const {
+    if (const auto& blank = blank_of_block(cell))
+        return {cell_glyph(glyphs_, profile_.charset, U' ').glyph, *blank};
+    const CellGlyph shown = cell_glyph(glyphs_, profile_.charset, cell.ch);
+    return {shown.glyph, shown.stand_in ? display::stand_in_look(cell.attr) : cell.attr};
 }
 
 const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {

@@ -43,10 +43,13 @@ private:
 
     // How a cell is drawn: its character's glyph, in the cell's look or a stand-in's own; a
     // full block as the blank it looks like, where the terminal has one.
-    OutputGlyph glyph_of(const display::Cell& cell) const {
-        return cell_glyph(glyphs_, profile_.charset, blank_of_block(cell) ? U' ' : cell.ch).glyph;
-    }
-    display::Attr look_of(const display::Cell& cell) const;
+    struct Drawn {
+        OutputGlyph glyph;
+        display::Attr look;
+    };
+    Drawn drawn(const display::Cell& cell) const;
+    OutputGlyph glyph_of(const display::Cell& cell) const { return drawn(cell).glyph; }
+    display::Attr look_of(const display::Cell& cell) const { return drawn(cell).look; }
     // A full block fills its cell with its colour: the look of a blank that shows the same, where
     // the terminal has that colour as a ground; nothing for any other cell.
     const std::optional<display::Attr>& blank_of_block(const display::Cell& cell) const;
