@@ -42,6 +42,23 @@ std::string utf8_prefix(const std::string& text, std::size_t n) {
     return text.substr(0, i);
 }
 
+// The longest run of ASCII characters among the first n characters of a UTF-8 text: what any
+// program shows of it whatever it makes of the other characters.
+std::string ascii_run(const std::string& text, std::size_t n) {
+    const std::string prefix = utf8_prefix(text, n);
+    std::string longest;
+    std::string run;
+    for (const char c : prefix) {
+        if (static_cast<unsigned char>(c) < 0x80) {
+            run += c;
+            if (run.size() > longest.size()) longest = run;
+        } else {
+            run.clear();
+        }
+    }
+    return longest;
+}
+
 bool row_contains(const TerminalScreen& screen, int row, const std::string& text) {
     return screen.row_text(row).find(text) != std::string::npos;
 }
@@ -87,22 +104,56 @@ ScreenPredicate shows_text(std::string text) {
         [text = std::move(text)](const TerminalScreen& screen) { return screen.find_row(text).has_value(); };
 }
 
-ScreenPredicate editor_first_screen(std::vector<std::string> document_lines) {
+namespace {
+
+std::vector<std::string> line_prefixes(const std::vector<std::string>& lines) {
     std::vector<std::string> prefixes;
-    for (const auto& line : document_lines) prefixes.push_back(utf8_prefix(line, kComparedChars));
+    for (const auto& line : lines) prefixes.push_back(utf8_prefix(line, kComparedChars));
+    return prefixes;
+}
+
+// The rows from the one showing the first line down to (not including) the row `end` show the
+// lines in turn, as far as there are lines.
+bool shows_lines_from_top(const TerminalScreen& screen, const std::vector<std::string>& prefixes, int end) {
+    if (prefixes.empty()) return false;
+    const auto first = screen.find_row(prefixes.front());
+    if (!first) return false;
+    for (int row = *first; row < end; ++row) {
+        const auto index = static_cast<std::size_t>(row - *first);
+        if (index >= prefixes.size()) break;
+        if (!row_contains(screen, row, prefixes[index])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ScreenPredicate editor_first_screen(std::vector<std::string> document_lines) {
     const std::string status = status_text(1, 1, false);
     // The bottom row first: the cheapest test, and it fails on every screen drawn only part way.
-    return [prefixes = std::move(prefixes), status](const TerminalScreen& screen) {
+    return [prefixes = line_prefixes(document_lines), status](const TerminalScreen& screen) {
         const int bottom = screen.rows() - 1;
-        if (!row_drawn(screen, bottom) || prefixes.empty() || !screen.find_row(status)) return false;
-        const auto first = screen.find_row(prefixes.front());
-        if (!first) return false;
-        for (int row = *first; row < bottom; ++row) {
-            const auto index = static_cast<std::size_t>(row - *first);
-            if (index >= prefixes.size()) break;
-            if (!row_contains(screen, row, prefixes[index])) return false;
-        }
-        return true;
+        return row_drawn(screen, bottom) && screen.find_row(status) &&
+               shows_lines_from_top(screen, prefixes, bottom);
+    };
+}
+
+ScreenPredicate editor_empty_screen() {
+    const std::string status = status_text(1, 1, false);
+    return [status](const TerminalScreen& screen) {
+        return row_drawn(screen, screen.rows() - 1) && screen.find_row(status).has_value();
+    };
+}
+
+ScreenPredicate shows_all(std::vector<std::string> texts, const std::vector<std::string>& first_lines,
+                          std::size_t line_count) {
+    std::vector<std::string> prefixes;
+    for (std::size_t i = 0; i < first_lines.size() && i < line_count; ++i)
+        prefixes.push_back(ascii_run(first_lines[i], kComparedChars));
+    return [texts = std::move(texts), prefixes = std::move(prefixes)](const TerminalScreen& screen) {
+        for (const auto& text : texts)
+            if (!screen.find_row(text)) return false;
+        return prefixes.empty() || shows_lines_from_top(screen, prefixes, screen.rows());
     };
 }
 

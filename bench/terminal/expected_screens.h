@@ -22,6 +22,16 @@ ScreenPredicate shows_status(int line, int column, bool modified);
 // the document from its first line down to the row above the bottom one, and the bottom row.
 ScreenPredicate editor_first_screen(std::vector<std::string> document_lines);
 
+// The editor's first screen without a document: the status line at line 1, column 1 without a
+// change mark, and the bottom row.
+ScreenPredicate editor_empty_screen();
+
+// Each of the texts in some row and the first line_count of the lines (none when empty) one a
+// row from the row that shows the first, each compared by its ASCII characters only (another
+// program may show the others otherwise): another program's first screen.
+ScreenPredicate shows_all(std::vector<std::string> texts, const std::vector<std::string>& first_lines,
+                          std::size_t line_count);
+
 // The one-screen program's screen: its status line and its bottom row.
 ScreenPredicate one_screen_first_screen();
 

@@ -6,6 +6,8 @@
 // resident pages, each shared one divided among the processes that share it). The one-screen
 // program's figures are the floor that the terminal, the kernel and the libraries cost any
 // program on this machine; "editor less one screen" is what the editor adds to it. Then the
+// start to the first screen alone, without a file and with the document, beside the one-screen
+// program and nano and mg where they are installed, all started in turn. Then the
 // bytes written at start, for a full redraw (Ctrl+L), a page down and per typed character, for
 // TERM xterm-256color, linux and vt100, beside nano and mg where they are installed.
 //
@@ -35,8 +37,11 @@
 namespace {
 
 // The peers in their own default set-up (nano without the system's settings, which may lock
-// files).
-const std::vector<bench::Peer> kPeers = {{"nano", {"--ignorercfiles"}}, {"mg", {}}};
+// files), each with what its first screen shows: nano its key help and mg its mode line.
+const std::vector<bench::Peer> kPeers = {{"nano", {"--ignorercfiles"}, {"^X Exit"}, "New Buffer"},
+                                         {"mg", {}, {"Mg: "}, "*scratch*"}};
+// Starts are short, so they are measured more often than the whole runs.
+constexpr int kStartsPerRun = 4;
 
 struct Options {
     bench::RunSettings settings;
@@ -103,6 +108,8 @@ int main(int argc, char** argv) {
         }
         std::cerr << "\r\n";
         bench::print_report(std::cout, settings, results);
+        bench::print_start_times(std::cout,
+                                 bench::measure_start_times(settings, kPeers, options.runs * kStartsPerRun));
         bench::print_wire_bytes(std::cout, bench::measure_wire_bytes(settings, kPeers));
         return 0;
     } catch (const std::exception& error) {

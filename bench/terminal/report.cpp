@@ -187,20 +187,12 @@ std::string verdict(const Budget& budget, const Summary& s) {
     return "missed";
 }
 
-}  // namespace
-
-void print_report(std::ostream& out, const RunSettings& settings, const Results& results) {
+// Each row with its median, 90th percentile, budget and verdict; a row without values is a heading.
+void print_rows(std::ostream& out, const std::vector<Row>& rows) {
     char line[240];
-    std::snprintf(line, sizeof line,
-                  "%zu runs of each program, %d keys and %d ms idle in each, %dx%d, TERM=xterm-256color, %ld "
-                  "processors\n",
-                  results.editor.size(), settings.keys, settings.idle_ms, settings.cols, settings.rows,
-                  ::sysconf(_SC_NPROCESSORS_ONLN));
-    out << line << "editor: " << settings.editor << ' ' << settings.document
-        << "\none screen: " << settings.baseline << "\n\n";
     std::snprintf(line, sizeof line, "%-42s %10s %10s %9s\n", "measure", "median", "p90", "budget");
     out << line;
-    for (const Row& row : rows_of(results)) {
+    for (const Row& row : rows) {
         const auto s = summarize(row.values);
         if (!s) {
             out << row.label << '\n';
@@ -212,6 +204,42 @@ void print_report(std::ostream& out, const RunSettings& settings, const Results&
                       s->p90, budget.c_str(), result.c_str());
         out << line;
     }
+}
+
+}  // namespace
+
+void print_report(std::ostream& out, const RunSettings& settings, const Results& results) {
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "%zu runs of each program, %d keys and %d ms idle in each, %dx%d, TERM=xterm-256color, %ld "
+                  "processors\n",
+                  results.editor.size(), settings.keys, settings.idle_ms, settings.cols, settings.rows,
+                  ::sysconf(_SC_NPROCESSORS_ONLN));
+    out << line << "editor: " << settings.editor << ' ' << settings.document
+        << "\none screen: " << settings.baseline << "\n\n";
+    print_rows(out, rows_of(results));
+}
+
+void print_start_times(std::ostream& out, const StartTimes& times) {
+    std::vector<Row> rows;
+    rows.push_back({"start to first screen, in turn (us)", {}, {}});
+    rows.push_back({"  one screen", times.one_screen, {}});
+    rows.push_back({"  editor without a file", times.editor_empty, {}});
+    rows.push_back({"  editor less one screen, without a file", differences(times.editor_empty, times.one_screen),
+                    Budget{K::AtMost, 300}});
+    rows.push_back({"  editor with the document", times.editor_document, {}});
+    rows.push_back({"  editor less one screen, with the document",
+                    differences(times.editor_document, times.one_screen), Budget{K::AtMost, 500}});
+    for (const auto& peer : times.peers) {
+        rows.push_back({"  " + peer.name + " without a file", peer.empty, {}});
+        rows.push_back({"  " + peer.name + " with the document", peer.document, {}});
+        rows.push_back({"  editor less " + peer.name + ", without a file",
+                        differences(times.editor_empty, peer.empty), Budget{K::Below, 0}});
+        rows.push_back({"  editor less " + peer.name + ", with the document",
+                        differences(times.editor_document, peer.document), Budget{K::Below, 0}});
+    }
+    out << '\n';
+    print_rows(out, rows);
 }
 
 }  // namespace bench

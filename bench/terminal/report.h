@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/terminal/runs.h"
+#include "bench/terminal/start_times.h"
 
 namespace bench {
 
@@ -14,5 +15,8 @@ struct Results {
 };
 
 void print_report(std::ostream& out, const RunSettings& settings, const Results& results);
+
+// The start times of the programs started in turn, with the editor's budgets.
+void print_start_times(std::ostream& out, const StartTimes& times);
 
 }  // namespace bench

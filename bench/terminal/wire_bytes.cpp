@@ -1,12 +1,7 @@
 // Counting what the programs write, step by step, until their output has settled.
 #include "bench/terminal/wire_bytes.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
 
 #include "bench/terminal/terminal_program.h"
 
@@ -50,27 +45,13 @@ WireBytes measure(const std::vector<std::string>& argv, const std::string& term,
 
 }  // namespace
 
-std::optional<std::string> program_on_path(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::filesystem::path candidate = std::filesystem::path(folder.empty() ? "." : folder) / name;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    }
-    return std::nullopt;
-}
-
 std::vector<WireRow> measure_wire_bytes(const RunSettings& settings, const std::vector<Peer>& peers) {
     std::vector<WireRow> rows;
     for (const char* term : kTerminalTypes) {
         rows.push_back({term, "editor", measure({settings.editor, settings.document}, term, settings)});
         for (const Peer& peer : peers) {
-            const auto path = program_on_path(peer.name);
-            if (!path) continue;
-            std::vector<std::string> argv{*path};
-            argv.insert(argv.end(), peer.options.begin(), peer.options.end());
-            argv.push_back(settings.document);
-            rows.push_back({term, peer.name, measure(argv, term, settings)});
+            if (const auto argv = peer_command(peer, settings.document))
+                rows.push_back({term, peer.name, measure(*argv, term, settings)});
         }
     }
     return rows;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "bench/terminal/peers.h"
 #include "bench/terminal/runs.h"
 
 namespace bench {
@@ -23,15 +23,6 @@ struct WireRow {
     std::string term;
     std::string program;  // its name as the table shows it
     WireBytes bytes;
-};
-
-// The path of a program found on PATH, or nothing.
-std::optional<std::string> program_on_path(const std::string& name);
-
-// A peer: its name on PATH and the options it runs with before the document.
-struct Peer {
-    std::string name;
-    std::vector<std::string> options;
 };
 
 // Each terminal type with the editor, then each peer found, on the settings' document.
