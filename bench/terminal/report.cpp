@@ -225,8 +225,8 @@ void print_start_times(std::ostream& out, const StartTimes& times) {
     rows.push_back({"start to first screen, in turn (us)", {}, {}});
     rows.push_back({"  one screen", times.one_screen, {}});
     rows.push_back({"  editor without a file", times.editor_empty, {}});
-    rows.push_back({"  editor less one screen, without a file", differences(times.editor_empty, times.one_screen),
-                    Budget{K::AtMost, 300}});
+    rows.push_back({"  editor less one screen, without a file",
+                    differences(times.editor_empty, times.one_screen), Budget{K::AtMost, 300}});
     rows.push_back({"  editor with the document", times.editor_document, {}});
     rows.push_back({"  editor less one screen, with the document",
                     differences(times.editor_document, times.one_screen), Budget{K::AtMost, 500}});

@@ -25,7 +25,8 @@ double start_us(const RunSettings& settings, const StartCase& start) {
 
 // The peer's first screens show its texts, its name for the text and, with the document, as
 // many of the document's first lines as any of them fits in the rows its bars leave.
-std::vector<StartCase> peer_cases(const RunSettings& settings, const Peer& peer, StartTimes::PeerTimes& times) {
+std::vector<StartCase> peer_cases(const RunSettings& settings, const Peer& peer,
+                                  StartTimes::PeerTimes& times) {
     const auto empty = peer_command(peer, "");
     const auto document = peer_command(peer, settings.document);
     if (!empty || !document) return {};
@@ -46,7 +47,9 @@ StartTimes measure_start_times(const RunSettings& settings, const std::vector<Pe
     std::vector<StartCase> cases = {
         {{settings.baseline}, one_screen_first_screen(), &times.one_screen},
         {{settings.editor}, editor_empty_screen(), &times.editor_empty},
-        {{settings.editor, settings.document}, editor_first_screen(settings.document_lines), &times.editor_document},
+        {{settings.editor, settings.document},
+         editor_first_screen(settings.document_lines),
+         &times.editor_document},
     };
     for (const Peer& peer : peers) {
         times.peers.push_back({peer.name, {}, {}});
