@@ -87,6 +87,23 @@ TEST(ScreenWriter, CellSetBackToWhatIsShownIsNotSent) {
     EXPECT_EQ(s.render(), "");
 }
 
+// A cell whose look changes to one the terminal shows alike is not sent again: without colours
+// a white and a cyan ground are both the plain ground.
+TEST(ScreenWriter, CellsTheTerminalShowsAlikeAreNotSentAgain) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"vt100", ""},
+        {"xterm-256color", "\b\b\x1b[48;5;37mcd"},
+    };
+    for (const auto& [term, expected] : cases) {
+        Shown s(10, 3, term);
+        for (const Attr ground : {Attr{Color::Black, Color::White, 0}, Attr{Color::Black, Color::Cyan, 0}}) {
+            for (int col = 2; col < 4; ++col) s.grid.set(col, 1, cell('a' + col, ground));
+            if (ground.bg == Color::White) s.render();
+        }
+        EXPECT_EQ(s.render(), expected) << term;
+    }
+}
+
 struct MoveCase {
     const char* what;
     std::vector<int> cols;  // cells of row 0 that change, in order
@@ -301,7 +318,8 @@ std::string times(int n, std::string_view text) {
 // plain ground without colours), each only where the description declares it. A character of
 // several bytes is repeated only in xterm itself; a line goes through the alternate set with
 // its byte repeated where that is shorter. A full block is a blank on its colour where the
-// terminal has that colour as a ground and shows the block neither bold nor underlined.
+// terminal has that colour as a ground and shows the block neither bold nor underlined (without
+// colours, the bold that sets black text apart on a reversed ground is no block's).
 TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const Cell x = cell('x');
     const Cell umlaut = cell('\x84');  // ä
@@ -312,6 +330,7 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const Cell white_blank = cell(' ', Attr{Color::Black, Color::White, 0});  // plain on vt100
     const Cell blue_blank = cell(' ', kWhiteOnBlue);
     const Cell black_block = cell('\xdb', Attr{Color::Black, Color::LightGray, 0});
+    const Cell bold_block = cell('\xdb', Attr{Color::Black, Color::LightGray, Bold});
     const Cell white_block = cell('\xdb', Attr{Color::White, Color::Blue, 0});
     const Cell yellow_block = cell('\xdb', Attr{Color::Yellow, Color::Blue, 0});
     const Cell plain_block = cell('\xdb', Attr{Color::LightGray, Color::Black, 0});   // vt100: plain
@@ -349,7 +368,9 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
          "\n\x1b[2C\x1b[22m" + std::string(20, ' ')},
         {"reversed block on vt100: plain blank", "vt100", 2, 21, reversed_block,
          "\n\x1b[2C\x1b[0m" + std::string(20, ' ')},
-        {"bold block on vt100: itself", "vt100", 2, 21, black_block, "\n\x1b[2C" + times(20, "\xe2\x96\x88")},
+        {"black block on a reversed ground on vt100: not bold, a plain blank", "vt100", 2, 21, black_block,
+         "\n\x1b[2C\x1b[0m" + std::string(20, ' ')},
+        {"bold block on vt100: itself", "vt100", 2, 21, bold_block, "\n\x1b[2C" + times(20, "\xe2\x96\x88")},
     };
     for (const auto& c : cases) {
         Shown s(80, 3, profile_in(c.term, c.environment));

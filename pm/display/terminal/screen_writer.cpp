@@ -117,7 +117,7 @@ ScreenWriter::ScreenWriter(const TerminalProfile& profile)
         const display::Attr look{static_cast<display::Color>(index & 15u),
                                  static_cast<display::Color>(index >> 4 & 15u),
                                  static_cast<std::uint8_t>(index >> 8)};
-        block_blanks_[index] = blank_like_block(look);
+        block_blanks_[index] = blank_like_block(block_look(look));
     }
 }
 
@@ -142,6 +142,16 @@ std::optional<display::Attr> ScreenWriter::blank_like_block(const display::Attr&
         }
     }
     return std::nullopt;
+}
+
+display::Attr ScreenWriter::block_look(const display::Attr& attr) const {
+    // Without colours, black text on a reversed ground is bold to stand apart (style_for); a
+    // block has no text to set apart and takes that ground's reverse video alone, as dark grey
+    // text, which is never bold there, takes it.
+    if (profile_.colors != TerminalProfile::Colors::None || (attr.flags & display::Bold) != 0 ||
+        attr.fg != display::Color::Black)
+        return attr;
+    return {display::Color::DarkGray, attr.bg, attr.flags};
 }
 
 const std::optional<display::Attr>& ScreenWriter::blank_of_block(const Cell& cell) const {
@@ -280,8 +290,8 @@ void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out)
 void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int first, int last) {
     const Cell* shown = shown_row(row);
     const Cell* wanted = &grid.at(0, row);
-    while (first <= last && wanted[first] == shown[first]) ++first;
-    while (last >= first && wanted[last] == shown[last]) --last;
+    while (first <= last && shows_alike(wanted[first], shown[first])) ++first;
+    while (last >= first && shows_alike(wanted[last], shown[last])) --last;
     if (first > last) return;
 
     // Blanks to the end of the row are erased at once where that is shorter.
@@ -289,28 +299,38 @@ void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int firs
     const Cell& end = wanted[cols_ - 1];
     if (!profile_.erase_line.empty() && is_blank(end) && erasable(end)) {
         int from = cols_ - 1;
-        while (from > first && wanted[from - 1] == end) --from;
+        while (from > first && shows_alike(wanted[from - 1], end)) --from;
         const int differing =
             last < from ? 0
-                        : static_cast<int>(std::count_if(shown + from, shown + last + 1,
-                                                         [&](const Cell& c) { return !(c == end); }));
+                        : static_cast<int>(std::count_if(shown + from, shown + last + 1, [&](const Cell& c) {
+                              return !shows_alike(c, end);
+                          }));
         if (differing > static_cast<int>(profile_.erase_line.size())) erase_from = from;
     }
 
     const int stop = std::min(last, erase_from - 1);
     for (int col = first; col <= stop;) {
         const Cell& cell = wanted[col];
-        if (cell == shown[col]) {
+        if (shows_alike(cell, shown[col])) {
             ++col;
             continue;
         }
         int count = 1;
-        while (col + count <= stop && wanted[col + count] == cell) ++count;
-        while (count > 1 && shown[col + count - 1] == cell) --count;
+        while (col + count <= stop && shows_alike(wanted[col + count], cell)) ++count;
+        while (count > 1 && shows_alike(shown[col + count - 1], cell)) --count;
         runs_.push_back({col, row, count, cell, false});
         col += count;
     }
     if (erase_from < cols_) runs_.push_back({erase_from, row, cols_ - erase_from, end, true});
+}
+
+bool ScreenWriter::shows_alike(const Cell& a, const Cell& b) const {
+    if (a == b) return true;
+    if (a == kUnknown || b == kUnknown) return false;
+    const Drawn drawn_a = drawn(a), drawn_b = drawn(b);
+    return drawn_a.glyph.view() == drawn_b.glyph.view() &&
+           drawn_a.glyph.line_drawing == drawn_b.glyph.line_drawing &&
+           terminal_style(drawn_a.look) == terminal_style(drawn_b.look);
 }
 
 bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
@@ -602,7 +622,8 @@ ScreenWriter::Drawn ScreenWriter::drawn(const Cell& cell) const {
     if (const auto& blank = blank_of_block(cell))
         return {cell_glyph(glyphs_, profile_.charset, U' ').glyph, *blank};
     const CellGlyph shown = cell_glyph(glyphs_, profile_.charset, cell.ch);
-    return {shown.glyph, shown.stand_in ? display::stand_in_look(cell.attr) : cell.attr};
+    if (shown.stand_in) return {shown.glyph, display::stand_in_look(cell.attr)};
+    return {shown.glyph, cell.ch == kFullBlock ? block_look(cell.attr) : cell.attr};
 }
 
 const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {

@@ -54,9 +54,13 @@ private:
     // the terminal has that colour as a ground; nothing for any other cell.
     const std::optional<display::Attr>& blank_of_block(const display::Cell& cell) const;
     std::optional<display::Attr> blank_like_block(const display::Attr& block) const;
+    // The look a full block is drawn in: its cell's, without what only sets text apart.
+    display::Attr block_look(const display::Attr& attr) const;
     bool is_blank(const display::Cell& cell) const { return glyph_of(cell).view() == " "; }
     // Blanks of this look can be erased instead of written.
     bool erasable(const display::Cell& cell) const;
+    // Cells the terminal shows alike: the same glyph in the same attributes and character set.
+    bool shows_alike(const display::Cell& a, const display::Cell& b) const;
     // Cells draw with the same attributes and character set.
     bool same_look(const display::Cell& a, const display::Cell& b) const;
     // Moves the rows the terminal shows as the shift says, by a scroll region or by deleting and
