@@ -188,7 +188,52 @@ TEST(ScreenWriter, DrawingPutsTheVisibleCursorBack) {
     s.cursor = {true, 3, 1, false};
     s.render();
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(), "\x1b[Hx\n\x1b[4G");
+    EXPECT_EQ(s.render(),
+              "\x1b"
+              "7\x1b[Hx\x1b"
+              "8");
+}
+
+struct ReturnCase {
+    const char* what;
+    std::vector<std::pair<int, int>> cells;  // changed, as col and row, to letters in turn
+    Attr last_look;                          // of the last cell
+    std::string expected;                    // with the cursor from column 2 of row 1 to column 3
+};
+
+// Where the cursor goes back to a place it passed while drawing, in the same attributes, its
+// place is saved there (sc) and restored at the end (rc) where that is shorter than moving.
+TEST(ScreenWriter, TheCursorGoesBackToASavedPlaceWhereShorter) {
+    const ReturnCase cases[] = {
+        {"a trip to another row",
+         {{2, 1}, {15, 2}},
+         {},
+         "a\x1b"
+         "7\n\x1b[12Cb\x1b"
+         "8"},
+        {"passed on the way",
+         {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}},
+         {},
+         "a\x1b"
+         "7bcdefghijkl\x1b"
+         "8"},
+        {"a short way back is moved", {{2, 1}, {3, 1}, {4, 1}}, {}, "abc\b\b"},
+        {"other attributes at the end",
+         {{2, 1}, {15, 2}},
+         Attr{Color::Red, Color::White, 0},
+         "a\n\x1b[12C\x1b[0mb\x1b[2;4H"},
+    };
+    for (const auto& c : cases) {
+        Shown s(20, 3, "vt100");
+        s.cursor = {true, 2, 1, false};
+        s.render();
+        for (std::size_t i = 0; i < c.cells.size(); ++i) {
+            const Attr look = i + 1 == c.cells.size() ? c.last_look : Attr{};
+            s.grid.set(c.cells[i].first, c.cells[i].second, cell(static_cast<char>('a' + i), look));
+        }
+        s.cursor.col = 3;
+        EXPECT_EQ(s.render(), c.expected) << c.what;
+    }
 }
 
 // A cursor placed on the focus but hidden goes there (for screen readers) without being shown.
@@ -197,7 +242,11 @@ TEST(ScreenWriter, APlacedHiddenCursorIsMovedButNotShown) {
     s.cursor = {false, 3, 1, false, true};
     EXPECT_EQ(s.render(), "\n\x1b[4G");
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(), "\x1b[Hx\n\x1b[4G") << "back after drawing";
+    EXPECT_EQ(s.render(),
+              "\x1b"
+              "7\x1b[Hx\x1b"
+              "8")
+        << "back after drawing";
     s.cursor = {true, 3, 1, false, false};
     EXPECT_EQ(s.render(), "\x1b[?12l\x1b[?25h\x1b[3 q") << "shown as the caret where it stands";
     s.cursor = {false, 5, 2, false, true};

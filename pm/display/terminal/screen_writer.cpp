@@ -200,6 +200,7 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
         shift = find_row_shift(grid, shown_);
     if (shift) scroll(*shift, out);
     runs_.clear();
+    const std::size_t runs_start = out.size();
     for (int row = 0; row < rows; ++row) {
         if (repaint || (shift && row >= shift->top && row <= shift->bottom)) {
             collect_runs(grid, row, 0, cols - 1);
@@ -209,7 +210,7 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
     }
     send_runs(out);
     const bool drew = out.size() != before;
-    if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, out);
+    if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, runs_start, out);
 }
 
 void ScreenWriter::scroll(const RowShift& shift, std::string& out) {
@@ -341,12 +342,13 @@ bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
 }
 
 void ScreenWriter::send_runs(std::string& out) {
+    passes_.clear();
     if (runs_.empty()) return;
     const Cursor start = cursor_state();
     shown_before_ = shown_;
     order_runs(Order::Rows);
     best_.clear();
-    send_in_order(best_);
+    send_in_order(best_, passes_);
     // In one look every order sends the same.
     if (distinct_looks() == 1) {
         out += best_;
@@ -359,9 +361,10 @@ void ScreenWriter::send_runs(std::string& out) {
         std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
         set_cursor_state(start);
         trial_.clear();
-        send_in_order(trial_);
+        send_in_order(trial_, trial_passes_);
         if (trial_.size() < best_.size()) {
             std::swap(best_, trial_);
+            std::swap(passes_, trial_passes_);
             best_end = cursor_state();
         }
     }
@@ -400,10 +403,17 @@ void ScreenWriter::order_runs(Order order) {
     }
 }
 
-void ScreenWriter::send_in_order(std::string& out) {
+void ScreenWriter::note_pass(std::size_t offset, std::vector<Pass>& passes) const {
+    if (col_ >= 0 && row_ >= 0 && !at_margin_) passes.push_back({offset, col_, row_, style_, line_drawing_});
+}
+
+void ScreenWriter::send_in_order(std::string& out, std::vector<Pass>& passes) {
+    passes.clear();
+    note_pass(0, passes);
     for (const std::size_t i : order_) {
         const Run& run = runs_[i];
         write_run(run, out);
+        note_pass(out.size(), passes);
         Cell* shown = shown_row(run.row);
         std::fill(shown + run.col, shown + run.col + run.count, run.cell);
     }
@@ -660,10 +670,30 @@ void ScreenWriter::advance(int cells) {
     }
 }
 
-void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out) {
+void ScreenWriter::return_to(int col, int row, std::size_t runs_start, std::string& out) {
+    const std::optional<Style> style = style_;
+    const std::optional<bool> line_drawing = line_drawing_;
+    trial_.clear();
+    move_to(col, row, false, trial_);
+    const std::size_t saved = profile_.cursor_save.size() + profile_.cursor_restore.size();
+    const auto pass = std::find_if(passes_.rbegin(), passes_.rend(), [&](const Pass& p) {
+        return p.col == col && p.row == row && p.style == style && p.line_drawing == line_drawing;
+    });
+    // Going back leaves the attributes the same whether or not the terminal restores them too.
+    if (saved == 0 || saved >= trial_.size() || pass == passes_.rend()) {
+        out += trial_;
+        return;
+    }
+    out.insert(runs_start + pass->offset, profile_.cursor_save);
+    out += profile_.cursor_restore;
+    passes_.clear();
+}
+
+void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows,
+                                std::size_t runs_start, std::string& out) {
     const bool was_visible = cursor_ && cursor_->visible;
     if (cursor.visible && cols > 0 && rows > 0) {
-        move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
+        return_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), runs_start, out);
         // Showing comes first: the description's string may reset the shape (Linux console).
         if (!was_visible) out += profile_.show_cursor;
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
@@ -672,7 +702,8 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
         if (was_visible || !cursor_) out += profile_.hide_cursor;
         // Screen readers follow the cursor even where it is hidden.
         if (cursor.placed && cols > 0 && rows > 0)
-            move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
+            return_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), runs_start,
+                      out);
     }
     cursor_ = cursor;
 }

@@ -88,7 +88,20 @@ private:
     enum class Order { Rows, Looks, RowEndsLast };
     void order_runs(Order order);
     std::size_t distinct_looks() const;
-    void send_in_order(std::string& out);
+    // A place the cursor passed while runs were sent, with the attributes and character set it
+    // had there: where its place may be saved (sc) to go back to it at the end (rc).
+    struct Pass {
+        std::size_t offset;  // in the runs' bytes
+        int col;
+        int row;
+        std::optional<Style> style;
+        std::optional<bool> line_drawing;
+    };
+    void note_pass(std::size_t offset, std::vector<Pass>& passes) const;
+    void send_in_order(std::string& out, std::vector<Pass>& passes);
+    // Moves the cursor to its place after the runs that start at runs_start in out: back to a
+    // place saved among them where that is shorter and leaves the same attributes.
+    void return_to(int col, int row, std::size_t runs_start, std::string& out);
     // Writes `count` cells like `cell` from (col, row) on, repeated, through the alternate
     // character set or erased where shorter.
     void write_run(const Run& run, std::string& out);
@@ -115,7 +128,8 @@ private:
     void advance(int cells);
     // The cell's look as this terminal can show it, worked out once per colours and flags.
     const Style& terminal_style(const display::Attr& attr) const;
-    void place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out);
+    void place_cursor(const display::CursorState& cursor, int cols, int rows, std::size_t runs_start,
+                      std::string& out);
     display::Cell* shown_row(int row) {
         return shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
     }
@@ -148,6 +162,8 @@ private:
     std::vector<display::Cell> shown_before_;
     std::string best_;
     std::string trial_;
+    std::vector<Pass> passes_;  // of the runs sent
+    std::vector<Pass> trial_passes_;
     std::optional<display::CursorState> cursor_;  // the cursor as last shown
 };
 

@@ -36,6 +36,9 @@ struct TerminalProfile {
     std::string carriage_return;  // to the row's first column
     std::string line_down;        // one row down, same column (never scrolls: not used on the last row)
     std::string backspace;        // one column left
+    // Saving the cursor's place and going back to it (sc, rc); both empty when not declared.
+    std::string cursor_save;
+    std::string cursor_restore;
     // A character written after the last column of a row lands at the start of the next (am).
     bool wraps_at_margin = false;
     // After the last column the cursor stays in its row until the next character (xenl), so
