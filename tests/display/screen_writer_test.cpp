@@ -414,7 +414,7 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
         {"yellow block on screen: no bright ground", "screen", 2, 21, yellow_block,
          "\n\x1b[3G\x1b[1;33;44m" + times(20, "\xe2\x96\x88")},
         {"plain block on vt100: reversed blank", "vt100", 2, 21, plain_block,
-         "\n\x1b[2C\x1b[22m" + std::string(20, ' ')},
+         "\n\x1b[2C\x1b[0;7m" + std::string(20, ' ')},  // vt100 turns bold off only by a reset
         {"reversed block on vt100: plain blank", "vt100", 2, 21, reversed_block,
          "\n\x1b[2C\x1b[0m" + std::string(20, ' ')},
         {"black block on a reversed ground on vt100: not bold, a plain blank", "vt100", 2, 21, black_block,

@@ -650,7 +650,7 @@ const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
 
 void ScreenWriter::set_look(const Cell& cell, bool line_drawing, std::string& out) {
     const Style style = terminal_style(look_of(cell));
-    append_style_change(out, style_, style, profile_.colors);
+    append_style_change(out, style_, style, profile_.colors, profile_.attributes_off_singly);
     style_ = style;
     if (line_drawing_ != line_drawing) {
         out += line_drawing ? profile_.enter_acs : profile_.leave_acs;

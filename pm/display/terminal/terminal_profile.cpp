@@ -176,6 +176,7 @@ TerminalProfile profile_for(const TerminalDescription& d) {
     profile.bold = d.bold == "\x1b[1m";
     profile.underline = d.underline == "\x1b[4m";
     profile.reverse = d.reverse == "\x1b[7m";
+    profile.attributes_off_singly = xterm_like || d.underline_end == "\x1b[24m";
     if (!d.clear.empty()) profile.clear = d.clear;
     profile.hide_cursor = d.hide_cursor;
     profile.show_cursor = d.show_cursor;

@@ -66,6 +66,9 @@ struct TerminalProfile {
     bool bold = false;
     bool underline = false;
     bool reverse = false;
+    // Bold, underline and reverse are turned off one by one (SGR 22, 24, 27), where the
+    // description ends underline so (or the terminal is of the xterm family); else by a reset.
+    bool attributes_off_singly = false;
     Charset charset = Charset::Utf8;
     std::string enter_alternate;  // alternate screen; both empty when there is none
     std::string leave_alternate;

@@ -89,6 +89,7 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.clear = plain("clear");
     d.bold = plain("bold");
     d.underline = plain("smul");
+    d.underline_end = plain("rmul");
     d.reverse = plain("rev");
     d.line_drawing = plain("acsc");
     d.enter_acs = plain("smacs");

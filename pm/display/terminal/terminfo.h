@@ -51,6 +51,7 @@ struct TerminalDescription {
     std::string clear;
     std::string bold;
     std::string underline;          // smul
+    std::string underline_end;      // rmul
     std::string reverse;            // rev
     std::string line_drawing;       // acsc
     std::string enter_acs;          // smacs
