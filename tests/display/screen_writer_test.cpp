@@ -76,8 +76,8 @@ TEST(ScreenWriter, NothingChangedWritesNothing) {
 
 TEST(ScreenWriter, OneChangedCellIsOneMoveAndOneCharacter) {
     Shown s(10, 3);
-    s.grid.set(2, 1, cell('x'));
-    EXPECT_EQ(s.render(), "\n\x1b[3Gx");
+    s.grid.set(5, 1, cell('x'));
+    EXPECT_EQ(s.render(), "\n\x1b[6Gx");
 }
 
 TEST(ScreenWriter, CellSetBackToWhatIsShownIsNotSent) {
@@ -133,7 +133,7 @@ TEST(ScreenWriter, AfterTheLastColumnTheNextCharacterWrapsToTheNextRow) {
     EXPECT_EQ(s.render(), "    ab");
     s.grid.set(4, 0, cell('c'));
     s.grid.set(2, 1, cell('d'));
-    EXPECT_EQ(s.render(), "\x1b[1;5Hc\n\x1b[3Gd") << "elsewhere the column is set anew";
+    EXPECT_EQ(s.render(), "\x1b[1;5Hc\n\rb d") << "elsewhere the column is set anew";
 }
 
 TEST(ScreenWriter, AttributesChangeOnlyWhereTheyDiffer) {
@@ -188,50 +188,51 @@ TEST(ScreenWriter, DrawingPutsTheVisibleCursorBack) {
     s.cursor = {true, 3, 1, false};
     s.render();
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(),
-              "\x1b"
-              "7\x1b[Hx\x1b"
-              "8");
+    EXPECT_EQ(s.render(), "\0337\x1b[Hx\0338");  // saved, drawn, restored
 }
 
 struct ReturnCase {
     const char* what;
     std::vector<std::pair<int, int>> cells;  // changed, as col and row, to letters in turn
     Attr last_look;                          // of the last cell
-    std::string expected;                    // with the cursor from column 2 of row 1 to column 3
+    std::string expected;                    // with the cursor from column 9 of row 1 to column 10
 };
 
 // Where the cursor goes back to a place it passed while drawing, in the same attributes, its
 // place is saved there (sc) and restored at the end (rc) where that is shorter than moving.
 TEST(ScreenWriter, TheCursorGoesBackToASavedPlaceWhereShorter) {
     const ReturnCase cases[] = {
-        {"a trip to another row",
-         {{2, 1}, {15, 2}},
-         {},
-         "a\x1b"
-         "7\n\x1b[12Cb\x1b"
-         "8"},
+        {"a trip to another row", {{9, 1}, {25, 2}}, {}, "a\0337\n\x1b[15Cb\0338"},
         {"passed on the way",
-         {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}},
+         {{9, 1},
+          {10, 1},
+          {11, 1},
+          {12, 1},
+          {13, 1},
+          {14, 1},
+          {15, 1},
+          {16, 1},
+          {17, 1},
+          {18, 1},
+          {19, 1},
+          {20, 1}},
          {},
-         "a\x1b"
-         "7bcdefghijkl\x1b"
-         "8"},
-        {"a short way back is moved", {{2, 1}, {3, 1}, {4, 1}}, {}, "abc\b\b"},
+         "a\0337bcdefghijkl\0338"},
+        {"a short way back is moved", {{9, 1}, {10, 1}, {11, 1}}, {}, "abc\b\b"},
         {"other attributes at the end",
-         {{2, 1}, {15, 2}},
-         Attr{Color::Red, Color::White, 0},
-         "a\n\x1b[12C\x1b[0mb\x1b[2;4H"},
+         {{9, 1}, {25, 2}},
+         Attr{Color::Black, Color::White, 0},
+         "a\n\x1b[15C\x1b[0mb\x1b[2;11H"},
     };
     for (const auto& c : cases) {
-        Shown s(20, 3, "vt100");
-        s.cursor = {true, 2, 1, false};
+        Shown s(30, 3, "vt100");
+        s.cursor = {true, 9, 1, false};
         s.render();
         for (std::size_t i = 0; i < c.cells.size(); ++i) {
             const Attr look = i + 1 == c.cells.size() ? c.last_look : Attr{};
             s.grid.set(c.cells[i].first, c.cells[i].second, cell(static_cast<char>('a' + i), look));
         }
-        s.cursor.col = 3;
+        s.cursor.col = 10;
         EXPECT_EQ(s.render(), c.expected) << c.what;
     }
 }
@@ -242,11 +243,7 @@ TEST(ScreenWriter, APlacedHiddenCursorIsMovedButNotShown) {
     s.cursor = {false, 3, 1, false, true};
     EXPECT_EQ(s.render(), "\n\x1b[4G");
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(),
-              "\x1b"
-              "7\x1b[Hx\x1b"
-              "8")
-        << "back after drawing";
+    EXPECT_EQ(s.render(), "\0337\x1b[Hx\0338") << "back after drawing";
     s.cursor = {true, 3, 1, false, false};
     EXPECT_EQ(s.render(), "\x1b[?12l\x1b[?25h\x1b[3 q") << "shown as the caret where it stands";
     s.cursor = {false, 5, 2, false, true};
@@ -329,6 +326,7 @@ TEST(ScreenWriter, TheCheapestCursorMoveTheTerminalDeclares) {
         {"xterm-256color", 40, 5, 33, 5, "\x1b[7D"},
         {"xterm-256color", 10, 5, 10, 6, "\n"},
         {"xterm-256color", 10, 5, 0, 7, "\n\n\r"},
+        {"xterm-256color", 10, 5, 2, 6, "\n\r  "},  // the row's first cells written again
         {"xterm-256color", 10, 15, 10, 12, "\x1b[3A"},
         {"xterm-256color", 10, 5, 10, 20, "\x1b[21d"},  // vpa
         {"vt100", 10, 5, 10, 20, "\x1b[15B"},           // no vpa: cud
@@ -385,41 +383,41 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const Cell plain_block = cell('\xdb', Attr{Color::LightGray, Color::Black, 0});   // vt100: plain
     const Cell reversed_block = cell('\xdb', Attr{Color::LightGray, Color::Red, 0});  // vt100: reversed
     const ShortCase cases[] = {
-        {"rep", "xterm-256color", 2, 21, x, "\n\x1b[3Gx\x1b[19b"},
-        {"no rep: written out", "linux", 2, 21, x, "\n\x1b[3G" + std::string(20, 'x')},
-        {"no rep on vt100", "vt100", 2, 21, x, "\n\x1b[2C" + std::string(20, 'x')},
-        {"ech", "linux", 2, 21, blue_blank, "\n\x1b[3G\x1b[1;37;44m\x1b[20X"},
-        {"no ech on vt100: written out", "vt100", 2, 9, white_blank, "\n\x1b[2C\x1b[0m        "},
+        {"rep", "xterm-256color", 2, 21, x, "\n\r..x\x1b[19b"},
+        {"no rep: written out", "linux", 2, 21, x, "\n\r.." + std::string(20, 'x')},
+        {"no rep on vt100", "vt100", 2, 21, x, "\n\r.." + std::string(20, 'x')},
+        {"ech", "linux", 2, 21, blue_blank, "\n\r..\x1b[1;37;44m\x1b[20X"},
+        {"no ech on vt100: written out", "vt100", 2, 9, white_blank, "\n\r..\x1b[0m        "},
         {"el", "linux", 30, 79, blue_blank, "\n\x1b[31G\x1b[1;37;44m\x1b[K"},
         {"el on vt100's plain ground", "vt100", 30, 79, white_blank, "\n\x1b[30C\x1b[0m\x1b[K"},
         {"no bce: blanks written", "screen", 30, 79, blue_blank,
          "\n\x1b[31G\x1b[1;37;44m" + std::string(50, ' ')},
-        {"UTF-8 not repeated", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G" + times(20, "\xc3\xa4")},
-        {"UTF-8 repeated in xterm", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G\xc3\xa4\x1b[19b", xterm},
-        {"UTF-8 not repeated in tmux", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G" + times(20, "\xc3\xa4"),
+        {"UTF-8 not repeated", "xterm-256color", 2, 21, umlaut, "\n\r.." + times(20, "\xc3\xa4")},
+        {"UTF-8 repeated in xterm", "xterm-256color", 2, 21, umlaut, "\n\r..\xc3\xa4\x1b[19b", xterm},
+        {"UTF-8 not repeated in tmux", "xterm-256color", 2, 21, umlaut, "\n\r.." + times(20, "\xc3\xa4"),
          xterm_in_tmux},
-        {"a byte of Latin-1 repeated", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G\xe4\x1b[19b", latin1},
-        {"line: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b\x1b(B"},
-        {"line in xterm: UTF-8", "xterm-256color", 2, 21, line, "\n\x1b[3G\xe2\x94\x80\x1b[19b", xterm},
-        {"line in tmux: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b\x1b(B",
+        {"a byte of Latin-1 repeated", "xterm-256color", 2, 21, umlaut, "\n\r..\xe4\x1b[19b", latin1},
+        {"line: alternate set", "xterm-256color", 2, 21, line, "\n\r..\x1b(0q\x1b[19b\x1b(B"},
+        {"line in xterm: UTF-8", "xterm-256color", 2, 21, line, "\n\r..\xe2\x94\x80\x1b[19b", xterm},
+        {"line in tmux: alternate set", "xterm-256color", 2, 21, line, "\n\r..\x1b(0q\x1b[19b\x1b(B",
          xterm_in_tmux},
-        {"line in Latin-1: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b", latin1},
-        {"line, set lost in UTF-8 (U8)", "linux", 2, 21, line, "\n\x1b[3G" + times(20, "\xe2\x94\x80")},
+        {"line in Latin-1: alternate set", "xterm-256color", 2, 21, line, "\n\r..\x1b(0q\x1b[19b", latin1},
+        {"line, set lost in UTF-8 (U8)", "linux", 2, 21, line, "\n\r.." + times(20, "\xe2\x94\x80")},
         {"block: blank on its colour", "xterm-256color", 2, 21, black_block,
-         "\n\x1b[3G\x1b[38;5;248;48;5;16m \x1b[19b"},
-        {"white block: bright ground", "xterm", 2, 21, white_block, "\n\x1b[3G\x1b[34;107m \x1b[19b"},
-        {"block on the console: erased", "linux", 2, 21, black_block, "\n\x1b[3G\x1b[37;40m\x1b[20X"},
+         "\n\r..\x1b[38;5;248;48;5;16m \x1b[19b"},
+        {"white block: bright ground", "xterm", 2, 21, white_block, "\n\r..\x1b[34;107m \x1b[19b"},
+        {"block on the console: erased", "linux", 2, 21, black_block, "\n\r..\x1b[37;40m\x1b[20X"},
         {"white block on the console: no bright ground", "linux", 2, 21, white_block,
-         "\n\x1b[3G\x1b[1;37;44m" + times(20, "\xe2\x96\x88")},
+         "\n\r..\x1b[1;37;44m" + times(20, "\xe2\x96\x88")},
         {"yellow block on screen: no bright ground", "screen", 2, 21, yellow_block,
-         "\n\x1b[3G\x1b[1;33;44m" + times(20, "\xe2\x96\x88")},
+         "\n\r..\x1b[1;33;44m" + times(20, "\xe2\x96\x88")},
         {"plain block on vt100: reversed blank", "vt100", 2, 21, plain_block,
-         "\n\x1b[2C\x1b[0;7m" + std::string(20, ' ')},  // vt100 turns bold off only by a reset
+         "\n\r..\x1b[0;7m" + std::string(20, ' ')},  // vt100 turns bold off only by a reset
         {"reversed block on vt100: plain blank", "vt100", 2, 21, reversed_block,
-         "\n\x1b[2C\x1b[0m" + std::string(20, ' ')},
+         "\n\r..\x1b[0m" + std::string(20, ' ')},
         {"black block on a reversed ground on vt100: not bold, a plain blank", "vt100", 2, 21, black_block,
-         "\n\x1b[2C\x1b[0m" + std::string(20, ' ')},
-        {"bold block on vt100: itself", "vt100", 2, 21, bold_block, "\n\x1b[2C" + times(20, "\xe2\x96\x88")},
+         "\n\r..\x1b[0m" + std::string(20, ' ')},
+        {"bold block on vt100: itself", "vt100", 2, 21, bold_block, "\n\r.." + times(20, "\xe2\x96\x88")},
     };
     for (const auto& c : cases) {
         Shown s(80, 3, profile_in(c.term, c.environment));

@@ -490,11 +490,11 @@ void ScreenWriter::write_run(const Run& run, std::string& out) {
     advance(count);
 }
 
-int ScreenWriter::rewrite_cost(int col, int row) const {
-    if (row != row_ || col <= col_ || col - col_ > kRewriteGap || !style_) return -1;
+int ScreenWriter::rewrite_cost(int from, int col, int row) const {
+    if (col <= from || col - from > kRewriteGap || !style_) return -1;
     int cost = 0;
     const Cell* shown = shown_row(row);
-    for (int c = col_; c < col; ++c) {
+    for (int c = from; c < col; ++c) {
         if (shown[c] == kUnknown) return -1;
         const Drawn cell = drawn(shown[c]);
         if (terminal_style(cell.look) != *style_) return -1;
@@ -520,13 +520,13 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         way = Way::Home;
         best = size_of(profile_.home);
     }
-    if (const int rewrite = rewrite_cost(col, row); rewrite >= 0 && rewrite < best) {
+    if (const int rewrite = row == row_ ? rewrite_cost(col_, col, row) : -1; rewrite >= 0 && rewrite < best) {
         way = Way::Rewrite;
         best = rewrite;
     }
     // A relative move: first to the row, keeping the column, then along it.
     enum class Vertical { None, Row, Down, Up, Feeds };
-    enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward };
+    enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward, ReturnRewrite };
     Vertical vertical = Vertical::None;
     Horizontal horizontal = Horizontal::None;
     // Waiting at the margin, where some terminals hold the cursor past the last column, the
@@ -558,6 +558,8 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         try_horizontal(col == 0, size_of(profile_.carriage_return), Horizontal::Return);
         try_horizontal(col > 0 && profile_.cursor_forward, size_of(profile_.carriage_return) + csi_cost(col),
                        Horizontal::ReturnForward);
+        if (const int rewrite = rewrite_cost(0, col, row); rewrite >= 0)
+            try_horizontal(true, size_of(profile_.carriage_return) + rewrite, Horizontal::ReturnRewrite);
         if (v_cost + h_cost < best) {
             way = Way::Relative;
             best = v_cost + h_cost;
@@ -618,6 +620,11 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
                 case Horizontal::ReturnForward:
                     out += profile_.carriage_return;
                     append_csi(out, col, 'C');
+                    break;
+                case Horizontal::ReturnRewrite:
+                    out += profile_.carriage_return;
+                    for (const Cell* c = shown_row(row); c != shown_row(row) + col; ++c)
+                        out += glyph_of(*c).view();
                     break;
             }
             break;

@@ -119,9 +119,9 @@ private:
     std::optional<bool> unknown_charset() const;
     // Moves the cursor; `writing`: for a character, which may also land there by wrapping.
     void move_to(int col, int row, bool writing, std::string& out);
-    // Bytes of writing the shown cells from the cursor up to col again; -1 when they are not in
-    // the current look.
-    int rewrite_cost(int col, int row) const;
+    // Bytes of writing the shown cells of a row from `from` up to col again; -1 when they are
+    // not in the current look.
+    int rewrite_cost(int from, int col, int row) const;
     // The cell's attributes, in the alternate character set or outside it.
     void set_look(const display::Cell& cell, bool line_drawing, std::string& out);
     // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
