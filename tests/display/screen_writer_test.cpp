@@ -482,6 +482,28 @@ TEST(ScreenWriter, RowsThatMovedAreScrolledWhereTheTerminalCan) {
     }
 }
 
+// Rows whose look changed to one the terminal shows alike (a white and a cyan ground without
+// colours) are scrolled as they move all the same.
+TEST(ScreenWriter, RowsShownAlikeScrollToo) {
+    Shown s(10, 6, "vt100");
+    const auto lines = [&](int first, Color ground) {
+        for (int row = 1; row < 6; ++row) {
+            const std::string text = "line " + std::to_string(row + first);
+            for (int col = 0; col < 10; ++col)
+                s.grid.set(
+                    col, row,
+                    cell(col < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(col)] : ' ',
+                         Attr{Color::Black, ground, 0}));
+        }
+    };
+    lines(0, Color::White);
+    s.render();
+    lines(0, Color::Cyan);
+    EXPECT_EQ(s.render(), "");
+    lines(1, Color::Cyan);
+    EXPECT_NE(s.render().find("\x1b[2;6r"), std::string::npos);
+}
+
 TEST(ScreenWriter, WithoutScrollingTheMovedRowsAreDrawnAgain) {
     TerminalProfile profile = profile_of("xterm-256color");
     profile.scroll_region = false;

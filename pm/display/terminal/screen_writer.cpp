@@ -201,14 +201,21 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
     if (shift) scroll(*shift, out);
     runs_.clear();
     const std::size_t runs_start = out.size();
-    for (int row = 0; row < rows; ++row) {
-        if (repaint || (shift && row >= shift->top && row <= shift->bottom)) {
-            collect_runs(grid, row, 0, cols - 1);
-        } else if (const auto changed = grid.changed(row)) {
-            collect_runs(grid, row, std::max(changed->first, 0), std::min(changed->second, cols - 1));
-        }
-    }
+    const auto to_update = [&](int row) -> std::optional<std::pair<int, int>> {
+        if (repaint || (shift && row >= shift->top && row <= shift->bottom)) return std::pair{0, cols - 1};
+        if (const auto changed = grid.changed(row))
+            return std::pair{std::max(changed->first, 0), std::min(changed->second, cols - 1)};
+        return std::nullopt;
+    };
+    for (int row = 0; row < rows; ++row)
+        if (const auto cells = to_update(row)) collect_runs(grid, row, cells->first, cells->second);
     send_runs(out);
+    // The terminal shows these cells alike now: they are kept as the grid has them, for the next
+    // comparison of rows.
+    for (int row = 0; row < rows; ++row)
+        if (const auto cells = to_update(row))
+            std::copy(&grid.at(cells->first, row), &grid.at(cells->second, row) + 1,
+                      shown_row(row) + cells->first);
     const bool drew = out.size() != before;
     if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, runs_start, out);
 }
