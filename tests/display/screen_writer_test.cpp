@@ -131,9 +131,9 @@ TEST(ScreenWriter, AfterTheLastColumnTheNextCharacterWrapsToTheNextRow) {
     s.grid.set(4, 0, cell('a'));
     s.grid.set(0, 1, cell('b'));
     EXPECT_EQ(s.render(), "    ab");
-    s.grid.set(4, 0, cell('c'));
-    s.grid.set(2, 1, cell('d'));
-    EXPECT_EQ(s.render(), "\x1b[1;5Hc\n\rb d") << "elsewhere the column is set anew";
+    s.grid.set(4, 1, cell('c'));
+    s.grid.set(4, 0, cell('d'));
+    EXPECT_EQ(s.render(), "   c\x1b[1;5Hd") << "elsewhere the column is set anew";
 }
 
 TEST(ScreenWriter, AttributesChangeOnlyWhereTheyDiffer) {
@@ -235,6 +235,20 @@ TEST(ScreenWriter, TheCursorGoesBackToASavedPlaceWhereShorter) {
         s.cursor.col = 10;
         EXPECT_EQ(s.render(), c.expected) << c.what;
     }
+}
+
+// A key typed and the status line above changed in one render: the cursor's row goes first, the
+// rows above after it, and the cursor's place is restored where it was saved on the way.
+TEST(ScreenWriter, RowsFromTheCursorsRowFirstWhereShorter) {
+    Shown s(30, 6, "vt100");
+    s.cursor = {true, 2, 4, false};
+    s.render();
+    const std::string typed = "kGeburtstag.";
+    for (std::size_t i = 0; i < typed.size(); ++i) s.grid.set(2 + static_cast<int>(i), 4, cell(typed[i]));
+    s.grid.set(0, 2, cell('*'));
+    s.grid.set(25, 2, cell('2'));
+    s.cursor.col = 3;
+    EXPECT_EQ(s.render(), "k\0337Geburtstag.\x1b[3H*\x1b[24C2\0338");
 }
 
 // A cursor placed on the focus but hidden goes there (for screen readers) without being shown.

@@ -209,7 +209,10 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
     };
     for (int row = 0; row < rows; ++row)
         if (const auto cells = to_update(row)) collect_runs(grid, row, cells->first, cells->second);
-    send_runs(out);
+    std::optional<Place> back;
+    if ((cursor.visible || cursor.placed) && cols > 0 && rows > 0)
+        back = Place{std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1)};
+    send_runs(back, out);
     // The terminal shows these cells alike now: they are kept as the grid has them, for the next
     // comparison of rows.
     for (int row = 0; row < rows; ++row)
@@ -348,7 +351,7 @@ bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
            (drawn_a.look == drawn_b.look || terminal_style(drawn_a.look) == terminal_style(drawn_b.look));
 }
 
-void ScreenWriter::send_runs(std::string& out) {
+void ScreenWriter::send_runs(const std::optional<Place>& back, std::string& out) {
     passes_.clear();
     if (runs_.empty()) return;
     const Cursor start = cursor_state();
@@ -356,22 +359,25 @@ void ScreenWriter::send_runs(std::string& out) {
     order_runs(Order::Rows);
     best_.clear();
     send_in_order(best_, passes_);
-    // In one look every order sends the same.
-    if (distinct_looks() == 1) {
-        out += best_;
-        return;
-    }
+    const auto bytes = [&](const std::string& runs, const std::vector<Pass>& passes) {
+        return runs.size() + (back ? way_back(*back, passes).bytes : 0);
+    };
+    std::size_t best_bytes = bytes(best_, passes_);
     Cursor best_end = cursor_state();
-    for (const Order order : {Order::Looks, Order::RowEndsLast}) {
+    // In one look the orders by look send what the rows' order sends.
+    const bool one_look = distinct_looks() == 1;
+    for (const Order order : {Order::Looks, Order::RowEndsLast, Order::FromCursor}) {
+        if (one_look && order != Order::FromCursor) continue;
         order_runs(order);
         if (std::is_sorted(order_.begin(), order_.end())) continue;  // the rows' order again
         std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
         set_cursor_state(start);
         trial_.clear();
         send_in_order(trial_, trial_passes_);
-        if (trial_.size() < best_.size()) {
+        if (const std::size_t trial_bytes = bytes(trial_, trial_passes_); trial_bytes < best_bytes) {
             std::swap(best_, trial_);
             std::swap(passes_, trial_passes_);
+            best_bytes = trial_bytes;
             best_end = cursor_state();
         }
     }
@@ -389,6 +395,12 @@ std::size_t ScreenWriter::distinct_looks() const {
 void ScreenWriter::order_runs(Order order) {
     order_.clear();
     taken_.assign(runs_.size(), false);
+    if (order == Order::FromCursor) {
+        for (const bool below : {true, false})
+            for (std::size_t i = 0; i < runs_.size(); ++i)
+                if ((runs_[i].row >= row_) == below) order_.push_back(i);
+        return;
+    }
     if (order != Order::Looks) {
         for (std::size_t i = 0; i < runs_.size(); ++i) {
             const bool last_of_row = i + 1 == runs_.size() || runs_[i + 1].row != runs_[i].row;
@@ -684,21 +696,31 @@ void ScreenWriter::advance(int cells) {
     }
 }
 
-void ScreenWriter::return_to(int col, int row, std::size_t runs_start, std::string& out) {
-    const std::optional<Style> style = style_;
-    const std::optional<bool> line_drawing = line_drawing_;
-    trial_.clear();
-    move_to(col, row, false, trial_);
+ScreenWriter::WayBack ScreenWriter::way_back(const Place& place, const std::vector<Pass>& passes) {
+    const auto [col, row] = place;
+    const Cursor end = cursor_state();
+    move_.clear();
+    move_to(col, row, false, move_);
+    set_cursor_state(end);
     const std::size_t saved = profile_.cursor_save.size() + profile_.cursor_restore.size();
-    const auto pass = std::find_if(passes_.rbegin(), passes_.rend(), [&](const Pass& p) {
-        return p.col == col && p.row == row && p.style == style && p.line_drawing == line_drawing;
-    });
     // Going back leaves the attributes the same whether or not the terminal restores them too.
-    if (saved == 0 || saved >= trial_.size() || pass == passes_.rend()) {
-        out += trial_;
+    const auto pass = std::find_if(passes.rbegin(), passes.rend(), [&](const Pass& p) {
+        return p.col == col && p.row == row && p.style == style_ && p.line_drawing == line_drawing_;
+    });
+    if (saved == 0 || saved >= move_.size() || pass == passes.rend()) return {move_.size(), std::nullopt};
+    return {saved, pass->offset};
+}
+
+void ScreenWriter::return_to(const Place& place, std::size_t runs_start, std::string& out) {
+    const WayBack back = way_back(place, passes_);
+    // The move sets where the cursor is either way.
+    move_.clear();
+    move_to(place.first, place.second, false, move_);
+    if (!back.saved_at) {
+        out += move_;
         return;
     }
-    out.insert(runs_start + pass->offset, profile_.cursor_save);
+    out.insert(runs_start + *back.saved_at, profile_.cursor_save);
     out += profile_.cursor_restore;
     passes_.clear();
 }
@@ -707,7 +729,8 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
                                 std::size_t runs_start, std::string& out) {
     const bool was_visible = cursor_ && cursor_->visible;
     if (cursor.visible && cols > 0 && rows > 0) {
-        return_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), runs_start, out);
+        return_to({std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1)}, runs_start,
+                  out);
         // Showing comes first: the description's string may reset the shape (Linux console).
         if (!was_visible) out += profile_.show_cursor;
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
@@ -716,7 +739,7 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
         if (was_visible || !cursor_) out += profile_.hide_cursor;
         // Screen readers follow the cursor even where it is hidden.
         if (cursor.placed && cols > 0 && rows > 0)
-            return_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), runs_start,
+            return_to({std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1)}, runs_start,
                       out);
     }
     cursor_ = cursor;

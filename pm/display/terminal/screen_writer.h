@@ -81,11 +81,14 @@ private:
     };
     Cursor cursor_state() const;
     void set_cursor_state(const Cursor& state);
-    // Sends the runs in the shortest of three orders: row by row; look by look (fewer attribute
-    // changes, more moves); row by row with each row's last run of another look (a column at
-    // the right margin) sent after the rest, look by look.
-    void send_runs(std::string& out);
-    enum class Order { Rows, Looks, RowEndsLast };
+    // Sends the runs in the shortest of four orders, with the way back to `back` (the cursor's
+    // place after them, if it has one): row by row; look by look (fewer attribute changes, more
+    // moves); row by row with each row's last run of another look (a column at the right margin)
+    // sent after the rest, look by look; row by row from the cursor's row down, then the rows
+    // above it.
+    using Place = std::pair<int, int>;
+    void send_runs(const std::optional<Place>& back, std::string& out);
+    enum class Order { Rows, Looks, RowEndsLast, FromCursor };
     void order_runs(Order order);
     std::size_t distinct_looks() const;
     // A place the cursor passed while runs were sent, with the attributes and character set it
@@ -99,9 +102,16 @@ private:
     };
     void note_pass(std::size_t offset, std::vector<Pass>& passes) const;
     void send_in_order(std::string& out, std::vector<Pass>& passes);
-    // Moves the cursor to its place after the runs that start at runs_start in out: back to a
-    // place saved among them where that is shorter and leaves the same attributes.
-    void return_to(int col, int row, std::size_t runs_start, std::string& out);
+    // The way from the end of runs to a place: its bytes, and where in the runs to save the
+    // cursor's place when restoring it there is shorter than a move and leaves the same
+    // attributes.
+    struct WayBack {
+        std::size_t bytes;
+        std::optional<std::size_t> saved_at;
+    };
+    WayBack way_back(const Place& place, const std::vector<Pass>& passes);
+    // Moves the cursor to its place after the runs that start at runs_start in out, the shorter way.
+    void return_to(const Place& place, std::size_t runs_start, std::string& out);
     // Writes `count` cells like `cell` from (col, row) on, repeated, through the alternate
     // character set or erased where shorter.
     void write_run(const Run& run, std::string& out);
@@ -164,6 +174,7 @@ private:
     std::string trial_;
     std::vector<Pass> passes_;  // of the runs sent
     std::vector<Pass> trial_passes_;
+    std::string move_;
     std::optional<display::CursorState> cursor_;  // the cursor as last shown
 };
 
