@@ -240,15 +240,21 @@ TEST(ScreenWriter, TheCursorGoesBackToASavedPlaceWhereShorter) {
 // A key typed and the status line above changed in one render: the cursor's row goes first, the
 // rows above after it, and the cursor's place is restored where it was saved on the way.
 TEST(ScreenWriter, RowsFromTheCursorsRowFirstWhereShorter) {
-    Shown s(30, 6, "vt100");
-    s.cursor = {true, 2, 4, false};
-    s.render();
-    const std::string typed = "kGeburtstag.";
-    for (std::size_t i = 0; i < typed.size(); ++i) s.grid.set(2 + static_cast<int>(i), 4, cell(typed[i]));
-    s.grid.set(0, 2, cell('*'));
-    s.grid.set(25, 2, cell('2'));
-    s.cursor.col = 3;
-    EXPECT_EQ(s.render(), "k\0337Geburtstag.\x1b[3H*\x1b[24C2\0338");
+    const std::pair<Attr, std::string> cases[] = {
+        {Attr{}, "k\0337Geburtstag.\x1b[3H*\x1b[24C2\0338"},
+        {Attr{Color::Black, Color::White, 0}, "kGeburtstag.\x1b[3H\x1b[0m*\x1b[24C2\x1b[5;4H"},
+    };
+    for (const auto& [status, expected] : cases) {
+        Shown s(30, 6, "vt100");
+        s.cursor = {true, 2, 4, false};
+        s.render();
+        const std::string typed = "kGeburtstag.";
+        for (std::size_t i = 0; i < typed.size(); ++i) s.grid.set(2 + static_cast<int>(i), 4, cell(typed[i]));
+        s.grid.set(0, 2, cell('*', status));
+        s.grid.set(25, 2, cell('2', status));
+        s.cursor.col = 3;
+        EXPECT_EQ(s.render(), expected);
+    }
 }
 
 // A cursor placed on the focus but hidden goes there (for screen readers) without being shown.

@@ -368,10 +368,10 @@ void ScreenWriter::send_runs(const std::optional<Place>& back, std::string& out)
     const bool one_look = distinct_looks() == 1;
     for (const Order order : {Order::Looks, Order::RowEndsLast, Order::FromCursor}) {
         if (one_look && order != Order::FromCursor) continue;
+        set_cursor_state(start);
         order_runs(order);
         if (std::is_sorted(order_.begin(), order_.end())) continue;  // the rows' order again
         std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
-        set_cursor_state(start);
         trial_.clear();
         send_in_order(trial_, trial_passes_);
         if (const std::size_t trial_bytes = bytes(trial_, trial_passes_); trial_bytes < best_bytes) {
