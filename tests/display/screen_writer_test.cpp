@@ -76,8 +76,8 @@ TEST(ScreenWriter, NothingChangedWritesNothing) {
 
 TEST(ScreenWriter, OneChangedCellIsOneMoveAndOneCharacter) {
     Shown s(10, 3);
-    s.grid.set(2, 1, cell('x'));
-    EXPECT_EQ(s.render(), "\n\x1b[3Gx");
+    s.grid.set(5, 1, cell('x'));
+    EXPECT_EQ(s.render(), "\n\x1b[6Gx");
 }
 
 TEST(ScreenWriter, CellSetBackToWhatIsShownIsNotSent) {
@@ -85,6 +85,23 @@ TEST(ScreenWriter, CellSetBackToWhatIsShownIsNotSent) {
     s.grid.set(4, 0, cell('x'));
     s.grid.set(4, 0, cell(' '));
     EXPECT_EQ(s.render(), "");
+}
+
+// A cell whose look changes to one the terminal shows alike is not sent again: without colours
+// a white and a cyan ground are both the plain ground.
+TEST(ScreenWriter, CellsTheTerminalShowsAlikeAreNotSentAgain) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"vt100", ""},
+        {"xterm-256color", "\b\b\x1b[48;5;37mcd"},
+    };
+    for (const auto& [term, expected] : cases) {
+        Shown s(10, 3, term);
+        for (const Attr ground : {Attr{Color::Black, Color::White, 0}, Attr{Color::Black, Color::Cyan, 0}}) {
+            for (int col = 2; col < 4; ++col) s.grid.set(col, 1, cell('a' + col, ground));
+            if (ground.bg == Color::White) s.render();
+        }
+        EXPECT_EQ(s.render(), expected) << term;
+    }
 }
 
 struct MoveCase {
@@ -114,9 +131,9 @@ TEST(ScreenWriter, AfterTheLastColumnTheNextCharacterWrapsToTheNextRow) {
     s.grid.set(4, 0, cell('a'));
     s.grid.set(0, 1, cell('b'));
     EXPECT_EQ(s.render(), "    ab");
-    s.grid.set(4, 0, cell('c'));
-    s.grid.set(2, 1, cell('d'));
-    EXPECT_EQ(s.render(), "\x1b[1;5Hc\n\x1b[3Gd") << "elsewhere the column is set anew";
+    s.grid.set(4, 1, cell('c'));
+    s.grid.set(4, 0, cell('d'));
+    EXPECT_EQ(s.render(), "   c\x1b[1;5Hd") << "elsewhere the column is set anew";
 }
 
 TEST(ScreenWriter, AttributesChangeOnlyWhereTheyDiffer) {
@@ -171,7 +188,73 @@ TEST(ScreenWriter, DrawingPutsTheVisibleCursorBack) {
     s.cursor = {true, 3, 1, false};
     s.render();
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(), "\x1b[Hx\n\x1b[4G");
+    EXPECT_EQ(s.render(), "\0337\x1b[Hx\0338");  // saved, drawn, restored
+}
+
+struct ReturnCase {
+    const char* what;
+    std::vector<std::pair<int, int>> cells;  // changed, as col and row, to letters in turn
+    Attr last_look;                          // of the last cell
+    std::string expected;                    // with the cursor from column 9 of row 1 to column 10
+};
+
+// Where the cursor goes back to a place it passed while drawing, in the same attributes, its
+// place is saved there (sc) and restored at the end (rc) where that is shorter than moving.
+TEST(ScreenWriter, TheCursorGoesBackToASavedPlaceWhereShorter) {
+    const ReturnCase cases[] = {
+        {"a trip to another row", {{9, 1}, {25, 2}}, {}, "a\0337\n\x1b[15Cb\0338"},
+        {"passed on the way",
+         {{9, 1},
+          {10, 1},
+          {11, 1},
+          {12, 1},
+          {13, 1},
+          {14, 1},
+          {15, 1},
+          {16, 1},
+          {17, 1},
+          {18, 1},
+          {19, 1},
+          {20, 1}},
+         {},
+         "a\0337bcdefghijkl\0338"},
+        {"a short way back is moved", {{9, 1}, {10, 1}, {11, 1}}, {}, "abc\b\b"},
+        {"other attributes at the end",
+         {{9, 1}, {25, 2}},
+         Attr{Color::Black, Color::White, 0},
+         "a\n\x1b[15C\x1b[0mb\x1b[2;11H"},
+    };
+    for (const auto& c : cases) {
+        Shown s(30, 3, "vt100");
+        s.cursor = {true, 9, 1, false};
+        s.render();
+        for (std::size_t i = 0; i < c.cells.size(); ++i) {
+            const Attr look = i + 1 == c.cells.size() ? c.last_look : Attr{};
+            s.grid.set(c.cells[i].first, c.cells[i].second, cell(static_cast<char>('a' + i), look));
+        }
+        s.cursor.col = 10;
+        EXPECT_EQ(s.render(), c.expected) << c.what;
+    }
+}
+
+// A key typed and the status line above changed in one render: the cursor's row goes first, the
+// rows above after it, and the cursor's place is restored where it was saved on the way.
+TEST(ScreenWriter, RowsFromTheCursorsRowFirstWhereShorter) {
+    const std::pair<Attr, std::string> cases[] = {
+        {Attr{}, "k\0337Geburtstag.\x1b[3H*\x1b[24C2\0338"},
+        {Attr{Color::Black, Color::White, 0}, "kGeburtstag.\x1b[3H\x1b[0m*\x1b[24C2\x1b[5;4H"},
+    };
+    for (const auto& [status, expected] : cases) {
+        Shown s(30, 6, "vt100");
+        s.cursor = {true, 2, 4, false};
+        s.render();
+        const std::string typed = "kGeburtstag.";
+        for (std::size_t i = 0; i < typed.size(); ++i) s.grid.set(2 + static_cast<int>(i), 4, cell(typed[i]));
+        s.grid.set(0, 2, cell('*', status));
+        s.grid.set(25, 2, cell('2', status));
+        s.cursor.col = 3;
+        EXPECT_EQ(s.render(), expected);
+    }
 }
 
 // A cursor placed on the focus but hidden goes there (for screen readers) without being shown.
@@ -180,7 +263,7 @@ TEST(ScreenWriter, APlacedHiddenCursorIsMovedButNotShown) {
     s.cursor = {false, 3, 1, false, true};
     EXPECT_EQ(s.render(), "\n\x1b[4G");
     s.grid.set(0, 0, cell('x'));
-    EXPECT_EQ(s.render(), "\x1b[Hx\n\x1b[4G") << "back after drawing";
+    EXPECT_EQ(s.render(), "\0337\x1b[Hx\0338") << "back after drawing";
     s.cursor = {true, 3, 1, false, false};
     EXPECT_EQ(s.render(), "\x1b[?12l\x1b[?25h\x1b[3 q") << "shown as the caret where it stands";
     s.cursor = {false, 5, 2, false, true};
@@ -263,6 +346,7 @@ TEST(ScreenWriter, TheCheapestCursorMoveTheTerminalDeclares) {
         {"xterm-256color", 40, 5, 33, 5, "\x1b[7D"},
         {"xterm-256color", 10, 5, 10, 6, "\n"},
         {"xterm-256color", 10, 5, 0, 7, "\n\n\r"},
+        {"xterm-256color", 10, 5, 2, 6, "\n\r  "},  // the row's first cells written again
         {"xterm-256color", 10, 15, 10, 12, "\x1b[3A"},
         {"xterm-256color", 10, 5, 10, 20, "\x1b[21d"},  // vpa
         {"vt100", 10, 5, 10, 20, "\x1b[15B"},           // no vpa: cud
@@ -301,7 +385,8 @@ std::string times(int n, std::string_view text) {
 // plain ground without colours), each only where the description declares it. A character of
 // several bytes is repeated only in xterm itself; a line goes through the alternate set with
 // its byte repeated where that is shorter. A full block is a blank on its colour where the
-// terminal has that colour as a ground and shows the block neither bold nor underlined.
+// terminal has that colour as a ground and shows the block neither bold nor underlined (without
+// colours, the bold that sets black text apart on a reversed ground is no block's).
 TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const Cell x = cell('x');
     const Cell umlaut = cell('\x84');  // ä
@@ -312,44 +397,47 @@ TEST(ScreenWriter, RunsAndBlanksInTheShortestFormDeclared) {
     const Cell white_blank = cell(' ', Attr{Color::Black, Color::White, 0});  // plain on vt100
     const Cell blue_blank = cell(' ', kWhiteOnBlue);
     const Cell black_block = cell('\xdb', Attr{Color::Black, Color::LightGray, 0});
+    const Cell bold_block = cell('\xdb', Attr{Color::Black, Color::LightGray, Bold});
     const Cell white_block = cell('\xdb', Attr{Color::White, Color::Blue, 0});
     const Cell yellow_block = cell('\xdb', Attr{Color::Yellow, Color::Blue, 0});
     const Cell plain_block = cell('\xdb', Attr{Color::LightGray, Color::Black, 0});   // vt100: plain
     const Cell reversed_block = cell('\xdb', Attr{Color::LightGray, Color::Red, 0});  // vt100: reversed
     const ShortCase cases[] = {
-        {"rep", "xterm-256color", 2, 21, x, "\n\x1b[3Gx\x1b[19b"},
-        {"no rep: written out", "linux", 2, 21, x, "\n\x1b[3G" + std::string(20, 'x')},
-        {"no rep on vt100", "vt100", 2, 21, x, "\n\x1b[2C" + std::string(20, 'x')},
-        {"ech", "linux", 2, 21, blue_blank, "\n\x1b[3G\x1b[1;37;44m\x1b[20X"},
-        {"no ech on vt100: written out", "vt100", 2, 9, white_blank, "\n\x1b[2C\x1b[0m        "},
+        {"rep", "xterm-256color", 2, 21, x, "\n\r..x\x1b[19b"},
+        {"no rep: written out", "linux", 2, 21, x, "\n\r.." + std::string(20, 'x')},
+        {"no rep on vt100", "vt100", 2, 21, x, "\n\r.." + std::string(20, 'x')},
+        {"ech", "linux", 2, 21, blue_blank, "\n\r..\x1b[1;37;44m\x1b[20X"},
+        {"no ech on vt100: written out", "vt100", 2, 9, white_blank, "\n\r..\x1b[0m        "},
         {"el", "linux", 30, 79, blue_blank, "\n\x1b[31G\x1b[1;37;44m\x1b[K"},
         {"el on vt100's plain ground", "vt100", 30, 79, white_blank, "\n\x1b[30C\x1b[0m\x1b[K"},
         {"no bce: blanks written", "screen", 30, 79, blue_blank,
          "\n\x1b[31G\x1b[1;37;44m" + std::string(50, ' ')},
-        {"UTF-8 not repeated", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G" + times(20, "\xc3\xa4")},
-        {"UTF-8 repeated in xterm", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G\xc3\xa4\x1b[19b", xterm},
-        {"UTF-8 not repeated in tmux", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G" + times(20, "\xc3\xa4"),
+        {"UTF-8 not repeated", "xterm-256color", 2, 21, umlaut, "\n\r.." + times(20, "\xc3\xa4")},
+        {"UTF-8 repeated in xterm", "xterm-256color", 2, 21, umlaut, "\n\r..\xc3\xa4\x1b[19b", xterm},
+        {"UTF-8 not repeated in tmux", "xterm-256color", 2, 21, umlaut, "\n\r.." + times(20, "\xc3\xa4"),
          xterm_in_tmux},
-        {"a byte of Latin-1 repeated", "xterm-256color", 2, 21, umlaut, "\n\x1b[3G\xe4\x1b[19b", latin1},
-        {"line: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b\x1b(B"},
-        {"line in xterm: UTF-8", "xterm-256color", 2, 21, line, "\n\x1b[3G\xe2\x94\x80\x1b[19b", xterm},
-        {"line in tmux: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b\x1b(B",
+        {"a byte of Latin-1 repeated", "xterm-256color", 2, 21, umlaut, "\n\r..\xe4\x1b[19b", latin1},
+        {"line: alternate set", "xterm-256color", 2, 21, line, "\n\r..\x1b(0q\x1b[19b\x1b(B"},
+        {"line in xterm: UTF-8", "xterm-256color", 2, 21, line, "\n\r..\xe2\x94\x80\x1b[19b", xterm},
+        {"line in tmux: alternate set", "xterm-256color", 2, 21, line, "\n\r..\x1b(0q\x1b[19b\x1b(B",
          xterm_in_tmux},
-        {"line in Latin-1: alternate set", "xterm-256color", 2, 21, line, "\n\x1b[3G\x1b(0q\x1b[19b", latin1},
-        {"line, set lost in UTF-8 (U8)", "linux", 2, 21, line, "\n\x1b[3G" + times(20, "\xe2\x94\x80")},
+        {"line in Latin-1: alternate set", "xterm-256color", 2, 21, line, "\n\r..\x1b(0q\x1b[19b", latin1},
+        {"line, set lost in UTF-8 (U8)", "linux", 2, 21, line, "\n\r.." + times(20, "\xe2\x94\x80")},
         {"block: blank on its colour", "xterm-256color", 2, 21, black_block,
-         "\n\x1b[3G\x1b[38;5;248;48;5;16m \x1b[19b"},
-        {"white block: bright ground", "xterm", 2, 21, white_block, "\n\x1b[3G\x1b[34;107m \x1b[19b"},
-        {"block on the console: erased", "linux", 2, 21, black_block, "\n\x1b[3G\x1b[37;40m\x1b[20X"},
+         "\n\r..\x1b[38;5;248;48;5;16m \x1b[19b"},
+        {"white block: bright ground", "xterm", 2, 21, white_block, "\n\r..\x1b[34;107m \x1b[19b"},
+        {"block on the console: erased", "linux", 2, 21, black_block, "\n\r..\x1b[37;40m\x1b[20X"},
         {"white block on the console: no bright ground", "linux", 2, 21, white_block,
-         "\n\x1b[3G\x1b[1;37;44m" + times(20, "\xe2\x96\x88")},
+         "\n\r..\x1b[1;37;44m" + times(20, "\xe2\x96\x88")},
         {"yellow block on screen: no bright ground", "screen", 2, 21, yellow_block,
-         "\n\x1b[3G\x1b[1;33;44m" + times(20, "\xe2\x96\x88")},
+         "\n\r..\x1b[1;33;44m" + times(20, "\xe2\x96\x88")},
         {"plain block on vt100: reversed blank", "vt100", 2, 21, plain_block,
-         "\n\x1b[2C\x1b[22m" + std::string(20, ' ')},
+         "\n\r..\x1b[0;7m" + std::string(20, ' ')},  // vt100 turns bold off only by a reset
         {"reversed block on vt100: plain blank", "vt100", 2, 21, reversed_block,
-         "\n\x1b[2C\x1b[0m" + std::string(20, ' ')},
-        {"bold block on vt100: itself", "vt100", 2, 21, black_block, "\n\x1b[2C" + times(20, "\xe2\x96\x88")},
+         "\n\r..\x1b[0m" + std::string(20, ' ')},
+        {"black block on a reversed ground on vt100: not bold, a plain blank", "vt100", 2, 21, black_block,
+         "\n\r..\x1b[0m" + std::string(20, ' ')},
+        {"bold block on vt100: itself", "vt100", 2, 21, bold_block, "\n\r.." + times(20, "\xe2\x96\x88")},
     };
     for (const auto& c : cases) {
         Shown s(80, 3, profile_in(c.term, c.environment));
@@ -412,6 +500,28 @@ TEST(ScreenWriter, RowsThatMovedAreScrolledWhereTheTerminalCan) {
         for (int row = 1; row < 6; ++row) line(s.grid, row, row + c.by);
         EXPECT_EQ(s.render(), c.expected) << c.term << " by " << c.by;
     }
+}
+
+// Rows whose look changed to one the terminal shows alike (a white and a cyan ground without
+// colours) are scrolled as they move all the same.
+TEST(ScreenWriter, RowsShownAlikeScrollToo) {
+    Shown s(10, 6, "vt100");
+    const auto lines = [&](int first, Color ground) {
+        for (int row = 1; row < 6; ++row) {
+            const std::string text = "line " + std::to_string(row + first);
+            for (int col = 0; col < 10; ++col)
+                s.grid.set(
+                    col, row,
+                    cell(col < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(col)] : ' ',
+                         Attr{Color::Black, ground, 0}));
+        }
+    };
+    lines(0, Color::White);
+    s.render();
+    lines(0, Color::Cyan);
+    EXPECT_EQ(s.render(), "");
+    lines(1, Color::Cyan);
+    EXPECT_NE(s.render().find("\x1b[2;6r"), std::string::npos);
 }
 
 TEST(ScreenWriter, WithoutScrollingTheMovedRowsAreDrawnAgain) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "pm/display/terminal/palette.h"
 #include "tests/display/terminal_types.h"
 
@@ -217,14 +219,33 @@ TEST(Palette, VgaColoursInAnsiOrder) {
 TEST(Palette, SgrForEachDepth) {
     const Style bright{14, 9, false, false};  // ANSI bright cyan on bright red
     std::string out;
-    append_style_change(out, std::nullopt, bright, Colors::Sixteen);
+    append_style_change(out, std::nullopt, bright, Colors::Sixteen, true);
     EXPECT_EQ(out, "\x1b[0;96;101m");
     out.clear();
-    append_style_change(out, Style{14, 1, false, false}, bright, Colors::Sixteen);
+    append_style_change(out, Style{14, 1, false, false}, bright, Colors::Sixteen, true);
     EXPECT_EQ(out, "\x1b[101m");
     out.clear();
-    append_style_change(out, bright, bright, Colors::Sixteen);
+    append_style_change(out, bright, bright, Colors::Sixteen, true);
     EXPECT_EQ(out, "");
+}
+
+// Turning bold or underline off: by its own parameter where the terminal turns attributes off
+// singly, else by a reset naming what stays.
+TEST(Palette, AttributesOffSinglyOrByAReset) {
+    const Style all{0, 0, true, true, true};
+    const Style bold_reverse{0, 0, true, false, true};
+    const Style reverse{0, 0, false, false, true};
+    const Style underline{0, 0, false, true, false};
+    const std::tuple<Style, Style, bool, std::string> cases[] = {
+        {all, bold_reverse, true, "\x1b[24m"},     {all, bold_reverse, false, "\x1b[0;1;7m"},
+        {bold_reverse, reverse, true, "\x1b[22m"}, {bold_reverse, reverse, false, "\x1b[0;7m"},
+        {underline, all, false, "\x1b[1;7m"},
+    };
+    for (const auto& [from, to, singly, expected] : cases) {
+        std::string out;
+        append_style_change(out, from, to, Colors::None, singly);
+        EXPECT_EQ(out, expected) << (singly ? "singly: " : "by reset: ") << expected;
+    }
 }
 
 }  // namespace

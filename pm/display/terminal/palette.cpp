@@ -133,8 +133,15 @@ Style style_for(const display::Attr& attr, Colors colors) {
     return style;
 }
 
-void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to, Colors colors) {
+void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to, Colors colors,
+                         bool off_singly) {
     if (from && *from == to) return;
+    const bool drops = from && ((from->bold && !to.bold) || (from->underline && !to.underline) ||
+                                (from->reverse && !to.reverse));
+    if (drops && !off_singly) {
+        append_sgr(out, std::nullopt, to, colors);
+        return;
+    }
     const std::size_t start = out.size();
     append_sgr(out, from, to, colors);
     if (!from) return;

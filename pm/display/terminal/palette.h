@@ -30,7 +30,8 @@ Style style_for(const display::Attr& attr, TerminalProfile::Colors colors);
 
 // Appends one SGR sequence that turns style `from` (nothing: unknown) into `to`: the shorter of
 // naming only what changes and a reset naming what `to` has; nothing when they are the same.
+// Where attributes are not turned off singly, one that `to` drops takes the reset.
 void append_style_change(std::string& out, const std::optional<Style>& from, const Style& to,
-                         TerminalProfile::Colors colors);
+                         TerminalProfile::Colors colors, bool off_singly);
 
 }  // namespace pm::terminal

@@ -117,7 +117,7 @@ ScreenWriter::ScreenWriter(const TerminalProfile& profile)
         const display::Attr look{static_cast<display::Color>(index & 15u),
                                  static_cast<display::Color>(index >> 4 & 15u),
                                  static_cast<std::uint8_t>(index >> 8)};
-        block_blanks_[index] = blank_like_block(look);
+        block_blanks_[index] = blank_like_block(block_look(look));
     }
 }
 
@@ -142,6 +142,16 @@ std::optional<display::Attr> ScreenWriter::blank_like_block(const display::Attr&
         }
     }
     return std::nullopt;
+}
+
+display::Attr ScreenWriter::block_look(const display::Attr& attr) const {
+    // Without colours, black text on a reversed ground is bold to stand apart (style_for); a
+    // block has no text to set apart and takes that ground's reverse video alone, as dark grey
+    // text, which is never bold there, takes it.
+    if (profile_.colors != TerminalProfile::Colors::None || (attr.flags & display::Bold) != 0 ||
+        attr.fg != display::Color::Black)
+        return attr;
+    return {display::Color::DarkGray, attr.bg, attr.flags};
 }
 
 const std::optional<display::Attr>& ScreenWriter::blank_of_block(const Cell& cell) const {
@@ -190,16 +200,27 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
         shift = find_row_shift(grid, shown_);
     if (shift) scroll(*shift, out);
     runs_.clear();
-    for (int row = 0; row < rows; ++row) {
-        if (repaint || (shift && row >= shift->top && row <= shift->bottom)) {
-            collect_runs(grid, row, 0, cols - 1);
-        } else if (const auto changed = grid.changed(row)) {
-            collect_runs(grid, row, std::max(changed->first, 0), std::min(changed->second, cols - 1));
-        }
-    }
-    send_runs(out);
+    const std::size_t runs_start = out.size();
+    const auto to_update = [&](int row) -> std::optional<std::pair<int, int>> {
+        if (repaint || (shift && row >= shift->top && row <= shift->bottom)) return std::pair{0, cols - 1};
+        if (const auto changed = grid.changed(row))
+            return std::pair{std::max(changed->first, 0), std::min(changed->second, cols - 1)};
+        return std::nullopt;
+    };
+    for (int row = 0; row < rows; ++row)
+        if (const auto cells = to_update(row)) collect_runs(grid, row, cells->first, cells->second);
+    std::optional<Place> back;
+    if ((cursor.visible || cursor.placed) && cols > 0 && rows > 0)
+        back = Place{std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1)};
+    send_runs(back, out);
+    // The terminal shows these cells alike now: they are kept as the grid has them, for the next
+    // comparison of rows.
+    for (int row = 0; row < rows; ++row)
+        if (const auto cells = to_update(row))
+            std::copy(&grid.at(cells->first, row), &grid.at(cells->second, row) + 1,
+                      shown_row(row) + cells->first);
     const bool drew = out.size() != before;
-    if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, out);
+    if (drew || !cursor_ || *cursor_ != cursor) place_cursor(cursor, cols, rows, runs_start, out);
 }
 
 void ScreenWriter::scroll(const RowShift& shift, std::string& out) {
@@ -280,8 +301,8 @@ void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out)
 void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int first, int last) {
     const Cell* shown = shown_row(row);
     const Cell* wanted = &grid.at(0, row);
-    while (first <= last && wanted[first] == shown[first]) ++first;
-    while (last >= first && wanted[last] == shown[last]) --last;
+    while (first <= last && shows_alike(wanted[first], shown[first])) ++first;
+    while (last >= first && shows_alike(wanted[last], shown[last])) --last;
     if (first > last) return;
 
     // Blanks to the end of the row are erased at once where that is shorter.
@@ -289,28 +310,38 @@ void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int firs
     const Cell& end = wanted[cols_ - 1];
     if (!profile_.erase_line.empty() && is_blank(end) && erasable(end)) {
         int from = cols_ - 1;
-        while (from > first && wanted[from - 1] == end) --from;
+        while (from > first && shows_alike(wanted[from - 1], end)) --from;
         const int differing =
             last < from ? 0
-                        : static_cast<int>(std::count_if(shown + from, shown + last + 1,
-                                                         [&](const Cell& c) { return !(c == end); }));
+                        : static_cast<int>(std::count_if(shown + from, shown + last + 1, [&](const Cell& c) {
+                              return !shows_alike(c, end);
+                          }));
         if (differing > static_cast<int>(profile_.erase_line.size())) erase_from = from;
     }
 
     const int stop = std::min(last, erase_from - 1);
     for (int col = first; col <= stop;) {
         const Cell& cell = wanted[col];
-        if (cell == shown[col]) {
+        if (shows_alike(cell, shown[col])) {
             ++col;
             continue;
         }
         int count = 1;
-        while (col + count <= stop && wanted[col + count] == cell) ++count;
-        while (count > 1 && shown[col + count - 1] == cell) --count;
+        while (col + count <= stop && shows_alike(wanted[col + count], cell)) ++count;
+        while (count > 1 && shows_alike(shown[col + count - 1], cell)) --count;
         runs_.push_back({col, row, count, cell, false});
         col += count;
     }
     if (erase_from < cols_) runs_.push_back({erase_from, row, cols_ - erase_from, end, true});
+}
+
+bool ScreenWriter::shows_alike(const Cell& a, const Cell& b) const {
+    if (a == b) return true;
+    if (a == kUnknown || b == kUnknown) return false;
+    const Drawn drawn_a = drawn(a), drawn_b = drawn(b);
+    return drawn_a.glyph.view() == drawn_b.glyph.view() &&
+           drawn_a.glyph.line_drawing == drawn_b.glyph.line_drawing &&
+           terminal_style(drawn_a.look) == terminal_style(drawn_b.look);
 }
 
 bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
@@ -320,28 +351,33 @@ bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
            (drawn_a.look == drawn_b.look || terminal_style(drawn_a.look) == terminal_style(drawn_b.look));
 }
 
-void ScreenWriter::send_runs(std::string& out) {
+void ScreenWriter::send_runs(const std::optional<Place>& back, std::string& out) {
+    passes_.clear();
     if (runs_.empty()) return;
     const Cursor start = cursor_state();
     shown_before_ = shown_;
     order_runs(Order::Rows);
     best_.clear();
-    send_in_order(best_);
-    // In one look every order sends the same.
-    if (distinct_looks() == 1) {
-        out += best_;
-        return;
-    }
+    send_in_order(best_, passes_);
+    const auto bytes = [&](const std::string& runs, const std::vector<Pass>& passes) {
+        return runs.size() + (back ? way_back(*back, passes).bytes : 0);
+    };
+    std::size_t best_bytes = bytes(best_, passes_);
     Cursor best_end = cursor_state();
-    for (const Order order : {Order::Looks, Order::RowEndsLast}) {
+    // In one look the orders by look send what the rows' order sends.
+    const bool one_look = distinct_looks() == 1;
+    for (const Order order : {Order::Looks, Order::RowEndsLast, Order::FromCursor}) {
+        if (one_look && order != Order::FromCursor) continue;
+        set_cursor_state(start);
         order_runs(order);
         if (std::is_sorted(order_.begin(), order_.end())) continue;  // the rows' order again
         std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
-        set_cursor_state(start);
         trial_.clear();
-        send_in_order(trial_);
-        if (trial_.size() < best_.size()) {
+        send_in_order(trial_, trial_passes_);
+        if (const std::size_t trial_bytes = bytes(trial_, trial_passes_); trial_bytes < best_bytes) {
             std::swap(best_, trial_);
+            std::swap(passes_, trial_passes_);
+            best_bytes = trial_bytes;
             best_end = cursor_state();
         }
     }
@@ -359,6 +395,12 @@ std::size_t ScreenWriter::distinct_looks() const {
 void ScreenWriter::order_runs(Order order) {
     order_.clear();
     taken_.assign(runs_.size(), false);
+    if (order == Order::FromCursor) {
+        for (const bool below : {true, false})
+            for (std::size_t i = 0; i < runs_.size(); ++i)
+                if ((runs_[i].row >= row_) == below) order_.push_back(i);
+        return;
+    }
     if (order != Order::Looks) {
         for (std::size_t i = 0; i < runs_.size(); ++i) {
             const bool last_of_row = i + 1 == runs_.size() || runs_[i + 1].row != runs_[i].row;
@@ -380,10 +422,17 @@ void ScreenWriter::order_runs(Order order) {
     }
 }
 
-void ScreenWriter::send_in_order(std::string& out) {
+void ScreenWriter::note_pass(std::size_t offset, std::vector<Pass>& passes) const {
+    if (col_ >= 0 && row_ >= 0 && !at_margin_) passes.push_back({offset, col_, row_, style_, line_drawing_});
+}
+
+void ScreenWriter::send_in_order(std::string& out, std::vector<Pass>& passes) {
+    passes.clear();
+    note_pass(0, passes);
     for (const std::size_t i : order_) {
         const Run& run = runs_[i];
         write_run(run, out);
+        note_pass(out.size(), passes);
         Cell* shown = shown_row(run.row);
         std::fill(shown + run.col, shown + run.col + run.count, run.cell);
     }
@@ -460,11 +509,11 @@ void ScreenWriter::write_run(const Run& run, std::string& out) {
     advance(count);
 }
 
-int ScreenWriter::rewrite_cost(int col, int row) const {
-    if (row != row_ || col <= col_ || col - col_ > kRewriteGap || !style_) return -1;
+int ScreenWriter::rewrite_cost(int from, int col, int row) const {
+    if (col <= from || col - from > kRewriteGap || !style_) return -1;
     int cost = 0;
     const Cell* shown = shown_row(row);
-    for (int c = col_; c < col; ++c) {
+    for (int c = from; c < col; ++c) {
         if (shown[c] == kUnknown) return -1;
         const Drawn cell = drawn(shown[c]);
         if (terminal_style(cell.look) != *style_) return -1;
@@ -490,13 +539,13 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         way = Way::Home;
         best = size_of(profile_.home);
     }
-    if (const int rewrite = rewrite_cost(col, row); rewrite >= 0 && rewrite < best) {
+    if (const int rewrite = row == row_ ? rewrite_cost(col_, col, row) : -1; rewrite >= 0 && rewrite < best) {
         way = Way::Rewrite;
         best = rewrite;
     }
     // A relative move: first to the row, keeping the column, then along it.
     enum class Vertical { None, Row, Down, Up, Feeds };
-    enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward };
+    enum class Horizontal { None, Column, Forward, Back, Backspaces, Return, ReturnForward, ReturnRewrite };
     Vertical vertical = Vertical::None;
     Horizontal horizontal = Horizontal::None;
     // Waiting at the margin, where some terminals hold the cursor past the last column, the
@@ -528,6 +577,8 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
         try_horizontal(col == 0, size_of(profile_.carriage_return), Horizontal::Return);
         try_horizontal(col > 0 && profile_.cursor_forward, size_of(profile_.carriage_return) + csi_cost(col),
                        Horizontal::ReturnForward);
+        if (const int rewrite = rewrite_cost(0, col, row); rewrite >= 0)
+            try_horizontal(true, size_of(profile_.carriage_return) + rewrite, Horizontal::ReturnRewrite);
         if (v_cost + h_cost < best) {
             way = Way::Relative;
             best = v_cost + h_cost;
@@ -589,6 +640,11 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
                     out += profile_.carriage_return;
                     append_csi(out, col, 'C');
                     break;
+                case Horizontal::ReturnRewrite:
+                    out += profile_.carriage_return;
+                    for (const Cell* c = shown_row(row); c != shown_row(row) + col; ++c)
+                        out += glyph_of(*c).view();
+                    break;
             }
             break;
     }
@@ -602,7 +658,8 @@ ScreenWriter::Drawn ScreenWriter::drawn(const Cell& cell) const {
     if (const auto& blank = blank_of_block(cell))
         return {cell_glyph(glyphs_, profile_.charset, U' ').glyph, *blank};
     const CellGlyph shown = cell_glyph(glyphs_, profile_.charset, cell.ch);
-    return {shown.glyph, shown.stand_in ? display::stand_in_look(cell.attr) : cell.attr};
+    if (shown.stand_in) return {shown.glyph, display::stand_in_look(cell.attr)};
+    return {shown.glyph, cell.ch == kFullBlock ? block_look(cell.attr) : cell.attr};
 }
 
 const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
@@ -619,7 +676,7 @@ const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
 
 void ScreenWriter::set_look(const Cell& cell, bool line_drawing, std::string& out) {
     const Style style = terminal_style(look_of(cell));
-    append_style_change(out, style_, style, profile_.colors);
+    append_style_change(out, style_, style, profile_.colors, profile_.attributes_off_singly);
     style_ = style;
     if (line_drawing_ != line_drawing) {
         out += line_drawing ? profile_.enter_acs : profile_.leave_acs;
@@ -639,10 +696,41 @@ void ScreenWriter::advance(int cells) {
     }
 }
 
-void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out) {
+ScreenWriter::WayBack ScreenWriter::way_back(const Place& place, const std::vector<Pass>& passes) {
+    const auto [col, row] = place;
+    const Cursor end = cursor_state();
+    move_.clear();
+    move_to(col, row, false, move_);
+    set_cursor_state(end);
+    const std::size_t saved = profile_.cursor_save.size() + profile_.cursor_restore.size();
+    // Going back leaves the attributes the same whether or not the terminal restores them too.
+    const auto pass = std::find_if(passes.rbegin(), passes.rend(), [&](const Pass& p) {
+        return p.col == col && p.row == row && p.style == style_ && p.line_drawing == line_drawing_;
+    });
+    if (saved == 0 || saved >= move_.size() || pass == passes.rend()) return {move_.size(), std::nullopt};
+    return {saved, pass->offset};
+}
+
+void ScreenWriter::return_to(const Place& place, std::size_t runs_start, std::string& out) {
+    const WayBack back = way_back(place, passes_);
+    // The move sets where the cursor is either way.
+    move_.clear();
+    move_to(place.first, place.second, false, move_);
+    if (!back.saved_at) {
+        out += move_;
+        return;
+    }
+    out.insert(runs_start + *back.saved_at, profile_.cursor_save);
+    out += profile_.cursor_restore;
+    passes_.clear();
+}
+
+void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, int rows,
+                                std::size_t runs_start, std::string& out) {
     const bool was_visible = cursor_ && cursor_->visible;
     if (cursor.visible && cols > 0 && rows > 0) {
-        move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
+        return_to({std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1)}, runs_start,
+                  out);
         // Showing comes first: the description's string may reset the shape (Linux console).
         if (!was_visible) out += profile_.show_cursor;
         if (!cursor_ || cursor_->overtype != cursor.overtype || !was_visible)
@@ -651,7 +739,8 @@ void ScreenWriter::place_cursor(const display::CursorState& cursor, int cols, in
         if (was_visible || !cursor_) out += profile_.hide_cursor;
         // Screen readers follow the cursor even where it is hidden.
         if (cursor.placed && cols > 0 && rows > 0)
-            move_to(std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1), false, out);
+            return_to({std::clamp(cursor.col, 0, cols - 1), std::clamp(cursor.row, 0, rows - 1)}, runs_start,
+                      out);
     }
     cursor_ = cursor;
 }

@@ -54,9 +54,13 @@ private:
     // the terminal has that colour as a ground; nothing for any other cell.
     const std::optional<display::Attr>& blank_of_block(const display::Cell& cell) const;
     std::optional<display::Attr> blank_like_block(const display::Attr& block) const;
+    // The look a full block is drawn in: its cell's, without what only sets text apart.
+    display::Attr block_look(const display::Attr& attr) const;
     bool is_blank(const display::Cell& cell) const { return glyph_of(cell).view() == " "; }
     // Blanks of this look can be erased instead of written.
     bool erasable(const display::Cell& cell) const;
+    // Cells the terminal shows alike: the same glyph in the same attributes and character set.
+    bool shows_alike(const display::Cell& a, const display::Cell& b) const;
     // Cells draw with the same attributes and character set.
     bool same_look(const display::Cell& a, const display::Cell& b) const;
     // Moves the rows the terminal shows as the shift says, by a scroll region or by deleting and
@@ -77,14 +81,37 @@ private:
     };
     Cursor cursor_state() const;
     void set_cursor_state(const Cursor& state);
-    // Sends the runs in the shortest of three orders: row by row; look by look (fewer attribute
-    // changes, more moves); row by row with each row's last run of another look (a column at
-    // the right margin) sent after the rest, look by look.
-    void send_runs(std::string& out);
-    enum class Order { Rows, Looks, RowEndsLast };
+    // Sends the runs in the shortest of four orders, with the way back to `back` (the cursor's
+    // place after them, if it has one): row by row; look by look (fewer attribute changes, more
+    // moves); row by row with each row's last run of another look (a column at the right margin)
+    // sent after the rest, look by look; row by row from the cursor's row down, then the rows
+    // above it.
+    using Place = std::pair<int, int>;
+    void send_runs(const std::optional<Place>& back, std::string& out);
+    enum class Order { Rows, Looks, RowEndsLast, FromCursor };
     void order_runs(Order order);
     std::size_t distinct_looks() const;
-    void send_in_order(std::string& out);
+    // A place the cursor passed while runs were sent, with the attributes and character set it
+    // had there: where its place may be saved (sc) to go back to it at the end (rc).
+    struct Pass {
+        std::size_t offset;  // in the runs' bytes
+        int col;
+        int row;
+        std::optional<Style> style;
+        std::optional<bool> line_drawing;
+    };
+    void note_pass(std::size_t offset, std::vector<Pass>& passes) const;
+    void send_in_order(std::string& out, std::vector<Pass>& passes);
+    // The way from the end of runs to a place: its bytes, and where in the runs to save the
+    // cursor's place when restoring it there is shorter than a move and leaves the same
+    // attributes.
+    struct WayBack {
+        std::size_t bytes;
+        std::optional<std::size_t> saved_at;
+    };
+    WayBack way_back(const Place& place, const std::vector<Pass>& passes);
+    // Moves the cursor to its place after the runs that start at runs_start in out, the shorter way.
+    void return_to(const Place& place, std::size_t runs_start, std::string& out);
     // Writes `count` cells like `cell` from (col, row) on, repeated, through the alternate
     // character set or erased where shorter.
     void write_run(const Run& run, std::string& out);
@@ -102,16 +129,17 @@ private:
     std::optional<bool> unknown_charset() const;
     // Moves the cursor; `writing`: for a character, which may also land there by wrapping.
     void move_to(int col, int row, bool writing, std::string& out);
-    // Bytes of writing the shown cells from the cursor up to col again; -1 when they are not in
-    // the current look.
-    int rewrite_cost(int col, int row) const;
+    // Bytes of writing the shown cells of a row from `from` up to col again; -1 when they are
+    // not in the current look.
+    int rewrite_cost(int from, int col, int row) const;
     // The cell's attributes, in the alternate character set or outside it.
     void set_look(const display::Cell& cell, bool line_drawing, std::string& out);
     // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
     void advance(int cells);
     // The cell's look as this terminal can show it, worked out once per colours and flags.
     const Style& terminal_style(const display::Attr& attr) const;
-    void place_cursor(const display::CursorState& cursor, int cols, int rows, std::string& out);
+    void place_cursor(const display::CursorState& cursor, int cols, int rows, std::size_t runs_start,
+                      std::string& out);
     display::Cell* shown_row(int row) {
         return shown_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_);
     }
@@ -144,6 +172,9 @@ private:
     std::vector<display::Cell> shown_before_;
     std::string best_;
     std::string trial_;
+    std::vector<Pass> passes_;  // of the runs sent
+    std::vector<Pass> trial_passes_;
+    std::string move_;
     std::optional<display::CursorState> cursor_;  // the cursor as last shown
 };
 

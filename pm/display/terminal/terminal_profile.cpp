@@ -51,6 +51,10 @@ void read_moves(const TerminalDescription& d, TerminalProfile& profile) {
     profile.carriage_return = d.line_start;
     if (d.line_down == "\n") profile.line_down = d.line_down;
     profile.backspace = d.backspace;
+    if (!d.cursor_save.empty() && !d.cursor_restore.empty()) {
+        profile.cursor_save = d.cursor_save;
+        profile.cursor_restore = d.cursor_restore;
+    }
     profile.wraps_at_margin = d.wraps_at_margin;
     profile.waits_at_margin = d.waits_at_margin;
     profile.erase_with_background = d.erase_in_background;
@@ -172,6 +176,7 @@ TerminalProfile profile_for(const TerminalDescription& d) {
     profile.bold = d.bold == "\x1b[1m";
     profile.underline = d.underline == "\x1b[4m";
     profile.reverse = d.reverse == "\x1b[7m";
+    profile.attributes_off_singly = xterm_like || d.underline_end == "\x1b[24m";
     if (!d.clear.empty()) profile.clear = d.clear;
     profile.hide_cursor = d.hide_cursor;
     profile.show_cursor = d.show_cursor;

@@ -36,6 +36,9 @@ struct TerminalProfile {
     std::string carriage_return;  // to the row's first column
     std::string line_down;        // one row down, same column (never scrolls: not used on the last row)
     std::string backspace;        // one column left
+    // Saving the cursor's place and going back to it (sc, rc); both empty when not declared.
+    std::string cursor_save;
+    std::string cursor_restore;
     // A character written after the last column of a row lands at the start of the next (am).
     bool wraps_at_margin = false;
     // After the last column the cursor stays in its row until the next character (xenl), so
@@ -63,6 +66,9 @@ struct TerminalProfile {
     bool bold = false;
     bool underline = false;
     bool reverse = false;
+    // Bold, underline and reverse are turned off one by one (SGR 22, 24, 27), where the
+    // description ends underline so (or the terminal is of the xterm family); else by a reset.
+    bool attributes_off_singly = false;
     Charset charset = Charset::Utf8;
     std::string enter_alternate;  // alternate screen; both empty when there is none
     std::string leave_alternate;

@@ -68,6 +68,8 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.line_start = plain("cr");
     d.line_down = plain("cud1");
     d.backspace = plain("cub1");
+    d.cursor_save = plain("sc");
+    d.cursor_restore = plain("rc");
     d.erase_line = plain("el");
     d.index = plain("ind");
     d.reverse_index = plain("ri");
@@ -87,6 +89,7 @@ TerminalDescription read_terminfo(std::string_view term, int fd) {
     d.clear = plain("clear");
     d.bold = plain("bold");
     d.underline = plain("smul");
+    d.underline_end = plain("rmul");
     d.reverse = plain("rev");
     d.line_drawing = plain("acsc");
     d.enter_acs = plain("smacs");

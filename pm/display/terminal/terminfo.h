@@ -31,6 +31,8 @@ struct TerminalDescription {
     std::string line_start;            // cr
     std::string line_down;             // cud1
     std::string backspace;             // cub1
+    std::string cursor_save;           // sc
+    std::string cursor_restore;        // rc
     std::string erase_line;            // el
     std::string index;                 // ind
     std::string reverse_index;         // ri
@@ -49,6 +51,7 @@ struct TerminalDescription {
     std::string clear;
     std::string bold;
     std::string underline;          // smul
+    std::string underline_end;      // rmul
     std::string reverse;            // rev
     std::string line_drawing;       // acsc
     std::string enter_acs;          // smacs
