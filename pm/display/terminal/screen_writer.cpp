@@ -200,6 +200,7 @@ void ScreenWriter::render(const display::CellGrid& grid, const display::CursorSt
         shift = find_row_shift(grid, shown_);
     if (shift) scroll(*shift, out);
     runs_.clear();
+    looks_.clear();
     const std::size_t runs_start = out.size();
     const auto to_update = [&](int row) -> std::optional<std::pair<int, int>> {
         if (repaint || (shift && row >= shift->top && row <= shift->bottom)) return std::pair{0, cols - 1};
@@ -264,8 +265,8 @@ void ScreenWriter::scroll(const RowShift& shift, std::string& out) {
     }
 }
 
-bool ScreenWriter::erasable(const Cell& cell) const {
-    const Style style = terminal_style(look_of(cell));
+bool ScreenWriter::erasable(const display::Attr& look) const {
+    const Style style = terminal_style(look);
     if (style.reverse || style.underline) return false;
     return profile_.colors == TerminalProfile::Colors::None || profile_.erase_with_background;
 }
@@ -281,7 +282,7 @@ void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out)
                                             [&](const auto& blank) { return blank.first == cell; });
             if (known != blanks.end()) {
                 ++known->second;
-            } else if (erasable(cell)) {
+            } else if (erasable(look_of(cell))) {
                 blanks.emplace_back(cell, 1);
             }
         }
@@ -290,7 +291,7 @@ void ScreenWriter::clear_screen(const display::CellGrid& grid, std::string& out)
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     // Fewer blanks than a row are cheaper written than a clear and its attributes.
     if (most == blanks.end() || most->second < grid.cols()) return;
-    set_look(most->first, false, out);
+    set_look(look_of(most->first), false, out);
     out += profile_.clear;
     col_ = row_ = 0;
     wrap_row_ = -1;
@@ -308,7 +309,7 @@ void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int firs
     // Blanks to the end of the row are erased at once where that is shorter.
     int erase_from = cols_;
     const Cell& end = wanted[cols_ - 1];
-    if (!profile_.erase_line.empty() && is_blank(end) && erasable(end)) {
+    if (!profile_.erase_line.empty() && is_blank(end) && erasable(look_of(end))) {
         int from = cols_ - 1;
         while (from > first && shows_alike(wanted[from - 1], end)) --from;
         const int differing =
@@ -326,29 +327,46 @@ void ScreenWriter::collect_runs(const display::CellGrid& grid, int row, int firs
             ++col;
             continue;
         }
+        const Drawn look = drawn(cell);
+        const auto alike = [&](const Cell& other) {
+            const auto plain = alike_at_a_glance(other, cell);
+            return plain ? *plain : shows_alike(drawn(other), look);
+        };
         int count = 1;
-        while (col + count <= stop && shows_alike(wanted[col + count], cell)) ++count;
-        while (count > 1 && shows_alike(shown[col + count - 1], cell)) --count;
-        runs_.push_back({col, row, count, cell, false});
+        while (col + count <= stop && alike(wanted[col + count])) ++count;
+        while (count > 1 && alike(shown[col + count - 1])) --count;
+        add_run(col, row, count, cell, false);
         col += count;
     }
-    if (erase_from < cols_) runs_.push_back({erase_from, row, cols_ - erase_from, end, true});
+    if (erase_from < cols_) add_run(erase_from, row, cols_ - erase_from, end, true);
+}
+
+void ScreenWriter::add_run(int col, int row, int count, const Cell& cell, bool to_row_end) {
+    const Drawn shown = drawn(cell);
+    const std::pair<Style, bool> look{terminal_style(shown.look),
+                                      switches_charset_ && shown.glyph.line_drawing};
+    auto known = std::find(looks_.begin(), looks_.end(), look);
+    if (known == looks_.end()) known = looks_.insert(looks_.end(), look);
+    runs_.push_back(
+        {col, row, count, cell, to_row_end, shown, static_cast<std::size_t>(known - looks_.begin())});
+}
+
+std::optional<bool> ScreenWriter::alike_at_a_glance(const Cell& a, const Cell& b) const {
+    if (a == b) return true;
+    if (a == kUnknown || b == kUnknown) return false;
+    if (a.ch != b.ch && a.ch < 0x80 && b.ch < 0x80 && glyphs_[a.ch].view() != glyphs_[b.ch].view())
+        return false;
+    return std::nullopt;
 }
 
 bool ScreenWriter::shows_alike(const Cell& a, const Cell& b) const {
-    if (a == b) return true;
-    if (a == kUnknown || b == kUnknown) return false;
-    const Drawn drawn_a = drawn(a), drawn_b = drawn(b);
-    return drawn_a.glyph.view() == drawn_b.glyph.view() &&
-           drawn_a.glyph.line_drawing == drawn_b.glyph.line_drawing &&
-           terminal_style(drawn_a.look) == terminal_style(drawn_b.look);
+    const auto plain = alike_at_a_glance(a, b);
+    return plain ? *plain : shows_alike(drawn(a), drawn(b));
 }
 
-bool ScreenWriter::same_look(const Cell& a, const Cell& b) const {
-    const Drawn drawn_a = drawn(a), drawn_b = drawn(b);
-    const bool same_set = !switches_charset_ || drawn_a.glyph.line_drawing == drawn_b.glyph.line_drawing;
-    return same_set &&
-           (drawn_a.look == drawn_b.look || terminal_style(drawn_a.look) == terminal_style(drawn_b.look));
+bool ScreenWriter::shows_alike(const Drawn& a, const Drawn& b) const {
+    return a.glyph.view() == b.glyph.view() && a.glyph.line_drawing == b.glyph.line_drawing &&
+           terminal_style(a.look) == terminal_style(b.look);
 }
 
 void ScreenWriter::send_runs(const std::optional<Place>& back, std::string& out) {
@@ -358,14 +376,14 @@ void ScreenWriter::send_runs(const std::optional<Place>& back, std::string& out)
     shown_before_ = shown_;
     order_runs(Order::Rows);
     best_.clear();
-    send_in_order(best_, passes_);
+    send_in_order(back, best_, passes_);
     const auto bytes = [&](const std::string& runs, const std::vector<Pass>& passes) {
         return runs.size() + (back ? way_back(*back, passes).bytes : 0);
     };
     std::size_t best_bytes = bytes(best_, passes_);
     Cursor best_end = cursor_state();
     // In one look the orders by look send what the rows' order sends.
-    const bool one_look = distinct_looks() == 1;
+    const bool one_look = looks_.size() == 1;
     for (const Order order : {Order::Looks, Order::RowEndsLast, Order::FromCursor}) {
         if (one_look && order != Order::FromCursor) continue;
         set_cursor_state(start);
@@ -373,7 +391,7 @@ void ScreenWriter::send_runs(const std::optional<Place>& back, std::string& out)
         if (std::is_sorted(order_.begin(), order_.end())) continue;  // the rows' order again
         std::copy(shown_before_.begin(), shown_before_.end(), shown_.begin());
         trial_.clear();
-        send_in_order(trial_, trial_passes_);
+        send_in_order(back, trial_, trial_passes_);
         if (const std::size_t trial_bytes = bytes(trial_, trial_passes_); trial_bytes < best_bytes) {
             std::swap(best_, trial_);
             std::swap(passes_, trial_passes_);
@@ -383,13 +401,6 @@ void ScreenWriter::send_runs(const std::optional<Place>& back, std::string& out)
     }
     set_cursor_state(best_end);
     out += best_;
-}
-
-std::size_t ScreenWriter::distinct_looks() const {
-    std::size_t looks = 1;
-    for (std::size_t i = 1; i < runs_.size() && looks == 1; ++i)
-        if (!same_look(runs_[i].cell, runs_[0].cell)) ++looks;
-    return looks;
 }
 
 void ScreenWriter::order_runs(Order order) {
@@ -405,7 +416,7 @@ void ScreenWriter::order_runs(Order order) {
         for (std::size_t i = 0; i < runs_.size(); ++i) {
             const bool last_of_row = i + 1 == runs_.size() || runs_[i + 1].row != runs_[i].row;
             const bool after_other_look =
-                i > 0 && runs_[i - 1].row == runs_[i].row && !same_look(runs_[i - 1].cell, runs_[i].cell);
+                i > 0 && runs_[i - 1].row == runs_[i].row && runs_[i - 1].look != runs_[i].look;
             if (order == Order::RowEndsLast && last_of_row && after_other_look) continue;
             taken_[i] = true;
             order_.push_back(i);
@@ -415,24 +426,27 @@ void ScreenWriter::order_runs(Order order) {
     for (std::size_t first = 0; first < runs_.size(); ++first) {
         if (taken_[first]) continue;
         for (std::size_t i = first; i < runs_.size(); ++i) {
-            if (taken_[i] || !same_look(runs_[i].cell, runs_[first].cell)) continue;
+            if (taken_[i] || runs_[i].look != runs_[first].look) continue;
             taken_[i] = true;
             order_.push_back(i);
         }
     }
 }
 
-void ScreenWriter::note_pass(std::size_t offset, std::vector<Pass>& passes) const {
-    if (col_ >= 0 && row_ >= 0 && !at_margin_) passes.push_back({offset, col_, row_, style_, line_drawing_});
+void ScreenWriter::note_pass(std::size_t offset, const std::optional<Place>& back,
+                             std::vector<Pass>& passes) const {
+    if (back && col_ == back->first && row_ == back->second && !at_margin_)
+        passes.push_back({offset, col_, row_, style_, line_drawing_});
 }
 
-void ScreenWriter::send_in_order(std::string& out, std::vector<Pass>& passes) {
+void ScreenWriter::send_in_order(const std::optional<Place>& back, std::string& out,
+                                 std::vector<Pass>& passes) {
     passes.clear();
-    note_pass(0, passes);
+    note_pass(0, back, passes);
     for (const std::size_t i : order_) {
         const Run& run = runs_[i];
         write_run(run, out);
-        note_pass(out.size(), passes);
+        note_pass(out.size(), back, passes);
         Cell* shown = shown_row(run.row);
         std::fill(shown + run.col, shown + run.col + run.count, run.cell);
     }
@@ -473,11 +487,11 @@ void ScreenWriter::write_run(const Run& run, std::string& out) {
     const int count = run.count;
     if (run.to_row_end) {
         move_to(run.col, run.row, false, out);
-        set_look(cell, false, out);
+        set_look(run.drawn.look, false, out);
         out += profile_.erase_line;
         return;
     }
-    OutputGlyph glyph = glyph_of(cell);
+    OutputGlyph glyph = run.drawn.glyph;
     WrittenRun form = written_run(run, glyph);
     // A line through the alternate set, its byte repeated, where that and switching there and
     // back are shorter.
@@ -492,17 +506,18 @@ void ScreenWriter::write_run(const Run& run, std::string& out) {
         }
     }
     // Erasing leaves the cursor where it is; the move past the run is counted with it.
-    const int erased = profile_.erase_chars && count > 1 && is_blank(cell) && erasable(cell)
-                           ? csi_cost(count) + csi_cost(count)
-                           : INT_MAX;
+    const int erased =
+        profile_.erase_chars && count > 1 && run.drawn.glyph.view() == " " && erasable(run.drawn.look)
+            ? csi_cost(count) + csi_cost(count)
+            : INT_MAX;
     if (erased < form.bytes) {
         move_to(run.col, run.row, false, out);
-        set_look(cell, false, out);
+        set_look(run.drawn.look, false, out);
         append_csi(out, count, 'X');
         return;
     }
     move_to(run.col, run.row, true, out);
-    set_look(cell, glyph.line_drawing, out);
+    set_look(run.drawn.look, glyph.line_drawing, out);
     out += glyph.view();
     if (form.repeats > 0) append_csi(out, form.repeats, 'b');
     for (int left = count - 1 - form.repeats; left > 0; --left) out += glyph.view();
@@ -655,6 +670,7 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
 }
 
 ScreenWriter::Drawn ScreenWriter::drawn(const Cell& cell) const {
+    if (cell.ch < 0x80) return {glyphs_[cell.ch], cell.attr};
     if (const auto& blank = blank_of_block(cell))
         return {cell_glyph(glyphs_, profile_.charset, U' ').glyph, *blank};
     const CellGlyph shown = cell_glyph(glyphs_, profile_.charset, cell.ch);
@@ -674,8 +690,8 @@ const Style& ScreenWriter::terminal_style(const display::Attr& attr) const {
     return *known;
 }
 
-void ScreenWriter::set_look(const Cell& cell, bool line_drawing, std::string& out) {
-    const Style style = terminal_style(look_of(cell));
+void ScreenWriter::set_look(const display::Attr& look, bool line_drawing, std::string& out) {
+    const Style style = terminal_style(look);
     append_style_change(out, style_, style, profile_.colors, profile_.attributes_off_singly);
     style_ = style;
     if (line_drawing_ != line_drawing) {

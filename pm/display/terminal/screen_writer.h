@@ -33,19 +33,20 @@ public:
 private:
     // Cells of one row to bring up to date: `count` cells like `cell` from col on, or, erasing,
     // blanks like `cell` from col to the end of the row.
+    // How a cell is drawn: its character's glyph, in the cell's look or a stand-in's own; a
+    // full block as the blank it looks like, where the terminal has one.
+    struct Drawn {
+        OutputGlyph glyph;
+        display::Attr look;
+    };
     struct Run {
         int col;
         int row;
         int count;
         display::Cell cell;
         bool to_row_end;
-    };
-
-    // How a cell is drawn: its character's glyph, in the cell's look or a stand-in's own; a
-    // full block as the blank it looks like, where the terminal has one.
-    struct Drawn {
-        OutputGlyph glyph;
-        display::Attr look;
+        Drawn drawn;           // how its cells are drawn, worked out once
+        std::size_t look = 0;  // the index of its look among looks_
     };
     Drawn drawn(const display::Cell& cell) const;
     OutputGlyph glyph_of(const display::Cell& cell) const { return drawn(cell).glyph; }
@@ -57,12 +58,17 @@ private:
     // The look a full block is drawn in: its cell's, without what only sets text apart.
     display::Attr block_look(const display::Attr& attr) const;
     bool is_blank(const display::Cell& cell) const { return glyph_of(cell).view() == " "; }
-    // Blanks of this look can be erased instead of written.
-    bool erasable(const display::Cell& cell) const;
+    // Blanks drawn in this look can be erased instead of written.
+    bool erasable(const display::Attr& look) const;
     // Cells the terminal shows alike: the same glyph in the same attributes and character set.
     bool shows_alike(const display::Cell& a, const display::Cell& b) const;
-    // Cells draw with the same attributes and character set.
-    bool same_look(const display::Cell& a, const display::Cell& b) const;
+    bool shows_alike(const Drawn& a, const Drawn& b) const;
+    // Whether cells show alike, where that is plain without drawing them (the same cell, an
+    // unknown one, characters of the table's lower half with other glyphs); nothing elsewhere.
+    std::optional<bool> alike_at_a_glance(const display::Cell& a, const display::Cell& b) const;
+    // Adds a run, with how it is drawn and the index of its look: its attributes on the
+    // terminal, and its character set where glyphs are drawn in both.
+    void add_run(int col, int row, int count, const display::Cell& cell, bool to_row_end);
     // Moves the rows the terminal shows as the shift says, by a scroll region or by deleting and
     // inserting lines; the rows that come in are unknown.
     void scroll(const RowShift& shift, std::string& out);
@@ -90,7 +96,6 @@ private:
     void send_runs(const std::optional<Place>& back, std::string& out);
     enum class Order { Rows, Looks, RowEndsLast, FromCursor };
     void order_runs(Order order);
-    std::size_t distinct_looks() const;
     // A place the cursor passed while runs were sent, with the attributes and character set it
     // had there: where its place may be saved (sc) to go back to it at the end (rc).
     struct Pass {
@@ -100,8 +105,9 @@ private:
         std::optional<Style> style;
         std::optional<bool> line_drawing;
     };
-    void note_pass(std::size_t offset, std::vector<Pass>& passes) const;
-    void send_in_order(std::string& out, std::vector<Pass>& passes);
+    // Notes the cursor's place when it is the place to go back to.
+    void note_pass(std::size_t offset, const std::optional<Place>& back, std::vector<Pass>& passes) const;
+    void send_in_order(const std::optional<Place>& back, std::string& out, std::vector<Pass>& passes);
     // The way from the end of runs to a place: its bytes, and where in the runs to save the
     // cursor's place when restoring it there is shorter than a move and leaves the same
     // attributes.
@@ -132,8 +138,8 @@ private:
     // Bytes of writing the shown cells of a row from `from` up to col again; -1 when they are
     // not in the current look.
     int rewrite_cost(int from, int col, int row) const;
-    // The cell's attributes, in the alternate character set or outside it.
-    void set_look(const display::Cell& cell, bool line_drawing, std::string& out);
+    // The attributes of a drawn look, in the alternate character set or outside it.
+    void set_look(const display::Attr& look, bool line_drawing, std::string& out);
     // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
     void advance(int cells);
     // The cell's look as this terminal can show it, worked out once per colours and flags.
@@ -164,6 +170,7 @@ private:
     int wrap_row_ = -1;       // after the last column: the row whose start the next character takes
     bool at_margin_ = false;  // the cursor waits after the last column, at col_
     std::vector<Run> runs_;
+    std::vector<std::pair<Style, bool>> looks_;  // the runs' distinct looks, in order of appearance
     mutable std::array<std::optional<Style>, 16 * 16 * 4> styles_{};
     std::array<std::optional<display::Attr>, 16 * 16 * 4> block_blanks_{};  // by look, as styles_
     // Scratch of send_runs, kept to reuse its memory.
