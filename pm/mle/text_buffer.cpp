@@ -13,21 +13,26 @@ namespace {
 
 constexpr std::size_t kMinGap = 4096;
 
+// Characters are looked through in blocks of this many, each block tested at once.
+constexpr std::size_t kBlock = 16;
+
+bool block_holds(const char32_t* block, char32_t ch) {
+    bool any = false;
+    for (std::size_t i = 0; i < kBlock; ++i) any |= block[i] == ch;
+    return any;
+}
+
 // Writes the position after every '\n' in chars, counted from base, to out. Blocks without a
 // line break, most of them, are passed over with one test each.
 template <class Out>
 void write_line_starts(CharsView chars, std::size_t base, Out out) {
-    constexpr std::size_t kBlock = 16;
     const auto write_breaks = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
             if (chars[i] == U'\n') *out++ = static_cast<std::uint32_t>(base + i + 1);
     };
     std::size_t block = 0;
-    for (; block + kBlock <= chars.size(); block += kBlock) {
-        bool any = false;
-        for (std::size_t i = block; i < block + kBlock; ++i) any |= chars[i] == U'\n';
-        if (any) write_breaks(block, block + kBlock);
-    }
+    for (; block + kBlock <= chars.size(); block += kBlock)
+        if (block_holds(chars.data() + block, U'\n')) write_breaks(block, block + kBlock);
     write_breaks(block, chars.size());
 }
 
@@ -40,6 +45,13 @@ void insert_line_ends(std::vector<LineEnd>& line_ends, std::size_t at, std::size
 }
 
 }  // namespace
+
+bool holds(CharsView chars, char32_t ch) {
+    std::size_t block = 0;
+    for (; block + kBlock <= chars.size(); block += kBlock)
+        if (block_holds(chars.data() + block, ch)) return true;
+    return chars.substr(block).find(ch) != CharsView::npos;
+}
 
 std::size_t utf8_length(CharsView chars) {
     // A raw byte's character lies where UTF-8 takes three bytes; it counts as its one byte.

@@ -84,6 +84,9 @@ private:
     std::size_t utf8_size_ = 0;
 };
 
+// Whether the characters hold ch.
+bool holds(CharsView chars, char32_t ch);
+
 // The length of characters in UTF-8 (a byte that is not UTF-8 counts as the one byte it is).
 std::size_t utf8_length(CharsView chars);
 

@@ -21,6 +21,14 @@ char32_t* write_chars(std::string_view bytes, char32_t* to) {
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
     while (from < end) {
+        // Eight ASCII bytes, their own characters, at once.
+        std::uint64_t word = 0;
+        if (end - from >= 8 && (std::memcpy(&word, from, 8), (word & 0x8080808080808080u) == 0)) {
+            for (int i = 0; i < 8; ++i) to[i] = static_cast<unsigned char>(from[i]);
+            to += 8;
+            from += 8;
+            continue;
+        }
         if (*from != kStandIn) {
             *to++ = cp850_to_unicode(static_cast<std::uint8_t>(*from++));
             continue;
