@@ -56,9 +56,15 @@ bool holds(CharsView chars, char32_t ch) {
 std::size_t utf8_length(CharsView chars) {
     // A raw byte's character lies where UTF-8 takes three bytes; it counts as its one byte.
     static_assert(kRawByteBase + 0x80 >= 0x800 && kRawByteBase + 0xFF < 0x10000);
+    // Counted in 32 bits a block at a time, which takes four characters to a step.
+    constexpr std::size_t kCountBlock = std::size_t{1} << 24;
     std::size_t length = chars.size();
-    for (char32_t ch : chars)
-        length += std::size_t{ch >= 0x80} + (ch >= 0x800) + (ch >= 0x10000) - 2 * is_raw_byte_char(ch);
+    for (std::size_t block = 0; block < chars.size(); block += kCountBlock) {
+        std::uint32_t more = 0;
+        for (char32_t ch : chars.substr(block, kCountBlock))
+            more += std::uint32_t{ch >= 0x80} + (ch >= 0x800) + (ch >= 0x10000) - 2 * is_raw_byte_char(ch);
+        length += more;
+    }
     return length;
 }
 
