@@ -172,7 +172,10 @@ ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char
             const std::size_t size = form.size + (crlf ? 1 : 0);
             if (room < size) return result;
             if (crlf) *dest++ = '\r';
-            std::memcpy(dest, form.bytes, form.size);
+            if (form.size == 1)
+                *dest = form.bytes[0];  // most characters: one byte, without a copy call
+            else
+                std::memcpy(dest, form.bytes, form.size);
             dest += form.size;
             room -= size;
             result.bytes += size;
