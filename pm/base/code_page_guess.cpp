@@ -2,6 +2,7 @@
 #include "pm/base/code_page_guess.h"
 
 #include <array>
+#include <optional>
 
 namespace pm {
 namespace {
@@ -41,7 +42,7 @@ class SetReader {
 public:
     SetReader(std::string_view bytes, EightBitSet set) : bytes_(bytes), set_(set) {}
 
-    Reading read() const {
+    Reading read() {
         Reading reading;
         for (std::size_t i = 0; i < bytes_.size() && reading.possible; ++i) {
             if (static_cast<unsigned char>(bytes_[i]) < 0x80) continue;
@@ -53,10 +54,15 @@ public:
     }
 
 private:
-    Kind kind_at(std::size_t i) const { return kind_of(eight_bit_char(set_, byte_at(i))); }
+    // The kind of a byte above 0x7F, worked out on its first use.
+    Kind kind_at(std::size_t i) {
+        std::optional<Kind>& kind = kinds_[byte_at(i) - 0x80u];
+        if (!kind) kind = kind_of(eight_bit_char(set_, byte_at(i)));
+        return *kind;
+    }
     unsigned char byte_at(std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
 
-    bool letter_at(std::size_t i) const {
+    bool letter_at(std::size_t i) {
         if (i >= bytes_.size()) return false;
         if (byte_at(i) < 0x80) return is_ascii_letter(byte_at(i));
         const Kind kind = kind_at(i);
@@ -65,7 +71,7 @@ private:
 
     // Whether the letter at i goes on into the byte after it: a small letter before a capital
     // ends the word ("äZitat" is a quote before a word, not an umlaut in it).
-    bool word_goes_on_after(std::size_t i) const {
+    bool word_goes_on_after(std::size_t i) {
         if (!letter_at(i + 1)) return false;
         const unsigned char next = byte_at(i + 1);
         return !(next >= 'A' && next <= 'Z' && is_small_letter(eight_bit_char(set_, byte_at(i))));
@@ -81,7 +87,7 @@ private:
         return same_three_from(i) || (i >= 1 && same_three_from(i - 1)) || (i >= 2 && same_three_from(i - 2));
     }
 
-    int score_at(std::size_t i, bool& possible) const {
+    int score_at(std::size_t i, bool& possible) {
         const bool before = i > 0 && letter_at(i - 1);
         const bool after = word_goes_on_after(i);
         switch (kind_at(i)) {
@@ -106,6 +112,7 @@ private:
 
     std::string_view bytes_;
     EightBitSet set_;
+    std::array<std::optional<Kind>, 0x80> kinds_{};
 };
 
 }  // namespace

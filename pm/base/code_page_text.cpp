@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "pm/base/ascii_run.h"
 #include "pm/base/code_page_guess.h"
 #include "pm/formats/cp850.h"
 #include "pm/formats/eight_bit_sets.h"
@@ -42,14 +43,6 @@ ULONG code_page_of(EightBitSet set) {
             break;
     }
     return CODEPAGE_850;
-}
-
-// The length of the run of ASCII bytes at the start: the same in every code page and in the
-// program's form.
-std::size_t ascii_run(std::string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
-    return n;
 }
 
 // How many bytes a character takes in the program's form.
@@ -116,13 +109,21 @@ bool convert_beyond_ascii(std::string_view text, Convert convert, auto& out) {
 
 template <typename Out>
 void program_text_of(EightBitSet set, std::string_view text, Out& out) {
+    if (set == EightBitSet::Cp850) {
+        // A code page 850 byte is its own form, but for the stand-in.
+        for (std::size_t sign = text.find(kStandIn); sign != std::string_view::npos;
+             sign = text.find(kStandIn)) {
+            out.append(text.substr(0, sign));
+            out.append_char(eight_bit_char(set, static_cast<std::uint8_t>(kStandIn)));
+            text.remove_prefix(sign + 1);
+        }
+        out.append(text);
+        return;
+    }
     convert_beyond_ascii(
         text,
         [&](std::string_view rest) {
-            if (set == EightBitSet::Cp850 && rest[0] != kStandIn)
-                out.append_byte(rest[0]);  // a code page 850 byte is its own form, but for the stand-in
-            else
-                out.append_char(eight_bit_char(set, static_cast<std::uint8_t>(rest[0])));
+            out.append_char(eight_bit_char(set, static_cast<std::uint8_t>(rest[0])));
             return std::size_t{1};
         },
         out);

@@ -1,10 +1,13 @@
 // Reads the compiled help library and refuses a damaged one.
 #include "pm/formats/help_library.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "pm/formats/little_endian.h"
 
@@ -49,6 +52,26 @@ private:
     std::size_t pos_ = 0;
     bool ok_ = true;
 };
+
+// Every byte of an open file, read in one go where its size holds; nothing on a read error.
+std::optional<std::vector<std::uint8_t>> read_whole_file(int fd) {
+    struct stat status {};
+    // One byte more than the file has, so that the end shows without growing.
+    const std::size_t expected =
+        ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::vector<std::uint8_t> bytes(expected + 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        size += static_cast<std::size_t>(n);
+    }
+    bytes.resize(size);
+    return bytes;
+}
 
 LoadedLibrary refused(std::string why) {
     return LoadedLibrary{std::nullopt, "help library refused: " + std::move(why)};
@@ -128,11 +151,12 @@ LoadedLibrary parse_help_library(std::span<const std::uint8_t> bytes) {
 }
 
 LoadedLibrary load_help_library(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LoadedLibrary{std::nullopt, "cannot open " + path.string()};
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return LoadedLibrary{std::nullopt, "cannot read " + path.string()};
-    return parse_help_library(bytes);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LoadedLibrary{std::nullopt, "cannot open " + path.string()};
+    std::optional<std::vector<std::uint8_t>> bytes = read_whole_file(fd);
+    ::close(fd);
+    if (!bytes) return LoadedLibrary{std::nullopt, "cannot read " + path.string()};
+    return parse_help_library(*bytes);
 }
 
 }  // namespace pm::help

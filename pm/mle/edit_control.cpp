@@ -111,10 +111,12 @@ MRESULT format_text_length(const EditWindow& e, LONG ipt, LONG count) {
 
 MRESULT import(EditWindow& e, PIPT pipt, ULONG count) {
     if (!pipt || !e.transfer_buffer) return number(0);
-    const std::size_t n = std::min<std::size_t>(count, e.transfer_size);
-    std::vector<LineEnd> line_ends;
-    const Chars text = import_text(std::string_view(e.transfer_buffer, n), e.format, &line_ends);
+    const std::string_view bytes(e.transfer_buffer, std::min<std::size_t>(count, e.transfer_size));
     const std::size_t pos = *pipt < 0 ? e.model.text().size() : clamped_ipt(e, *pipt);
+    // Decoded straight into the text's own room at pos, which the insertion then takes as it is.
+    std::vector<LineEnd> line_ends;
+    char32_t* const room = e.model.text().room_at(pos, bytes.size()).data();
+    const CharsView text(room, write_imported(bytes, e.format, room, &line_ends));
     if (!report(e, e.model.insert_at(pos, text, line_ends))) return number(0);
     *pipt = static_cast<IPT>(pos + text.size());
     return number(text.size());

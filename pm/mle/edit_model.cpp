@@ -33,8 +33,8 @@ Change EditModel::edit(std::size_t pos, std::size_t count, CharsView bytes, Edit
     if (count == 0 && bytes.empty()) return Change::None;
     Chars removed = text_.copy(pos, count);
     if (!fits(cost(removed), cost(bytes))) return Change::Overflow;
-    TextEdit change{pos, std::move(removed), Chars(bytes), text_.line_ends(pos, count)};
-    last_change_ = {pos, has_line_break(change.removed) || has_line_break(bytes)};
+    TextEdit change{pos, std::move(removed), InsertedText::of(bytes), text_.line_ends(pos, count)};
+    last_change_ = {pos, has_line_break(change.removed) || change.inserted.line_break};
     Selection before = selection_;
     text_.replace(pos, count, bytes, {line_end_, line_ends});
     selection_ = after;
@@ -113,8 +113,8 @@ Change EditModel::replace_all(CharsView needle, CharsView replacement, std::size
     if (room < lead_cost) return Change::Overflow;
     const auto count =
         limit_unit_ == LimitUnit::Utf8Bytes ? &utf8_length : +[](CharsView chars) { return chars.size(); };
-    ReplaceAll result =
-        mle::replace_all(all, needle, replacement, from, stop, case_sensitive, room - lead_cost, count);
+    ReplaceAll result = mle::replace_all(all, needle, replacement, from, stop, case_sensitive,
+                                         room - lead_cost, count, std::move(replaced_));
     if (result.outcome == ReplaceAll::Outcome::TooLong) return Change::Overflow;
     if (result.outcome == ReplaceAll::Outcome::NoMatch) {
         if (!replaced_before) return Change::None;
@@ -128,15 +128,16 @@ Change EditModel::replace_all(CharsView needle, CharsView replacement, std::size
     std::vector<LineEnd> kept;
     if (!has_line_break(needle) && !has_line_break(replacement)) kept = text_.line_ends(from, stop - from);
     result.text.insert(0, lead_text);
-    return edit(lead, stop - lead, result.text, EditKind::Command, {cursor, cursor}, kept);
+    const Change change = edit(lead, stop - lead, result.text, EditKind::Command, {cursor, cursor}, kept);
+    replaced_ = std::move(result.text);
+    return change;
 }
 
 Change EditModel::undo() {
     std::optional<UndoStep> step = undo_.pop();
     if (!step) return Change::None;
-    last_change_ = {step->edit.pos,
-                    has_line_break(step->edit.removed) || has_line_break(step->edit.inserted)};
-    text_.replace(step->edit.pos, step->edit.inserted.size(), step->edit.removed,
+    last_change_ = {step->edit.pos, has_line_break(step->edit.removed) || step->edit.inserted.line_break};
+    text_.replace(step->edit.pos, step->edit.inserted.length, step->edit.removed,
                   {line_end_, step->edit.removed_line_ends});
     selection_ = step->before;
     return Change::Changed;

@@ -99,6 +99,9 @@ private:
     }
 
     TextBuffer text_;
+    // The memory of the last Replace all's new text, which the next one builds its text in:
+    // repeated replacements take no new memory for it.
+    Chars replaced_;
     Selection selection_;
     UndoHistory undo_;
     ChangedSpan last_change_;

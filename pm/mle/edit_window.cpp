@@ -19,7 +19,7 @@ std::size_t widest_line(const TextBuffer& text, std::size_t tab_cols, std::size_
         std::size_t length = text.line_length(line);
         if (length * tab_cols <= best) continue;
         TextPieces p = text.pieces(text.line_start(line), length);
-        bool tabs = p.first.find(U'\t') != CharsView::npos || p.second.find(U'\t') != CharsView::npos;
+        const bool tabs = holds(p.first, U'\t') || holds(p.second, U'\t');
         std::size_t w = tabs ? line_width(text, line, tab_cols) : length;
         if (w > best) {
             best = w;

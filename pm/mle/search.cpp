@@ -64,7 +64,7 @@ std::optional<std::size_t> find_text(CharsView text, CharsView needle, std::size
 
 ReplaceAll replace_all(CharsView text, CharsView needle, CharsView replacement, std::size_t from,
                        std::size_t stop, bool case_sensitive, std::size_t max_cost,
-                       std::size_t (*cost)(CharsView)) {
+                       std::size_t (*cost)(CharsView), Chars reuse) {
     ReplaceAll result;
     Pattern pattern(needle, case_sensitive);
     std::size_t pos = from;
@@ -73,6 +73,8 @@ ReplaceAll replace_all(CharsView text, CharsView needle, CharsView replacement, 
 
     const std::size_t replacement_cost = cost(replacement);
     std::size_t result_cost = 0;
+    result.text = std::move(reuse);
+    result.text.clear();
     result.text.reserve(stop - from);
     for (; hit; hit = pattern.find(text, pos, stop)) {
         const CharsView kept = text.substr(pos, *hit - pos);

@@ -26,9 +26,9 @@ struct ReplaceAll {
 // Replaces every match of needle in text[from, stop) by replacement, left to right, never
 // searching inside a replacement. The new range may cost at most max_cost (cost gives what
 // each character counts against the text limit); a result that costs more is refused whole
-// (TooLong) without being built further.
+// (TooLong) without being built further. The new text is built in the memory of `reuse`.
 ReplaceAll replace_all(CharsView text, CharsView needle, CharsView replacement, std::size_t from,
                        std::size_t stop, bool case_sensitive, std::size_t max_cost,
-                       std::size_t (*cost)(CharsView));
+                       std::size_t (*cost)(CharsView), Chars reuse = {});
 
 }  // namespace pm::mle

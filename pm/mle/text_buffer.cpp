@@ -13,11 +13,27 @@ namespace {
 
 constexpr std::size_t kMinGap = 4096;
 
-// Writes the position after every '\n' in chars, counted from base, to out.
+// Characters are looked through in blocks of this many, each block tested at once.
+constexpr std::size_t kBlock = 16;
+
+bool block_holds(const char32_t* block, char32_t ch) {
+    bool any = false;
+    for (std::size_t i = 0; i < kBlock; ++i) any |= block[i] == ch;
+    return any;
+}
+
+// Writes the position after every '\n' in chars, counted from base, to out. Blocks without a
+// line break, most of them, are passed over with one test each.
 template <class Out>
 void write_line_starts(CharsView chars, std::size_t base, Out out) {
-    for (std::size_t i = 0; i < chars.size(); ++i)
-        if (chars[i] == U'\n') *out++ = static_cast<std::uint32_t>(base + i + 1);
+    const auto write_breaks = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (chars[i] == U'\n') *out++ = static_cast<std::uint32_t>(base + i + 1);
+    };
+    std::size_t block = 0;
+    for (; block + kBlock <= chars.size(); block += kBlock)
+        if (block_holds(chars.data() + block, U'\n')) write_breaks(block, block + kBlock);
+    write_breaks(block, chars.size());
 }
 
 // Inserts the line ends of `breaks` new line breaks at `at`: the listed ones, then the others.
@@ -30,10 +46,25 @@ void insert_line_ends(std::vector<LineEnd>& line_ends, std::size_t at, std::size
 
 }  // namespace
 
+bool holds(CharsView chars, char32_t ch) {
+    std::size_t block = 0;
+    for (; block + kBlock <= chars.size(); block += kBlock)
+        if (block_holds(chars.data() + block, ch)) return true;
+    return chars.substr(block).find(ch) != CharsView::npos;
+}
+
 std::size_t utf8_length(CharsView chars) {
+    // A raw byte's character lies where UTF-8 takes three bytes; it counts as its one byte.
+    static_assert(kRawByteBase + 0x80 >= 0x800 && kRawByteBase + 0xFF < 0x10000);
+    // Counted in 32 bits a block at a time, which takes four characters to a step.
+    constexpr std::size_t kCountBlock = std::size_t{1} << 24;
     std::size_t length = chars.size();
-    for (char32_t ch : chars)
-        if (ch >= 0x80 && !is_raw_byte_char(ch)) length += 1 + (ch >= 0x800) + (ch >= 0x10000);
+    for (std::size_t block = 0; block < chars.size(); block += kCountBlock) {
+        std::uint32_t more = 0;
+        for (char32_t ch : chars.substr(block, kCountBlock))
+            more += std::uint32_t{ch >= 0x80} + (ch >= 0x800) + (ch >= 0x10000) - 2 * is_raw_byte_char(ch);
+        length += more;
+    }
     return length;
 }
 
@@ -45,7 +76,7 @@ std::size_t TextBuffer::line_of(std::size_t pos) const {
 }
 
 void TextBuffer::move_gap(std::size_t pos) {
-    char32_t* data = buffer_.data();
+    char32_t* data = buffer_.get();
     if (pos < gap_begin_) {
         std::size_t n = gap_begin_ - pos;
         std::memmove(data + gap_end_ - n, data + pos, n * sizeof(char32_t));
@@ -62,14 +93,16 @@ void TextBuffer::move_gap(std::size_t pos) {
 void TextBuffer::reserve_gap(std::size_t needed) {
     if (gap_size() >= needed) return;
     std::size_t text = size();
-    std::size_t capacity = std::max(buffer_.size() * 2, text + needed + kMinGap);
-    std::vector<char32_t> grown(capacity);
-    std::size_t tail = buffer_.size() - gap_end_;
-    std::copy_n(buffer_.begin(), gap_begin_, grown.begin());
-    std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(gap_end_), tail,
-                grown.begin() + static_cast<std::ptrdiff_t>(capacity - tail));
+    std::size_t capacity = std::max(capacity_ * 2, text + needed + kMinGap);
+    // Left as it comes: only the text is copied in, and the gap's pages stay untouched until
+    // characters are written there.
+    auto grown = std::make_unique_for_overwrite<char32_t[]>(capacity);
+    std::size_t tail = capacity_ - gap_end_;
+    std::copy_n(buffer_.get(), gap_begin_, grown.get());
+    std::copy_n(buffer_.get() + gap_end_, tail, grown.get() + (capacity - tail));
     gap_end_ = capacity - tail;
-    buffer_.swap(grown);
+    capacity_ = capacity;
+    buffer_ = std::move(grown);
 }
 
 std::vector<LineEnd> TextBuffer::line_ends(std::size_t pos, std::size_t count) const {
@@ -85,24 +118,31 @@ std::size_t TextBuffer::crlf_count(std::size_t pos, std::size_t count) const {
         std::count(line_ends_.begin() + first, line_ends_.begin() + last, LineEnd::CrLf));
 }
 
-void TextBuffer::insert(std::size_t pos, CharsView chars, LineEnds ends) {
+std::span<char32_t> TextBuffer::room_at(std::size_t pos, std::size_t most) {
     assert(pos <= size());
-    if (chars.empty()) return;
-    reserve_gap(chars.size());
+    reserve_gap(most);
     move_gap(pos);
-    std::copy(chars.begin(), chars.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(gap_begin_));
+    return {buffer_.get() + gap_begin_, most};
+}
+
+void TextBuffer::insert(std::size_t pos, CharsView chars, LineEnds ends) {
+    if (chars.empty()) return;
+    char32_t* const room = room_at(pos, chars.size()).data();
+    if (chars.data() != room) std::copy(chars.begin(), chars.end(), room);  // else written there
     gap_begin_ += chars.size();
     utf8_size_ += utf8_length(chars);
 
-    // Later lines move by the inserted length; the inserted line breaks start new lines.
-    std::size_t line = line_of(pos);
-    auto delta = static_cast<std::uint32_t>(chars.size());
+    // Later lines move by the inserted length; the inserted line breaks start new lines, which
+    // are written behind the others and turned into their place.
+    const std::size_t line = line_of(pos);
+    const auto delta = static_cast<std::uint32_t>(chars.size());
     for (std::size_t i = line + 1; i < line_starts_.size(); ++i) line_starts_[i] += delta;
-    auto breaks = static_cast<std::size_t>(std::count(chars.begin(), chars.end(), U'\n'));
+    const std::size_t lines = line_starts_.size();
+    write_line_starts(chars, pos, std::back_inserter(line_starts_));
+    const std::size_t breaks = line_starts_.size() - lines;
     if (breaks > 0) {
-        auto at =
-            line_starts_.insert(line_starts_.begin() + static_cast<std::ptrdiff_t>(line + 1), breaks, 0);
-        write_line_starts(chars, pos, at);
+        std::rotate(line_starts_.begin() + static_cast<std::ptrdiff_t>(line + 1),
+                    line_starts_.begin() + static_cast<std::ptrdiff_t>(lines), line_starts_.end());
         insert_line_ends(line_ends_, line, breaks, ends);
     }
 }
@@ -141,10 +181,11 @@ void TextBuffer::replace(std::size_t pos, std::size_t count, CharsView chars, Li
 }
 
 void TextBuffer::assign(CharsView chars, LineEnds ends) {
-    buffer_.assign(chars.begin(), chars.end());
-    buffer_.resize(chars.size() + kMinGap);
+    capacity_ = chars.size() + kMinGap;
+    buffer_ = std::make_unique_for_overwrite<char32_t[]>(capacity_);
+    std::copy(chars.begin(), chars.end(), buffer_.get());
     gap_begin_ = chars.size();
-    gap_end_ = buffer_.size();
+    gap_end_ = capacity_;
     utf8_size_ = utf8_length(chars);
     line_starts_.assign(1, 0);
     write_line_starts(chars, 0, std::back_inserter(line_starts_));
@@ -154,7 +195,7 @@ void TextBuffer::assign(CharsView chars, LineEnds ends) {
 
 TextPieces TextBuffer::pieces(std::size_t pos, std::size_t count) const {
     assert(pos + count <= size());
-    const char32_t* data = buffer_.data();
+    const char32_t* data = buffer_.get();
     std::size_t end = pos + count;
     if (end <= gap_begin_) return {{data + pos, count}, {}};
     if (pos >= gap_begin_) return {{data + pos + gap_size(), count}, {}};
@@ -171,9 +212,9 @@ Chars TextBuffer::copy(std::size_t pos, std::size_t count) const {
 }
 
 CharsView TextBuffer::contiguous() {
-    if (buffer_.empty()) return {};
+    if (!buffer_) return {};
     move_gap(size());
-    return {buffer_.data(), size()};
+    return {buffer_.get(), size()};
 }
 
 }  // namespace pm::mle

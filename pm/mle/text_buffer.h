@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,7 @@ class TextBuffer {
 public:
     TextBuffer();
 
-    std::size_t size() const { return buffer_.size() - gap_size(); }
+    std::size_t size() const { return capacity_ - gap_size(); }
     // The length of the text in UTF-8, kept with every change.
     std::size_t utf8_size() const { return utf8_size_; }
     bool empty() const { return size() == 0; }
@@ -52,6 +54,10 @@ public:
     // How many of the line breaks in [pos, pos + count) are CR LF.
     std::size_t crlf_count(std::size_t pos, std::size_t count) const;
 
+    // Room for up to `most` characters at pos, for the characters of an insertion at pos to be
+    // written into before insert takes them from there without a copy. The text stays as it is
+    // until then; what is written is forgotten at the next other change.
+    std::span<char32_t> room_at(std::size_t pos, std::size_t most);
     void insert(std::size_t pos, CharsView chars, LineEnds ends = {});
     void erase(std::size_t pos, std::size_t count);
     void replace(std::size_t pos, std::size_t count, CharsView chars, LineEnds ends = {});
@@ -67,7 +73,9 @@ private:
     void move_gap(std::size_t pos);
     void reserve_gap(std::size_t needed);
 
-    std::vector<char32_t> buffer_;
+    // The text before the gap, the gap, the text after it; the gap's contents are never read.
+    std::unique_ptr<char32_t[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t gap_begin_ = 0;
     std::size_t gap_end_ = 0;
     std::vector<std::uint32_t> line_starts_;
@@ -75,6 +83,9 @@ private:
     std::vector<LineEnd> line_ends_;
     std::size_t utf8_size_ = 0;
 };
+
+// Whether the characters hold ch.
+bool holds(CharsView chars, char32_t ch);
 
 // The length of characters in UTF-8 (a byte that is not UTF-8 counts as the one byte it is).
 std::size_t utf8_length(CharsView chars);

@@ -15,15 +15,20 @@ LineEnd new_line_end(TransferFormat format) {
 
 namespace {
 
-// Appends program text as characters, a stand-in as the one character it stands for.
-void append_chars(Chars& out, std::string_view bytes) {
-    // Never more characters than bytes: written in place, the rest cut off after.
-    const std::size_t start = out.size();
-    out.resize(start + bytes.size());
-    char32_t* to = out.data() + start;
+// Writes program text as characters, a stand-in as the one character it stands for; answers
+// where they end. Never more characters than bytes.
+char32_t* write_chars(std::string_view bytes, char32_t* to) {
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
     while (from < end) {
+        // Eight ASCII bytes, their own characters, at once.
+        std::uint64_t word = 0;
+        if (end - from >= 8 && (std::memcpy(&word, from, 8), (word & 0x8080808080808080u) == 0)) {
+            for (int i = 0; i < 8; ++i) to[i] = static_cast<unsigned char>(from[i]);
+            to += 8;
+            from += 8;
+            continue;
+        }
         if (*from != kStandIn) {
             *to++ = cp850_to_unicode(static_cast<std::uint8_t>(*from++));
             continue;
@@ -33,7 +38,7 @@ void append_chars(Chars& out, std::string_view bytes) {
         *to++ = next.ch;
         from += next.length;
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    return to;
 }
 
 constexpr char32_t kSignOfStandIns = 0x00A4;  // "¤", code page 850's byte kStandIn
@@ -73,36 +78,40 @@ ProgramForm program_form(char32_t ch, bool coded_sign) {
 
 }  // namespace
 
-Chars import_text(std::string_view bytes, TransferFormat format, std::vector<LineEnd>* line_ends) {
-    Chars out;
-    out.reserve(bytes.size());
+std::size_t write_imported(std::string_view bytes, TransferFormat format, char32_t* out,
+                           std::vector<LineEnd>* line_ends) {
     if (format == TransferFormat::NoTrans) {
         if (line_ends)
             line_ends->assign(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')),
                               LineEnd::Lf);
-        append_chars(out, bytes);
-        return out;
+        return static_cast<std::size_t>(write_chars(bytes, out) - out);
     }
     if (line_ends) line_ends->clear();
+    char32_t* to = out;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const std::size_t lf = bytes.find('\n', pos);
         if (lf == std::string_view::npos) {
-            append_chars(out, bytes.substr(pos));
+            to = write_chars(bytes.substr(pos), to);
             break;
         }
         const bool crlf = lf > pos && bytes[lf - 1] == '\r';
-        append_chars(out, bytes.substr(pos, lf - pos - (crlf ? 1 : 0)));
-        out.push_back(U'\n');
+        to = write_chars(bytes.substr(pos, lf - pos - (crlf ? 1 : 0)), to);
+        *to++ = U'\n';
         if (line_ends) line_ends->push_back(crlf ? LineEnd::CrLf : LineEnd::Lf);
         pos = lf + 1;
     }
+    return static_cast<std::size_t>(to - out);
+}
+
+Chars import_text(std::string_view bytes, TransferFormat format, std::vector<LineEnd>* line_ends) {
+    Chars out(bytes.size(), U'\0');
+    out.resize(write_imported(bytes, format, out.data(), line_ends));
     return out;
 }
 
 Chars pasted_text(std::string_view bytes) {
-    Chars chars;
-    append_chars(chars, bytes);
+    const Chars chars = import_text(bytes, TransferFormat::NoTrans);
     Chars out;
     out.reserve(chars.size());
     for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -163,7 +172,10 @@ ExportResult export_text(const TextBuffer& text, std::size_t pos, std::span<char
             const std::size_t size = form.size + (crlf ? 1 : 0);
             if (room < size) return result;
             if (crlf) *dest++ = '\r';
-            std::memcpy(dest, form.bytes, form.size);
+            if (form.size == 1)
+                *dest = form.bytes[0];  // most characters: one byte, without a copy call
+            else
+                std::memcpy(dest, form.bytes, form.size);
             dest += form.size;
             room -= size;
             result.bytes += size;

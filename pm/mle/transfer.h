@@ -23,8 +23,12 @@ enum class TransferFormat { CfText, NoTrans };
 // The line end that line breaks made in the control (typed, pasted, inserted) take.
 LineEnd new_line_end(TransferFormat format);
 
-// The text that the transfer bytes stand for; line_ends, when given, receives the line end of
-// each of its line breaks.
+// Writes the text that the transfer bytes stand for to out, which has room for as many
+// characters as there are bytes (the text never has more); answers how many it wrote.
+// line_ends, when given, receives the line end of each of its line breaks.
+std::size_t write_imported(std::string_view bytes, TransferFormat format, char32_t* out,
+                           std::vector<LineEnd>* line_ends = nullptr);
+// The same text as a string of its own.
 Chars import_text(std::string_view bytes, TransferFormat format, std::vector<LineEnd>* line_ends = nullptr);
 
 // Text pasted into the terminal: CR LF, a lone CR (what terminals send for Enter) and a lone

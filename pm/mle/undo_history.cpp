@@ -13,7 +13,7 @@ bool is_blank(char32_t ch) {
 }
 
 std::size_t step_bytes(const UndoStep& s) {
-    return s.edit.removed.size() + s.edit.inserted.size();
+    return s.edit.removed.size() + s.edit.inserted.length;
 }
 
 void append(std::vector<LineEnd>& to, const std::vector<LineEnd>& more) {
@@ -21,6 +21,20 @@ void append(std::vector<LineEnd>& to, const std::vector<LineEnd>& more) {
 }
 
 }  // namespace
+
+InsertedText InsertedText::of(std::u32string_view chars) {
+    if (chars.empty()) return {};
+    return {chars.size(), chars.find(U'\n') != std::u32string_view::npos, is_blank(chars.front()),
+            is_blank(chars.back())};
+}
+
+void InsertedText::append(const InsertedText& more) {
+    if (more.empty()) return;
+    if (empty()) starts_blank = more.starts_blank;
+    length += more.length;
+    line_break = line_break || more.line_break;
+    ends_blank = more.ends_blank;
+}
 
 bool UndoHistory::join(const TextEdit& edit, EditKind kind) {
     if (sealed_ || steps_.empty() || kind == EditKind::Command) return false;
@@ -31,12 +45,12 @@ bool UndoHistory::join(const TextEdit& edit, EditKind kind) {
         case EditKind::Typing:
             // Typed right behind the last typed text; a word character after a blank begins a
             // new word and so a new step.
-            if (edit.pos != last.pos + last.inserted.size()) return false;
-            if (!last.inserted.empty() && !edit.inserted.empty() && is_blank(last.inserted.back()) &&
-                !is_blank(edit.inserted.front()))
+            if (edit.pos != last.pos + last.inserted.length) return false;
+            if (!last.inserted.empty() && !edit.inserted.empty() && last.inserted.ends_blank &&
+                !edit.inserted.starts_blank)
                 return false;
             last.removed += edit.removed;
-            last.inserted += edit.inserted;
+            last.inserted.append(edit.inserted);
             append(last.removed_line_ends, edit.removed_line_ends);
             return true;
         case EditKind::Backspace:
@@ -60,7 +74,7 @@ bool UndoHistory::join(const TextEdit& edit, EditKind kind) {
 }
 
 void UndoHistory::record(TextEdit edit, Selection before, EditKind kind) {
-    std::size_t added = edit.removed.size() + edit.inserted.size();
+    std::size_t added = edit.removed.size() + edit.inserted.length;
     if (!join(edit, kind)) steps_.push_back(UndoStep{std::move(edit), before, kind});
     bytes_ += added;
     sealed_ = kind == EditKind::Command;

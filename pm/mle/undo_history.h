@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pm/mle/line_end.h"
@@ -21,12 +22,26 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 };
 
+// What a change inserted, as much as undoing it and joining it to the next one need: how many
+// characters, whether a line break is among them and whether the first and the last is a blank.
+struct InsertedText {
+    std::size_t length = 0;
+    bool line_break = false;
+    bool starts_blank = false;
+    bool ends_blank = false;
+
+    static InsertedText of(std::u32string_view chars);
+    bool empty() const { return length == 0; }
+    // The inserted text followed by more.
+    void append(const InsertedText& more);
+};
+
 // One change of the text: at pos, removed was replaced by inserted. removed_line_ends keeps the
 // line ends of the removed line breaks, which undoing the change gives back.
 struct TextEdit {
     std::size_t pos = 0;
     std::u32string removed;
-    std::u32string inserted;
+    InsertedText inserted;
     std::vector<LineEnd> removed_line_ends;
 };
 

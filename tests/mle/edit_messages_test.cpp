@@ -79,6 +79,34 @@ TEST_F(EditControlTest, SampleDocumentRoundTripsThroughImportAndExport) {
     EXPECT_EQ(exported(), bytes);
 }
 
+// An import into a text that has one, where it is decoded in place: at its start, inside a line,
+// behind a line break and at its end, each line break keeping its line end; undo gives the
+// text back as it was.
+TEST_F(EditControlTest, ImportIntoATextKeepsBothAndUndoTakesItOut) {
+    const std::string before = "eins\r\nzwei\ndrei";
+    const std::string imported = "a\r\n¤20AC\nb";  // a stand-in between a CR LF and an LF
+    const struct {
+        IPT at;
+        std::string after;
+    } cases[] = {{0, "a\r\n¤20AC\nbeins\r\nzwei\ndrei"},
+                 {2, "eia\r\n¤20AC\nbns\r\nzwei\ndrei"},
+                 {5, "eins\r\na\r\n¤20AC\nbzwei\ndrei"},
+                 {-1, "eins\r\nzwei\ndreia\r\n¤20AC\nb"}};
+    for (const auto& c : cases) {
+        load(before);
+        std::vector<char> bytes(imported.begin(), imported.end());
+        send(MLM_SETIMPORTEXPORT, MPFROMP(bytes.data()), MPFROMLONG(ULONG(bytes.size())));
+        IPT ipt = c.at;
+        EXPECT_EQ(send_long(MLM_IMPORT, MPFROMP(&ipt), MPFROMLONG(ULONG(bytes.size()))), 5) << c.at;
+        EXPECT_EQ(ipt, (c.at < 0 ? 14 : c.at) + 5) << c.at;
+        EXPECT_EQ(exported(), c.after) << c.at;
+        EXPECT_EQ(send_long(MLM_QUERYLINECOUNT), 5) << c.at;
+        send(MLM_UNDO);
+        EXPECT_EQ(exported(), before) << c.at;
+        EXPECT_EQ(send_long(MLM_QUERYLINECOUNT), 3) << c.at;
+    }
+}
+
 TEST_F(EditControlTest, ExportInPiecesAdvancesPositionAndCount) {
     load("ab\r\ncd");
     char buffer[16] = {};
