@@ -713,15 +713,15 @@ void ScreenWriter::advance(int cells) {
 }
 
 ScreenWriter::WayBack ScreenWriter::way_back(const Place& place, const std::vector<Pass>& passes) {
-    const auto [col, row] = place;
     const Cursor end = cursor_state();
     move_.clear();
-    move_to(col, row, false, move_);
+    move_to(place.first, place.second, false, move_);
     set_cursor_state(end);
     const std::size_t saved = profile_.cursor_save.size() + profile_.cursor_restore.size();
     // Going back leaves the attributes the same whether or not the terminal restores them too.
     const auto pass = std::find_if(passes.rbegin(), passes.rend(), [&](const Pass& p) {
-        return p.col == col && p.row == row && p.style == style_ && p.line_drawing == line_drawing_;
+        return p.col == place.first && p.row == place.second && p.style == style_ &&
+               p.line_drawing == line_drawing_;
     });
     if (saved == 0 || saved >= move_.size() || pass == passes.rend()) return {move_.size(), std::nullopt};
     return {saved, pass->offset};
