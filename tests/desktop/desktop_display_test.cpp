@@ -208,6 +208,11 @@ TEST_F(DesktopDisplayTest, TheCloseButtonAndTheDesktopsQuitAreTheirOwnEvents) {
 // came (SDL's dummy desktop holds no button) ends the move at the next event.
 TEST_F(DesktopDisplayTest, AMoveWhoseReleaseWasLostEndsAtTheNextEvent) {
     display_->host_window()->set_caption_test([](int, int row) { return row == 0; });
+    // The dummy desktop's pointer positions are the window's own: with the window at its corner,
+    // the pointer stands where the press is, and stays there.
+    SDL_SetWindowPosition(window_, 0, 0);
+    SDL_WarpMouseInWindow(window_, 80, 4);
+    display_->wait_input(0);  // the pointer's move there
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_Event press{};

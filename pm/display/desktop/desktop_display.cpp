@@ -484,9 +484,10 @@ void DesktopDisplay::translate(const SDL_Event& event, std::vector<InputEvent>& 
             if (!button) return;
             const bool press = event.type == SDL_MOUSEBUTTONDOWN;
             if (press && button == 1 && !desktop_drags_) {
-                const SDL_HitTestResult part = hit({event.button.x, event.button.y});
+                const SDL_Point press{event.button.x, event.button.y};
+                const SDL_HitTestResult part = hit(press);
                 if (part != SDL_HITTEST_NORMAL) {
-                    drag_.begin(window_, part, kGlyphWidth * scale_, kGlyphHeight * scale_);
+                    drag_.begin(window_, part, press, kGlyphWidth * scale_, kGlyphHeight * scale_);
                     return;
                 }
             }

@@ -30,11 +30,15 @@ int whole_cells(int length, int cell, int smallest) {
 
 }  // namespace
 
-void WindowDrag::begin(SDL_Window* window, SDL_HitTestResult part, int cell_width, int cell_height) {
+void WindowDrag::begin(SDL_Window* window, SDL_HitTestResult part, SDL_Point press, int cell_width,
+                       int cell_height) {
     Drag drag{window, part, cell_width, cell_height, 0, 0, {}};
-    SDL_GetGlobalMouseState(&drag.pointer_x, &drag.pointer_y);
     SDL_GetWindowPosition(window, &drag.start.x, &drag.start.y);
     SDL_GetWindowSize(window, &drag.start.w, &drag.start.h);
+    // From where the button went down, not where the pointer is by now: motion may already wait
+    // behind the press.
+    drag.pointer_x = drag.start.x + press.x;
+    drag.pointer_y = drag.start.y + press.y;
     drag_ = drag;
     // The window keeps the pointer, also outside it, until the button is up.
     SDL_CaptureMouse(SDL_TRUE);

@@ -12,8 +12,9 @@ namespace pm::desktop {
 
 class WindowDrag {
 public:
-    // `part` is what a press at the pointer hit: SDL_HITTEST_DRAGGABLE moves, the RESIZE parts size.
-    void begin(SDL_Window* window, SDL_HitTestResult part, int cell_width, int cell_height);
+    // `part` is what the press at `press` (in the window) hit: SDL_HITTEST_DRAGGABLE moves, the
+    // RESIZE parts size.
+    void begin(SDL_Window* window, SDL_HitTestResult part, SDL_Point press, int cell_width, int cell_height);
     bool active() const { return drag_.has_value(); }
     // Places the window after the pointer; ends the drag when the left button is up.
     void follow();
