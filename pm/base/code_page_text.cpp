@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/code_page.h"
-#include "pm/base/ascii_run.h"
 #include "pm/base/code_page_guess.h"
+#include "pm/formats/ascii_run.h"
 #include "pm/formats/cp850.h"
 #include "pm/formats/eight_bit_sets.h"
 #include "pm/formats/locale_charset.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pm/formats/ascii_run.h"
 #include "pm/formats/cp850.h"
 #include "pm/formats/stand_in.h"
 
@@ -21,14 +22,12 @@ char32_t* write_chars(std::string_view bytes, char32_t* to) {
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
     while (from < end) {
-        // Eight ASCII bytes, their own characters, at once.
-        std::uint64_t word = 0;
-        if (end - from >= 8 && (std::memcpy(&word, from, 8), (word & 0x8080808080808080u) == 0)) {
-            for (int i = 0; i < 8; ++i) to[i] = static_cast<unsigned char>(from[i]);
-            to += 8;
-            from += 8;
-            continue;
-        }
+        // ASCII bytes are their own characters.
+        const std::size_t ascii = ascii_run(std::string_view(from, static_cast<std::size_t>(end - from)));
+        to = std::copy(reinterpret_cast<const unsigned char*>(from),
+                       reinterpret_cast<const unsigned char*>(from + ascii), to);
+        from += ascii;
+        if (from == end) break;
         if (*from != kStandIn) {
             *to++ = cp850_to_unicode(static_cast<std::uint8_t>(*from++));
             continue;

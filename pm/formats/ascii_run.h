@@ -1,4 +1,5 @@
-// The run of ASCII bytes at the start of a text, which every 8-bit set and UTF-8 read alike.
+// The run of ASCII bytes at the start of a text, which every 8-bit set, UTF-8 and the program's
+// form read alike.
 #pragma once
 
 #include <cstdint>
