@@ -524,6 +524,10 @@ void ScreenWriter::write_run(const Run& run, std::string& out) {
     advance(count);
 }
 
+void ScreenWriter::rewrite(int from, int col, int row, std::string& out) const {
+    for (const Cell* c = shown_row(row) + from; c != shown_row(row) + col; ++c) out += glyph_of(*c).view();
+}
+
 int ScreenWriter::rewrite_cost(int from, int col, int row) const {
     if (col <= from || col - from > kRewriteGap || !style_) return -1;
     int cost = 0;
@@ -613,8 +617,7 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
             out += profile_.home;
             break;
         case Way::Rewrite:
-            for (const Cell* c = shown_row(row) + col_; c != shown_row(row) + col; ++c)
-                out += glyph_of(*c).view();
+            rewrite(col_, col, row, out);
             break;
         case Way::Relative:
             switch (vertical) {
@@ -657,8 +660,7 @@ void ScreenWriter::move_to(int col, int row, bool writing, std::string& out) {
                     break;
                 case Horizontal::ReturnRewrite:
                     out += profile_.carriage_return;
-                    for (const Cell* c = shown_row(row); c != shown_row(row) + col; ++c)
-                        out += glyph_of(*c).view();
+                    rewrite(0, col, row, out);
                     break;
             }
             break;

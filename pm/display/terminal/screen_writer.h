@@ -138,6 +138,8 @@ private:
     // Bytes of writing the shown cells of a row from `from` up to col again; -1 when they are
     // not in the current look.
     int rewrite_cost(int from, int col, int row) const;
+    // Writes those cells again, which moves the cursor from `from` to col.
+    void rewrite(int from, int col, int row, std::string& out) const;
     // The attributes of a drawn look, in the alternate character set or outside it.
     void set_look(const display::Attr& look, bool line_drawing, std::string& out);
     // Advances the cursor by cells written; after the last column it waits to wrap, unknown.
